@@ -1,4 +1,5 @@
-// Time per export of a full character with a full catalogue: the Foundry actor and the sheet.
+// Time per export of a full character with the shipped catalogue: the Foundry actor and the
+// sheet. The catalogue is assembled from the five game-data files as the page sends it.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -9,20 +10,26 @@
 
 namespace {
 
-nlohmann::json load(const char* name) {
-  std::ifstream file(std::string(MG_EXPORT_FIXTURES) + "/" + name);
+nlohmann::json load(const std::string& path) {
+  std::ifstream file(path);
   std::stringstream text;
   text << file.rdbuf();
   return nlohmann::json::parse(text.str());
 }
 
 const nlohmann::json& character() {
-  static const nlohmann::json value = load("character.json");
+  static const nlohmann::json value = load(MG_BENCH_CHARACTER);
   return value;
 }
 
 const nlohmann::json& catalogue() {
-  static const nlohmann::json value = load(MG_EXPORT_CATALOGUE);
+  static const nlohmann::json value = [] {
+    nlohmann::json game_data = nlohmann::json::object();
+    for (const char* name : {"priorities", "metatypes", "skills", "qualities", "gear"}) {
+      game_data[name] = load(std::string(MG_GAME_DATA) + "/" + name + ".json");
+    }
+    return game_data;
+  }();
   return value;
 }
 
