@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,22 @@ TEST(CharacterJson, ReadingAccepts) {
       EXPECT_EQ(written[pointer], json::parse(c.expected)) << c.name;
     }
   }
+}
+
+TEST(CharacterJson, ReadsADocumentInTheOtherAcceptedForms) {
+  std::ifstream file(MG_RECORD_SEED);
+  const json document = json::parse(file, nullptr, false);
+  ASSERT_FALSE(document.is_discarded());
+  const auto read = read_character(document);
+  ASSERT_TRUE(read) << read.error();
+  EXPECT_EQ(format_uuid(read->id), "8c2f4a10-5b3e-4d21-9f6a-0e7d1c2b3a49");
+  EXPECT_EQ(read->meta.metatype, MetatypeId::Elf);
+  EXPECT_EQ(read->attributes.essence, 6);
+  EXPECT_EQ(read->attributes.magic, (AttributeValue{2, 0}));
+  EXPECT_EQ(read->attributes.resonance, std::nullopt);
+  EXPECT_EQ(read->skills.stealth.rank, 10);
+  EXPECT_EQ(read->skills.tasking.specialization, std::nullopt);
+  EXPECT_EQ(read->gear[0].unit_cost, -1000);
 }
 
 struct RefusedCase {
