@@ -11,7 +11,8 @@ struct QualityData {
   std::string id;
   std::string name;
   std::string type;  // "positive" or "negative"; any other text is kept as read
-  std::int32_t karma_cost = 0;  // positive for both kinds: a negative quality's cost is karma gained
+  std::int32_t karma_cost =
+      0;  // positive for both kinds: a negative quality's cost is karma gained
   std::string description;
   bool has_levels = false;
   std::uint8_t max_level = 0;  // 1 for qualities without levels

@@ -7,7 +7,7 @@
 namespace mg::ui {
 
 struct SkillData {
-  std::string id;         // the skill's key in the character record
+  std::string id;  // the skill's key in the character record
   std::string name;
   std::string attribute;  // linked attribute in lower case, "magic" and "resonance" included
   std::string description;
