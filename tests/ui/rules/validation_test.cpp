@@ -6,14 +6,9 @@
 #include <vector>
 
 #include "catalogue_fixture.h"
+#include "issue_printer.h"
 
 namespace mg::ui {
-
-void PrintTo(const ValidationIssue& issue, std::ostream* out) {
-  *out << (issue.severity == Severity::Block ? "Block" : "Advisory") << " step "
-       << static_cast<int>(issue.step) << " \"" << issue.message << "\"";
-}
-
 namespace {
 
 using testing_fixture::catalogue;
