@@ -27,6 +27,11 @@ class CharacterStoreTest : public testing::Test {
   CharacterStore::Subscription subscription = store.subscribe([this] { ++notifications; });
 };
 
+TEST(CharacterStorePage, OneStoreStartingWithTheDefaultRecord) {
+  EXPECT_EQ(&character_store(), &character_store());
+  EXPECT_EQ(character_store().value(), CharacterState{});
+}
+
 TEST_F(CharacterStoreTest, StartsWithTheDefaultRecord) {
   EXPECT_EQ(record(), CharacterState{});
   EXPECT_EQ(notifications, 0);

@@ -6,7 +6,7 @@
 
 #include "src/data/types/game_data.h"
 #include "src/store/character/character_state.h"
-#include "src/store/ui/wizard_step.h"
+#include "src/store/ui/ui_state.h"  // WizardStep
 
 namespace mg::ui {
 

@@ -53,6 +53,11 @@ bool raise_quantity(GearItem& line) {
 
 }  // namespace
 
+CharacterStore& character_store() {
+  static CharacterStore store;
+  return store;
+}
+
 void CharacterStore::replace_character(CharacterState character) { replace(std::move(character)); }
 
 void CharacterStore::set_name(std::string text) {

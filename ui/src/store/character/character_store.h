@@ -76,4 +76,7 @@ class CharacterStore : private Store<CharacterState> {
   void lower_knowledge_rank(std::size_t index);
 };
 
+// The page's one character store, holding the default record from its first use.
+CharacterStore& character_store();
+
 }  // namespace mg::ui
