@@ -88,4 +88,10 @@ Result<CharacterSummary> summary_from_value(const nlohmann::json& value) {
   return Error{json::invalid_type(value, kSummaryExpectation)};
 }
 
+Result<std::shared_ptr<const CharacterSummary>> read_summary_argument(const nlohmann::json& value) {
+  auto entry = summary_from_value(value);
+  if (!entry) return std::move(entry).take_error();
+  return std::make_shared<const CharacterSummary>(std::move(*entry));
+}
+
 }  // namespace mg::host

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -51,5 +52,8 @@ const std::string& summary_field(const CharacterSummary& entry, SummaryField fie
 // Reads an entry from a generic value: an object by key (other keys ignored) or an array of the
 // six texts in declaration order. Errors carry no position.
 Result<CharacterSummary> summary_from_value(const nlohmann::json& value);
+
+// summary_from_value in the form the router's summary argument takes.
+Result<std::shared_ptr<const CharacterSummary>> read_summary_argument(const nlohmann::json& value);
 
 }  // namespace mg::host

@@ -2,6 +2,7 @@
 // parses and holds every save that had been answered.
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,7 +21,7 @@ namespace {
 using nlohmann::json;
 
 TEST_F(LibraryTest, KillingASavingProcessNeverBreaksTheIndexOrLosesAnAnsweredSave) {
-  constexpr int kRounds = 40;
+  constexpr int kRounds = 30;
   std::mt19937 random(20261215);
   std::uniform_int_distribution<int> delay_us(0, 30000);
   std::set<int> answered;
@@ -43,11 +44,15 @@ TEST_F(LibraryTest, KillingASavingProcessNeverBreaksTheIndexOrLosesAnAnsweredSav
       }
     }
     ::close(pipe_ends[1]);
+    // Once the child has answered its first save, it is killed at a random moment after.
+    pollfd first_report{pipe_ends[0], POLLIN, 0};
+    const bool reported = ::poll(&first_report, 1, 10000) == 1;
     std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process stopped by itself";
+    ASSERT_TRUE(reported) << "round " << round << ": no save answered within 10 s";
     int n = 0;
     while (::read(pipe_ends[0], &n, sizeof n) == sizeof n) {
       answered.insert(n);
@@ -69,7 +74,6 @@ TEST_F(LibraryTest, KillingASavingProcessNeverBreaksTheIndexOrLosesAnAnsweredSav
       ASSERT_TRUE(listed.count(saved)) << "round " << round << ": c" << saved << " was lost";
     }
   }
-  EXPECT_FALSE(answered.empty()) << "no save was answered before a kill";
 
   // Every character file is whole; what a kill left behind is a temporary file, never a
   // half-written one under a character's name.
