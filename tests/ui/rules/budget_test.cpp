@@ -6,6 +6,7 @@
 
 #include "catalogue_fixture.h"
 #include "src/rules/allowances.h"
+#include "worked_example.h"
 
 namespace mg::ui {
 namespace {
@@ -117,13 +118,7 @@ TEST(Budget, SkillKarmaPricesRanksAndSpecializations) {
 
 TEST(Budget, StepFourKarmaAddsTheConversion) {
   CharacterState c;
-  c.attributes = attributes_with({{CoreAttribute::Body, 5},
-                                  {CoreAttribute::Agility, 4},
-                                  {CoreAttribute::Reaction, 3},
-                                  {CoreAttribute::Strength, 2}});
-  c.skills.athletics = {6, "Running"};
-  c.skills.biotech = {6, "Genetics"};
-  c.karma.karma_to_nuyen = 3;
+  testing_fixture::spend_as_in_worked_examples(c);
   EXPECT_EQ(total_karma_spent_in_step4(c, 12, 10), 93);
   c.karma.karma_to_nuyen = kI32Max;
   EXPECT_EQ(total_karma_spent_in_step4(c, 12, 10), kI32Max);

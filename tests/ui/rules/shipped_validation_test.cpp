@@ -6,6 +6,7 @@
 #include "src/rules/allowances.h"
 #include "src/rules/budget.h"
 #include "src/rules/validation.h"
+#include "worked_example.h"
 
 namespace mg::ui {
 namespace {
@@ -51,13 +52,7 @@ TEST_F(ShippedCatalogue, WorkedExamplesCombined) {
   // Attributes C grants 12 points, Skills E 10 ranks; Resources D 50000 plus 3 converted karma.
   c.priorities = {PriorityRank::A, PriorityRank::C, PriorityRank::E,
                   PriorityRank::B, PriorityRank::D, MagicResonanceType::FullMagician};
-  c.attributes.body.points_spent = 5;
-  c.attributes.agility.points_spent = 4;
-  c.attributes.reaction.points_spent = 3;
-  c.attributes.strength.points_spent = 2;
-  c.skills.athletics = {6, "Sprinting"};
-  c.skills.biotech = {6, "First Aid"};
-  c.karma.karma_to_nuyen = 3;
+  testing_fixture::spend_as_in_worked_examples(c);
   c.nuyen.total = 56000;
   c.gear = {{"wired_reflexes_2", "Wired Reflexes 2", 1, 149500, ""},
             {"ares_predator_vi", "My Predator", 1, 1250, ""},

@@ -7,6 +7,7 @@
 
 #include "catalogue_fixture.h"
 #include "issue_printer.h"
+#include "worked_example.h"
 
 namespace mg::ui {
 namespace {
@@ -50,13 +51,7 @@ std::vector<Case> cases() {
   all.push_back({"rank used twice", twice, {kIncomplete}});
 
   CharacterState worked = assigned();
-  worked.attributes.body.points_spent = 5;
-  worked.attributes.agility.points_spent = 4;
-  worked.attributes.reaction.points_spent = 3;
-  worked.attributes.strength.points_spent = 2;
-  worked.skills.athletics = {6, "Running"};
-  worked.skills.biotech = {6, "Genetics"};
-  worked.karma.karma_to_nuyen = 3;
+  testing_fixture::spend_as_in_worked_examples(worked);
   worked.nuyen.total = 9000;
   worked.gear = {{"rifle", "My Rifle", 1, 8000, ""},
                  {"pistol", "Pistol", 2, 500, ""},
