@@ -3,7 +3,6 @@
 // writer can take over without touching the router.
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <string_view>
 

@@ -44,8 +44,9 @@ std::string command_not_found(std::string_view command) {
 bool command_router(const RouterSetup& setup, PageCall& call) {
   const CommandEntry* entry = find_command(setup.table, call.command);
   if (entry == nullptr) return false;
-  setup.pool.submit(
-      [&setup, entry, call = std::move(call)]() mutable { run_command(setup, *entry, std::move(call)); });
+  setup.pool.submit([&setup, entry, call = std::move(call)]() mutable {
+    run_command(setup, *entry, std::move(call));
+  });
   return true;
 }
 
