@@ -2,7 +2,8 @@
 
 #include <exception>
 
-#include "host/router/json_seam.h"
+#include "host/json/reader.h"
+#include "host/json/writer.h"
 
 namespace mg::host {
 
@@ -17,11 +18,11 @@ const CommandEntry* find_command(std::span<const CommandEntry> table, std::strin
 
 Answer write_reply(const Reply& reply) {
   if (const auto* text = std::get_if<JsonText>(&reply)) return {true, text->text};
-  return {true, router_json::write_compact(std::get<nlohmann::json>(reply))};
+  return {true, json::write_compact(std::get<nlohmann::json>(reply))};
 }
 
 Answer answer_call(const RouterSetup& setup, const CommandEntry& entry, const PageCall& call) {
-  auto arguments = router_json::read(call.arguments_json);
+  auto arguments = json::read(call.arguments_json);
   if (!arguments) {
     return {false, "cannot read the arguments of command \"" + std::string(entry.name) +
                        "\": " + arguments.error()};

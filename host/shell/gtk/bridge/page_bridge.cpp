@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "host/router/grants.h"
-#include "host/router/json_seam.h"
+#include "host/json/reader.h"
 #include "host/shell/gtk/bridge/page_scripts.h"
 
 namespace mg::host {
@@ -120,7 +120,7 @@ void PageBridge::take_call(JSCValue* message, WebKitScriptMessageReply* reply) {
 
   Responder respond = responder_for(reply, jsc_value_get_context(message));
   if (is_service_call(*command)) {
-    auto parsed = router_json::read(*arguments);
+    auto parsed = json::read(*arguments);
     if (!parsed) return respond({false, parsed.error()});
     return run_service_call(*command, *parsed, std::move(respond));
   }
