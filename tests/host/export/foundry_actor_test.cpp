@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "export_fixtures.h"
+#include "host/json/writer.h"
+
 namespace mg::host {
 namespace {
 
@@ -208,6 +211,15 @@ TEST(FoundryActor, QualityCatalogueOfTheWrongShapeListsNothing) {
     EXPECT_EQ(actor["items"][0]["name"], "allergy") << catalogue;
     EXPECT_EQ(actor["items"][0]["system"]["category"], "ADVANTAGE") << catalogue;
   }
+}
+
+TEST(FoundryActor, FullDocumentInItsExactPrettyBytes) {
+  const json actor = build_foundry_actor(testing::fixture_json("actor_character.json"),
+                                         testing::fixture_json("actor_catalogue.json"));
+  EXPECT_EQ(mg::host::json::write_pretty(actor), testing::read_fixture("actor_pretty.json"));
+  EXPECT_NE(mg::host::json::write_pretty(build_foundry_actor(json::object(), json::object()))
+                .find("\n    \"essence\": 6.0,\n"),
+            std::string::npos);
 }
 
 }  // namespace

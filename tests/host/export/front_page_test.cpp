@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "sheet_fixtures.h"
+#include "export_fixtures.h"
 
 namespace mg::host::sheet {
 namespace {
 
 using nlohmann::json;
-using testing::count_of;
-using testing::fixture_json;
+using mg::host::testing::count_of;
+using mg::host::testing::fixture_json;
 
 std::string front_page(const char* character, const json& catalogue = json::object()) {
   return build_sheet_front_page(json::parse(character), catalogue);

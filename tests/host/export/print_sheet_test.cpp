@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "sheet_fixtures.h"
+#include "export_fixtures.h"
 
 namespace mg::host::sheet {
 namespace {
 
 using nlohmann::json;
-using testing::count_of;
-using testing::fixture_json;
-using testing::read_fixture;
+using mg::host::testing::count_of;
+using mg::host::testing::fixture_json;
+using mg::host::testing::read_fixture;
 
 std::string sheet(const char* character, const json& catalogue = json::object()) {
   return build_print_sheet(json::parse(character), catalogue);

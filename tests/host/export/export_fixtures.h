@@ -1,5 +1,5 @@
 #pragma once
-// Shared helpers of the sheet tests: the fixture files and fragment counting.
+// Shared helpers of the export tests: the fixture files and fragment counting.
 
 #include <nlohmann/json.hpp>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace mg::host::sheet::testing {
+namespace mg::host::testing {
 
 inline std::string read_fixture(const std::string& name) {
   std::ifstream file(std::string(MG_EXPORT_FIXTURES) + "/" + name, std::ios::binary);
@@ -30,4 +30,4 @@ inline std::size_t count_of(std::string_view text, std::string_view fragment) {
   return count;
 }
 
-}  // namespace mg::host::sheet::testing
+}  // namespace mg::host::testing
