@@ -12,7 +12,9 @@ namespace mg::host {
 
 namespace {
 
-Error system_error(int code) { return Error{std::error_code(code, std::system_category()).message()}; }
+Error system_error(int code) {
+  return Error{std::error_code(code, std::system_category()).message()};
+}
 
 // Writes every byte and closes the descriptor; answers the first failure's errno, or 0.
 int write_all_and_close(int fd, std::string_view bytes) {

@@ -1,9 +1,8 @@
 #pragma once
 // Shared helpers of the export tests: the fixture files and fragment counting.
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <string_view>

@@ -47,7 +47,8 @@ TEST_F(ExportFoundryJson, AsksForAJsonFileWithTheProposedNameAsReceived) {
     EXPECT_EQ(filters[0].label, "JSON");
     EXPECT_EQ(filters[0].extensions, std::vector<std::string>{"json"});
   }
-  EXPECT_EQ(app.dialogs.proposed_names_seen, (std::vector<std::string>{"Ada.json", "", " spaced .json"}));
+  EXPECT_EQ(app.dialogs.proposed_names_seen,
+            (std::vector<std::string>{"Ada.json", "", " spaced .json"}));
 }
 
 TEST_F(ExportFoundryJson, CancelWritesNothingAndAnswersNull) {
@@ -61,10 +62,12 @@ TEST_F(ExportFoundryJson, CancelWritesNothingAndAnswersNull) {
 TEST_F(ExportFoundryJson, WritesThePrettyActorAndAnswersItsPath) {
   const std::filesystem::path target = folder.path() / "Ada.json";
   app.dialogs.answer = std::optional(target);
-  const auto answer = export_actor(app, fixture("actor_character.json"), fixture("actor_catalogue.json"));
+  const auto answer =
+      export_actor(app, fixture("actor_character.json"), fixture("actor_catalogue.json"));
   ASSERT_TRUE(answer.ok()) << answer.error();
   EXPECT_EQ(std::get<json>(*answer), json(target.string()));
-  EXPECT_EQ(read_file(target), read_file(std::filesystem::path(MG_EXPORT_FIXTURES) / "actor_pretty.json"));
+  EXPECT_EQ(read_file(target),
+            read_file(std::filesystem::path(MG_EXPORT_FIXTURES) / "actor_pretty.json"));
 }
 
 TEST_F(ExportFoundryJson, ATypedNameWithoutExtensionGetsDotJson) {
