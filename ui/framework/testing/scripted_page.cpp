@@ -5,6 +5,7 @@
 #include <unicode/bytestream.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace mg::ui {
 namespace {
@@ -19,6 +20,11 @@ class BodyText final : public Page::Response {
 };
 
 }  // namespace
+
+void ScriptedPage::console_error(const std::string& text) {
+  errors_.push_back(text);
+  std::fprintf(stderr, "console.error: %s", text.c_str());
+}
 
 void ScriptedPage::fetch(const std::string& url, FetchDone done) {
   fetches_.push_back({url, std::move(done)});

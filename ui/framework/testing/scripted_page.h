@@ -26,7 +26,8 @@ class ScriptedPage final : public Page {
   TimerId set_timeout(std::uint32_t milliseconds, std::function<void()> fire) override;
   void clear_timeout(TimerId id) override;
   void console_warn(const std::string& text) override { warnings_.push_back(text); }
-  void console_error(const std::string& text) override { errors_.push_back(text); }
+  // Errors are also echoed to standard error, so that a test that dies of a panic shows it.
+  void console_error(const std::string& text) override;
   std::string now_iso8601() override { return now_; }
   void random_bytes(std::span<std::uint8_t> bytes) override;
   std::string to_lower(std::string_view text) override;
