@@ -27,8 +27,8 @@ class FakeDialogs : public DialogService {
 
   // Like the real dialog, a name typed without an extension gets the first extension of the
   // first filter.
-  Result<std::optional<std::filesystem::path>> save_file(
-      const std::vector<FileFilter>& filters, const std::string& proposed_name) override {
+  Result<std::optional<std::filesystem::path>> save_file(const std::vector<FileFilter>& filters,
+                                                         const std::string& proposed_name) override {
     filters_seen.push_back(filters);
     proposed_names_seen.push_back(proposed_name);
     if (!answer.ok() || !answer->has_value()) return answer;
@@ -58,9 +58,10 @@ class FakeOpener : public OpenerService {
 
 class FakePaths : public PathService {
  public:
-  Result<std::filesystem::path> app_data_dir() override {
-    return Error{"no data folder in this test"};
-  }
+  // The application-data folder to answer, or the path service's failure.
+  Result<std::filesystem::path> answer = Error{"no data folder in this test"};
+
+  Result<std::filesystem::path> app_data_dir() override { return answer; }
 };
 
 // The three fakes and the application handle over them.

@@ -64,6 +64,18 @@ TEST(JsonWriter, SortsKeysByTheirBytes) {
   EXPECT_EQ(write_compact(value), "{\"\":0,\"B\":0,\"_\":0,\"a\":0,\"aa\":0,\"b\":0,\"\u00e9\":0}");
 }
 
+TEST(JsonWriter, StoresACharacterDocumentWithItsKeysSorted) {
+  const Result<json> character = read(R"({"id": "c1", "meta": {}, "priorities": {},
+    "attributes": {}, "skills": {}, "qualities": [], "gear": [], "contacts": [],
+    "knowledge_skills": [], "karma": {"total": 50, "spent": 0, "karma_to_nuyen": 0},
+    "nuyen": 0})");
+  ASSERT_TRUE(character.ok()) << character.error();
+  EXPECT_EQ(write_compact(*character),
+            R"({"attributes":{},"contacts":[],"gear":[],"id":"c1",)"
+            R"("karma":{"karma_to_nuyen":0,"spent":0,"total":50},"knowledge_skills":[],"meta":{},)"
+            R"("nuyen":0,"priorities":{},"qualities":[],"skills":{}})");
+}
+
 TEST(JsonWriter, EscapesOnlyQuotesBackslashesAndControlCharacters) {
   const std::pair<std::string, std::string> cases[] = {
       {"plain", "\"plain\""},

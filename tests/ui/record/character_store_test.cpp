@@ -32,6 +32,16 @@ TEST(CharacterStorePage, OneStoreStartingWithTheDefaultRecord) {
   EXPECT_EQ(character_store().value(), CharacterState{});
 }
 
+TEST_F(CharacterStoreTest, ObserversOfThePlainStoreHearTheOperations) {
+  Store<CharacterState>& observed = store;  // what use_store takes
+  int heard = 0;
+  auto listening = observed.subscribe([&] { ++heard; });
+  store.set_name("Kira");
+  store.set_name("Kira");
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(observed.get()->meta.name, "Kira");
+}
+
 TEST_F(CharacterStoreTest, StartsWithTheDefaultRecord) {
   EXPECT_EQ(record(), CharacterState{});
   EXPECT_EQ(notifications, 0);

@@ -13,13 +13,10 @@
 
 namespace mg::ui {
 
-class CharacterStore : private Store<CharacterState> {
+// A Store<CharacterState> to whatever observes it (use_store), but changed through its own
+// operations only: the base's general update and replace are hidden here.
+class CharacterStore : public Store<CharacterState> {
  public:
-  using Store::get;
-  using Store::subscribe;
-  using Store::Subscription;
-  using Store::value;
-
   void replace_character(CharacterState character);
 
   // Role and history.
@@ -74,6 +71,10 @@ class CharacterStore : private Store<CharacterState> {
   void toggle_native_language(std::size_t index);
   void raise_knowledge_rank(std::size_t index);
   void lower_knowledge_rank(std::size_t index);
+
+ private:
+  using Store::replace;
+  using Store::update;
 };
 
 // The page's one character store, holding the default record from its first use.
