@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "host/commands/commands.h"
 
 namespace mg::host {
