@@ -5,7 +5,7 @@
 
 #include "host/fatal.h"
 #include "host/host_services.h"
-#include "host/router.h"
+#include "host/router/router.h"
 #include "host/stack_thread.h"
 
 namespace mg::host {

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "common/result.h"
-#include "host/page_call.h"
+#include "host/router/router.h"
 
 namespace mg::host {
+
+// Takes a page call that addresses no host service; false when it knows no such command.
+using CallHandler = bool (*)(const RouterSetup& setup, PageCall& call);
 
 // A host service as the page sees it: its name and the script it injects into every page before
 // the page's own scripts (empty when it has none).

@@ -1,13 +1,20 @@
-// The page module's entry: for now it only shows that the module started, with one line of text
-// in the document body.
-#include <emscripten/val.h>
+// The page module's entry: installs the panic reporter, then empties the body and mounts the
+// root frame into it. The renderer and the page facilities live for the page's lifetime.
 
-#include <string>
+#include "framework/browser/browser_dom.h"
+#include "framework/browser/browser_page.h"
+#include "framework/component.h"
+#include "framework/panic.h"
+#include "framework/renderer.h"
+#include "src/app/app.h"
+#include "src/app/panic_reporter.h"
 
 int main() {
-  using emscripten::val;
-  val document = val::global("document");
-  val line = document.call<val>("createElement", std::string("p"));
-  line.set("textContent", std::string("Marrowgate front end started"));
-  document["body"].call<void>("appendChild", line);
+  using namespace mg::ui;
+  static BrowserPage facilities;
+  set_page(facilities);
+  install_panic_reporter(facilities);
+  static BrowserDom dom;
+  static Renderer renderer(dom);
+  run_entry("main", [] { renderer.render(dom.body(), component(Root)); });
 }

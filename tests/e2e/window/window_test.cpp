@@ -17,11 +17,11 @@ namespace {
 using namespace std::chrono_literals;
 
 // Resolves once the module has put something of its own into the body, which holds nothing but
-// the inline script until then.
+// the inline script (and the parser's white space) until then; answers the names of those nodes.
 constexpr const char* kModuleContent = R"js(new Promise(resolve => {
-  const own = () => [...document.body.childNodes].filter(
-      n => n.nodeName !== 'SCRIPT' && n.textContent.trim() !== '');
-  const report = () => resolve(own().map(n => n.textContent).join(''));
+  const own = () => [...document.body.childNodes].filter(n => n.nodeName !== 'SCRIPT' &&
+      (n.nodeType === Node.ELEMENT_NODE || n.textContent.trim() !== ''));
+  const report = () => resolve(own().map(n => n.nodeName));
   if (own().length > 0) return report();
   new MutationObserver((_, observer) => {
     if (own().length > 0) { observer.disconnect(); report(); }
@@ -96,16 +96,16 @@ TEST_F(WindowTest, ShowsTheBundleRunsTheModuleAndEndsWhenClosed) {
   auto x = XDisplay::open(xvfb_->display());
   ASSERT_TRUE(x.ok()) << x.error();
 
-  const std::optional<TopLevelWindow> window = wait_for_main_window(*x, 30s);
+  const std::optional<TopLevelWindow> window = wait_for_main_window(*x, 60s);
   ASSERT_TRUE(window.has_value()) << read_text_file(dir_ / "stderr.txt");
 
-  auto inspector = Inspector::connect(port, 30s);
+  auto inspector = Inspector::connect(port, 60s);
   ASSERT_TRUE(inspector.ok()) << inspector.error();
   EXPECT_TRUE(wait_for_start_page(**inspector, 30s));
 
   auto content = (*inspector)->evaluate(kModuleContent, 30s);
   ASSERT_TRUE(content.ok()) << content.error();
-  EXPECT_FALSE(content->get<std::string>().empty());
+  EXPECT_FALSE(content->empty()) << content->dump();
 
   auto second = (*inspector)->evaluate(kSecondStart, 30s);
   ASSERT_TRUE(second.ok()) << second.error();

@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <regex>
+
 #include "child_process.h"
 
 namespace mg::test {
@@ -21,9 +23,27 @@ struct Connecting {
 
 // The page target announces itself right after the handshake: `attach` connects the handlers
 // before the main loop can deliver that first message.
+// The socket path of the first page the inspector's listing shows, e.g. "/socket/1/1/WebPage".
+std::string listed_page(SoupSession* session, int port) {
+  const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/";
+  SoupMessage* message = soup_message_new("GET", url.c_str());
+  GBytes* body = soup_session_send_and_read(session, message, nullptr, nullptr);
+  g_object_unref(message);
+  if (body == nullptr) return {};
+  gsize size = 0;
+  const auto* data = static_cast<const char*>(g_bytes_get_data(body, &size));
+  const std::string listing(data, size);
+  g_bytes_unref(body);
+  std::smatch path;
+  if (!std::regex_search(listing, path, std::regex("/socket/[0-9]+/[0-9]+/WebPage"))) return {};
+  return path.str();
+}
+
 SoupWebsocketConnection* open_socket(SoupSession* session, int port, std::chrono::milliseconds timeout,
                                      void (*attach)(SoupWebsocketConnection*, gpointer), gpointer owner) {
-  const std::string url = "ws://127.0.0.1:" + std::to_string(port) + "/socket/1/1/WebPage";
+  const std::string page = listed_page(session, port);
+  if (page.empty()) return nullptr;
+  const std::string url = "ws://127.0.0.1:" + std::to_string(port) + page;
   Connecting state{false, nullptr, attach, owner};
   SoupMessage* message = soup_message_new("GET", url.c_str());
   soup_session_websocket_connect_async(
@@ -74,11 +94,14 @@ Result<std::unique_ptr<Inspector>> Inspector::connect(int port, std::chrono::mil
   // The server may take a while to come up, and may drop a connection made while the web view is
   // still being set up: connect again until the page target shows.
   while (inspector->target_.empty()) {
-    if (Clock::now() >= end) return Error{"no page in the remote inspector on port " + std::to_string(port)};
+    if (Clock::now() >= end) {
+      return Error{"no page in the remote inspector on port " + std::to_string(port) +
+                   "; it said: " + inspector->transcript_};
+    }
     inspector->drop_socket();
     inspector->socket_ = open_socket(inspector->session_, port, std::chrono::milliseconds(2000),
                                      &Inspector::attach, inspector.get());
-    const auto attempt_end = std::min(end, Clock::now() + std::chrono::seconds(5));
+    const auto attempt_end = std::min(end, Clock::now() + std::chrono::seconds(10));
     while (inspector->socket_ != nullptr && inspector->target_.empty() && !inspector->closed_ &&
            Clock::now() < attempt_end) {
       pump_events(std::chrono::milliseconds(10));
@@ -106,6 +129,9 @@ void Inspector::attach(SoupWebsocketConnection* socket, gpointer self) {
 void Inspector::drop_socket() {
   if (socket_ != nullptr) {
     g_signal_handlers_disconnect_by_data(socket_, this);
+    if (soup_websocket_connection_get_state(socket_) == SOUP_WEBSOCKET_STATE_OPEN) {
+      soup_websocket_connection_close(socket_, SOUP_WEBSOCKET_CLOSE_NORMAL, nullptr);
+    }
     g_object_unref(socket_);
   }
   socket_ = nullptr;
@@ -118,6 +144,7 @@ Inspector::~Inspector() {
 }
 
 void Inspector::receive(const std::string& text) {
+  if (target_.empty()) transcript_ += text.substr(0, 400) + "\n";
   const nlohmann::json message = nlohmann::json::parse(text, nullptr, false);
   if (!message.is_object()) return;
   const std::string method = message.value("method", "");

@@ -37,6 +37,7 @@ class Inspector {
   SoupWebsocketConnection* socket_ = nullptr;
   bool closed_ = false;
   std::string target_;
+  std::string transcript_;  // what the inspector said before it showed the page
   int next_id_ = 1;
   std::map<int, nlohmann::json> answers_;  // inner answers of the page target by id
 };

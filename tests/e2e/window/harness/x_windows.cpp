@@ -8,6 +8,9 @@
 namespace mg::test {
 
 Result<XDisplay> XDisplay::open(const std::string& name) {
+  // A window may go away between listing and reading it; Xlib's default handler would then end
+  // the test process.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   Display* display = XOpenDisplay(name.c_str());
   if (display == nullptr) return Error{"cannot open X display " + name};
   return XDisplay(display);

@@ -7,6 +7,8 @@ namespace {
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+// A string byte that stands for itself: printable ASCII other than the quote and the backslash.
+bool is_plain_ascii(char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; }
 
 // Length of the well-formed UTF-8 sequence at the start of `rest` (never 0 for plain ASCII), or
 // 0 when it is malformed, overlong, a surrogate or beyond U+10FFFF.
@@ -101,6 +103,14 @@ Status JsonTextReader::read_string(std::string& out) {
   while (true) {
     if (pos_ == text_.size()) return error("unexpected end of input inside a string");
     const char c = text_[pos_];
+    // Plain ASCII runs are copied in one go.
+    std::size_t run = pos_;
+    while (run < text_.size() && is_plain_ascii(text_[run])) ++run;
+    if (run > pos_) {
+      out.append(text_.substr(pos_, run - pos_));
+      pos_ = run;
+      continue;
+    }
     if (c == '"') {
       ++pos_;
       return {};

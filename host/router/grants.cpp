@@ -1,0 +1,123 @@
+#include "host/router/grants.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace mg::host {
+
+namespace {
+
+using enum GrantScope;
+
+// Read-only queries, events, images, menus, tray icons, resources, developer tools; the message,
+// ask, confirm, open and save dialogs; the file-system reads; the opener's addresses and the
+// file manager's reveal. Writes to files, window changes and opening file paths are absent.
+constexpr std::array kGrants{
+    Grant{"app:name", None},
+    Grant{"app:version", None},
+    Grant{"app:identifier", None},
+    Grant{"window:title", None},
+    Grant{"window:inner_size", None},
+    Grant{"window:outer_size", None},
+    Grant{"window:inner_position", None},
+    Grant{"window:outer_position", None},
+    Grant{"window:scale_factor", None},
+    Grant{"window:theme", None},
+    Grant{"window:current_monitor", None},
+    Grant{"window:primary_monitor", None},
+    Grant{"window:available_monitors", None},
+    Grant{"window:is_fullscreen", None},
+    Grant{"window:is_maximized", None},
+    Grant{"window:is_minimized", None},
+    Grant{"window:is_focused", None},
+    Grant{"window:is_decorated", None},
+    Grant{"window:is_resizable", None},
+    Grant{"window:is_visible", None},
+    Grant{"webview:position", None},
+    Grant{"webview:size", None},
+    Grant{"webview:toggle_devtools", None},
+    Grant{"path:resolve_directory", None},
+    Grant{"path:join", None},
+    Grant{"path:normalize", None},
+    Grant{"path:dirname", None},
+    Grant{"path:basename", None},
+    Grant{"path:extname", None},
+    Grant{"path:is_absolute", None},
+    Grant{"event:emit", None},
+    Grant{"event:emit_to", None},
+    Grant{"event:listen", None},
+    Grant{"event:unlisten", None},
+    Grant{"image:from_bytes", None},
+    Grant{"image:size", None},
+    Grant{"menu:new", None},
+    Grant{"menu:append", None},
+    Grant{"menu:remove", None},
+    Grant{"menu:popup", None},
+    Grant{"tray:new", None},
+    Grant{"tray:set_icon", None},
+    Grant{"tray:set_tooltip", None},
+    Grant{"resources:close", None},
+    Grant{"dialog:message", None},
+    Grant{"dialog:ask", None},
+    Grant{"dialog:confirm", None},
+    Grant{"dialog:open", None},
+    Grant{"dialog:save", None},
+    Grant{"fs:exists", FilePath},
+    Grant{"fs:read_dir", FilePath},
+    Grant{"fs:read_file", FilePath},
+    Grant{"fs:read_text_file", FilePath},
+    Grant{"opener:open_url", OpenerUrl},
+    Grant{"opener:reveal_item_in_dir", None},
+};
+
+std::string quoted(std::string_view text) {
+  std::string out = "\"";
+  out.append(text).append("\"");
+  return out;
+}
+
+std::string_view string_member(const nlohmann::json& arguments, const char* key) {
+  if (!arguments.is_object()) return {};
+  const auto member = arguments.find(key);
+  if (member == arguments.end() || !member->is_string()) return {};
+  return member->get_ref<const std::string&>();
+}
+
+Status check_scope(const Grant& grant, const nlohmann::json& arguments) {
+  switch (grant.scope) {
+    case None:
+      return {};
+    case FilePath:
+      // The file-system scope of the window holds no path, so no path is inside it.
+      return Error{"forbidden path: " + quoted(string_member(arguments, "path")) +
+                   " is outside the allowed file-system scope"};
+    case OpenerUrl:
+      if (has_openable_scheme(string_member(arguments, "url"))) return {};
+      return Error{"not allowed to open the URL " + quoted(string_member(arguments, "url"))};
+  }
+  return Error{"unknown scope"};
+}
+
+}  // namespace
+
+std::span<const Grant> page_grants() { return kGrants; }
+
+bool has_openable_scheme(std::string_view url) {
+  const auto colon = url.find(':');
+  if (colon == std::string_view::npos) return false;
+  std::string scheme(url.substr(0, colon));
+  // ASCII only: the locale that GTK sets must not change what a scheme is.
+  std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  return scheme == "http" || scheme == "https" || scheme == "mailto" || scheme == "tel";
+}
+
+Status authorize_service_call(std::string_view command, const nlohmann::json& arguments) {
+  const auto grant = std::find_if(kGrants.begin(), kGrants.end(),
+                                  [command](const Grant& g) { return g.command == command; });
+  if (grant == kGrants.end()) return Error{quoted(command) + " not allowed for this window"};
+  return check_scope(*grant, arguments);
+}
+
+}  // namespace mg::host

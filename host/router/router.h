@@ -1,0 +1,51 @@
+#pragma once
+// The command router: takes a page call by name, starts it as a detached task on the worker pool
+// and answers the page from that task. It holds no state of its own.
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "host/commands/command.h"
+#include "host/router/call_arguments.h"
+#include "host/router/worker_pool.h"
+
+namespace mg::host {
+
+// What a call answers: compact JSON text on success, the error text on failure.
+struct Answer {
+  bool ok = false;
+  std::string text;
+};
+
+// Answers one call exactly once. Called on a worker thread: a transport that must answer on its
+// own thread hands the answer over from here.
+using Responder = std::function<void(Answer)>;
+
+struct PageCall {
+  std::string command;
+  std::string arguments_json;  // the argument value as JSON text, "null" when there is none
+  Responder respond;
+};
+
+// Everything the router reaches; it outlives every task it starts.
+struct RouterSetup {
+  std::span<const CommandEntry> table;
+  AppHandle& app;
+  WorkerPool& pool;
+  SummaryReader read_summary;
+};
+
+// The text that rejects a call whose name is none of the table's.
+std::string command_not_found(std::string_view command);
+
+// True when the name is one of the table's (compared byte for byte) and its task has started;
+// false otherwise, and then nothing ran and `call.respond` was not used.
+bool command_router(const RouterSetup& setup, PageCall& call);
+
+// Runs one call to its answer on the calling thread: reads the arguments, runs the command and
+// answers. The router runs this as the task.
+void run_command(const RouterSetup& setup, const CommandEntry& entry, PageCall call);
+
+}  // namespace mg::host

@@ -1,0 +1,109 @@
+#pragma once
+// A router over the eight command names and argument specs whose commands only record what they
+// received, with synchronous helpers to call it.
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/router/router.h"
+
+namespace mg::host {
+
+// Stand-in for the library index entry while the library's own reader is not linked here.
+struct CharacterSummary {
+  std::string id, name, metatype, archetype, last_modified, file_path;
+};
+
+namespace testing_router {
+
+// Every command of the recording table counts its runs here.
+inline std::atomic<int> runs = 0;
+
+inline Result<Reply> record_run(AppHandle&, const CallArgs&) {
+  ++runs;
+  return Reply{nlohmann::json(nullptr)};
+}
+
+inline std::vector<CommandEntry> recording_table() {
+  using enum ArgKind;
+  return {
+      {"list_characters", {}, record_run},
+      {"load_character", {{"id", Text}}, record_run},
+      {"save_character", {{"character", AnyJson}, {"summary", Summary}}, record_run},
+      {"delete_character", {{"id", Text}}, record_run},
+      {"import_character_file", {}, record_run},
+      {"export_character_file", {{"character", AnyJson}, {"defaultName", Text}}, record_run},
+      {"export_foundry_json",
+       {{"character", AnyJson}, {"gameData", AnyJson}, {"defaultName", Text}},
+       record_run},
+      {"print_character_sheet", {{"character", AnyJson}, {"gameData", AnyJson}}, record_run},
+  };
+}
+
+// Reads the six string members and drops the rest.
+inline Result<std::shared_ptr<const CharacterSummary>> read_summary(const nlohmann::json& value) {
+  if (!value.is_object()) return Error{"invalid type: expected a CharacterSummary"};
+  auto summary = std::make_shared<CharacterSummary>();
+  for (auto [key, field] : {std::pair{"id", &summary->id}, {"name", &summary->name},
+                            {"metatype", &summary->metatype}, {"archetype", &summary->archetype},
+                            {"last_modified", &summary->last_modified},
+                            {"file_path", &summary->file_path}}) {
+    const auto member = value.find(key);
+    if (member == value.end()) return Error{std::string("missing field `") + key + "`"};
+    if (!member->is_string()) return Error{std::string("invalid type for `") + key + "`"};
+    *field = member->get<std::string>();
+  }
+  return std::shared_ptr<const CharacterSummary>(std::move(summary));
+}
+
+struct NoServices : PathService, DialogService, OpenerService {
+  Result<std::filesystem::path> app_data_dir() override { return Error{"no paths in this test"}; }
+  Result<std::optional<std::filesystem::path>> pick_file(const std::vector<FileFilter>&) override {
+    return std::optional<std::filesystem::path>{};
+  }
+  Result<std::optional<std::filesystem::path>> save_file(const std::vector<FileFilter>&,
+                                                         const std::string&) override {
+    return std::optional<std::filesystem::path>{};
+  }
+  Status open_path(const std::filesystem::path&) override { return {}; }
+  Status open_url(std::string_view) override { return {}; }
+};
+
+// A router with its own pool, services and table.
+class Harness {
+ public:
+  explicit Harness(std::vector<CommandEntry> table = recording_table())
+      : table_(std::move(table)), setup_{table_, app_, pool_, read_summary} {}
+
+  // Routes one call; the answer when the name was found, nothing when it was not.
+  std::optional<Answer> call(std::string command, std::string arguments_json) {
+    auto answered = std::make_shared<std::promise<Answer>>();
+    std::future<Answer> answer = answered->get_future();
+    PageCall page_call{std::move(command), std::move(arguments_json),
+                       [answered](Answer a) { answered->set_value(std::move(a)); }};
+    if (!command_router(setup_, page_call)) return std::nullopt;
+    if (answer.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+      return Answer{false, "no answer in time"};
+    }
+    return answer.get();
+  }
+
+  const RouterSetup& setup() const { return setup_; }
+
+ private:
+  NoServices services_;
+  AppHandle app_{services_, services_, services_};
+  std::vector<CommandEntry> table_;
+  RouterSetup setup_;
+  WorkerPool pool_{4};  // ends first: its tasks use everything above
+};
+
+}  // namespace testing_router
+}  // namespace mg::host

@@ -1,0 +1,145 @@
+// Children by key and by position: reordering, inserting and removing keep the identity of the
+// document nodes that stay.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/renderer.h"
+#include "framework/testing/memory_dom.h"
+
+namespace mg::ui {
+namespace {
+
+VNode list(const std::vector<std::string>& keys) {
+  Children rows;
+  for (const auto& k : keys) rows.push_back(h("li", {key(k), id(k)}, k));
+  return h("ul", {id("list")}, std::move(rows));
+}
+
+std::string order(MemoryDom& dom) {
+  std::string out;
+  for (NodeId child : dom.children(dom.by_id("list"))) out += dom.text_content(child);
+  return out;
+}
+
+struct Case {
+  const char* name;
+  std::vector<std::string> before;
+  std::vector<std::string> after;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+class KeyedChildren : public testing::TestWithParam<Case> {};
+
+TEST_P(KeyedChildren, KeepEveryStayingElement) {
+  const Case& c = GetParam();
+  MemoryDom dom;
+  Renderer renderer(dom);
+  renderer.render(dom.body(), list(c.before));
+  std::map<std::string, NodeId> ids;
+  for (const auto& k : c.before) ids[k] = dom.by_id(k);
+
+  renderer.render(dom.body(), list(c.after));
+
+  std::string expected;
+  for (const auto& k : c.after) expected += k;
+  EXPECT_EQ(order(dom), expected) << c.name;
+  for (const auto& k : c.after) {
+    if (ids.count(k)) {
+      EXPECT_EQ(dom.by_id(k), ids[k]) << c.name << ": " << k << " was recreated";
+    }
+  }
+  for (const auto& [k, node] : ids) {
+    if (std::find(c.after.begin(), c.after.end(), k) == c.after.end()) {
+      EXPECT_EQ(dom.by_id(k), kNoNode) << c.name << ": " << k << " was not removed";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeyedChildren,
+    testing::Values(Case{"reverse", {"a", "b", "c", "d"}, {"d", "c", "b", "a"}},
+                    Case{"move first to last", {"a", "b", "c"}, {"b", "c", "a"}},
+                    Case{"swap two", {"a", "b", "c", "d"}, {"a", "c", "b", "d"}},
+                    Case{"insert in the middle", {"a", "c"}, {"a", "b", "c"}},
+                    Case{"insert at the front", {"b", "c"}, {"a", "b", "c"}},
+                    Case{"remove from the middle", {"a", "b", "c"}, {"a", "c"}},
+                    Case{"remove all", {"a", "b"}, {}},
+                    Case{"replace all", {"a", "b"}, {"c", "d"}},
+                    Case{"mixed", {"a", "b", "c", "d", "e"}, {"e", "x", "b", "a", "d"}}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
+
+TEST(Children, DuplicateKeysRenderEveryChildWithoutCrashing) {
+  MemoryDom dom;
+  Renderer renderer(dom);
+  renderer.render(dom.body(), list({"a", "a", "b"}));
+  EXPECT_EQ(order(dom), "aab");
+  renderer.render(dom.body(), list({"b", "a", "a", "a"}));
+  EXPECT_EQ(order(dom), "baaa");
+  renderer.render(dom.body(), list({"a"}));
+  EXPECT_EQ(order(dom), "a");
+}
+
+TEST(Children, PositionalChildrenPatchInPlaceAndAnEmptyNodeHoldsItsPlace) {
+  MemoryDom dom;
+  Renderer renderer(dom);
+  auto view = [](bool middle) {
+    return h("div", {id("box")},
+             {h("p", {id("first")}, "1"), middle ? h("p", {}, "2") : empty(),
+              h("p", {id("last")}, "3")});
+  };
+  renderer.render(dom.body(), view(true));
+  const NodeId last = dom.by_id("last");
+  renderer.render(dom.body(), view(false));
+  EXPECT_EQ(dom.html(dom.by_id("box")),
+            "<div id=\"box\"><p id=\"first\">1</p><p id=\"last\">3</p></div>");
+  EXPECT_EQ(dom.by_id("last"), last);
+  renderer.render(dom.body(), view(true));
+  EXPECT_EQ(dom.text_content(dom.by_id("box")), "123");
+  EXPECT_EQ(dom.by_id("last"), last);
+}
+
+TEST(Children, FragmentsPlaceTheirChildrenWithoutAWrapper) {
+  MemoryDom dom;
+  Renderer renderer(dom);
+  auto view = [](std::vector<std::string> middle) {
+    Children inner;
+    for (auto& t : middle) inner.push_back(h("b", {key(t)}, t));
+    return h("div", {id("box")}, {text("<"), fragment(std::move(inner)), text(">")});
+  };
+  renderer.render(dom.body(), view({"x", "y"}));
+  EXPECT_EQ(dom.html(dom.by_id("box")), "<div id=\"box\">&lt;<b>x</b><b>y</b>&gt;</div>");
+  renderer.render(dom.body(), view({"y", "z", "x"}));
+  EXPECT_EQ(dom.html(dom.by_id("box")), "<div id=\"box\">&lt;<b>y</b><b>z</b><b>x</b>&gt;</div>");
+  renderer.render(dom.body(), view({}));
+  EXPECT_EQ(dom.html(dom.by_id("box")), "<div id=\"box\">&lt;&gt;</div>");
+}
+
+TEST(Children, AChangedTagReplacesTheElementAndReleasesTheOldNodes) {
+  MemoryDom dom;
+  Renderer renderer(dom);
+  renderer.render(dom.body(), h("div", {}, {h("span", {}, "a")}));
+  const std::size_t live = dom.live_nodes();
+  renderer.render(dom.body(), h("div", {}, {h("em", {}, "a")}));
+  EXPECT_EQ(dom.html(), "<body><div><em>a</em></div></body>");
+  EXPECT_EQ(dom.live_nodes(), live);
+}
+
+TEST(Children, TextKeepsEveryBlank) {
+  MemoryDom dom;
+  Renderer renderer(dom);
+  renderer.render(dom.body(), h("pre", {}, "  two  blanks \n"));
+  EXPECT_EQ(dom.text_content(dom.by_tag("pre").front()), "  two  blanks \n");
+}
+
+}  // namespace
+}  // namespace mg::ui

@@ -1,0 +1,87 @@
+// The root frame and the screen switch by the UI store.
+
+#include "src/app/app.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/component.h"
+#include "framework/renderer.h"
+#include "framework/testing/memory_dom.h"
+#include "src/store/ui/ui_state.h"
+
+namespace mg::ui {
+namespace {
+
+class RootFrame : public testing::Test {
+ protected:
+  void SetUp() override { go_to_step(WizardStep::Home); }
+  void TearDown() override {
+    renderer.unmount();
+    go_to_step(WizardStep::Home);
+  }
+  std::string screen() const {
+    const auto shown = dom.children(dom.by_class("game-container").front());
+    if (shown.size() != 1) return "expected one screen, found " + std::to_string(shown.size());
+    return dom.attribute(shown.front(), "data-placeholder").value_or("?") +
+           dom.attribute(shown.front(), "data-step").value_or("");
+  }
+  MemoryDom dom;
+  Renderer renderer{dom};
+};
+
+TEST_F(RootFrame, EmptiesTheBodyAndMountsTheFrame) {
+  const NodeId script = dom.create_element("script");
+  dom.insert_before(dom.body(), script, kNoNode);
+  dom.insert_before(dom.body(), dom.create_text("left over"), kNoNode);
+
+  renderer.render(dom.body(), component(Root));
+
+  EXPECT_EQ(dom.html(),
+            "<body><div id=\"app-wrap\"><div class=\"crt-sweep\"></div>"
+            "<div class=\"game-container\"><div data-placeholder=\"HomeScreen\"></div></div>"
+            "</div></body>");
+}
+
+TEST_F(RootFrame, ShowsTheWizardForEveryStepButHome) {
+  renderer.render(dom.body(), component(Root));
+  struct Case {
+    WizardStep step;
+    const char* shown;
+  };
+  for (const Case& c : {Case{WizardStep::Step1RoleHistory, "WizardShellStep1RoleHistory"},
+                        Case{WizardStep::Step2Priorities, "WizardShellStep2Priorities"},
+                        Case{WizardStep::Step3Qualities, "WizardShellStep3Qualities"},
+                        Case{WizardStep::Step4Customization, "WizardShellStep4Customization"},
+                        Case{WizardStep::Step5Gear, "WizardShellStep5Gear"},
+                        Case{WizardStep::Step6Finishing, "WizardShellStep6Finishing"},
+                        Case{WizardStep::Home, "HomeScreen"}}) {
+    go_to_step(c.step);
+    EXPECT_EQ(screen(), c.shown) << to_string(c.step);
+  }
+}
+
+TEST_F(RootFrame, AStepChangeKeepsTheWizardAndHomeReplacesIt) {
+  renderer.render(dom.body(), component(Root));
+  go_to_step(WizardStep::Step2Priorities);
+  const NodeId wizard = dom.children(dom.by_class("game-container").front()).front();
+  go_to_step(WizardStep::Step5Gear);
+  EXPECT_EQ(dom.children(dom.by_class("game-container").front()).front(), wizard);
+  go_to_step(WizardStep::Home);
+  go_to_step(WizardStep::Step1RoleHistory);
+  EXPECT_NE(dom.children(dom.by_class("game-container").front()).front(), wizard);
+}
+
+TEST(UiStore, NotifiesNobodyWhenTheStepIsAlreadyCurrent) {
+  go_to_step(WizardStep::Home);
+  int notified = 0;
+  auto subscription = ui_store().subscribe([&] { ++notified; });
+  go_to_step(WizardStep::Home);
+  EXPECT_EQ(notified, 0);
+  go_to_step(WizardStep::Step3Qualities);
+  EXPECT_EQ(notified, 1);
+  EXPECT_EQ(ui_store().value().current_step, WizardStep::Step3Qualities);
+  go_to_step(WizardStep::Home);
+}
+
+}  // namespace
+}  // namespace mg::ui

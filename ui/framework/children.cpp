@@ -1,0 +1,113 @@
+// Matching a new list of children against the mounted one (by key first, else by position and
+// type) and then moving the document nodes into the new order.
+
+#include <string_view>
+#include <unordered_map>
+
+#include "framework/renderer.h"
+
+namespace mg::ui {
+namespace detail {
+bool same_type(const Node& node, const VNode& vnode);
+}  // namespace detail
+
+void Renderer::reconcile(Node& parent, std::vector<VNode>&& next, Instance* owner) {
+  std::vector<std::unique_ptr<Node>> old = std::move(parent.children);
+  // The first of two equal keys is matched; a repeated key simply mounts a fresh node.
+  std::unordered_map<std::string_view, std::size_t> keyed;
+  for (std::size_t i = 0; i < old.size(); ++i) {
+    if (old[i]->key) keyed.try_emplace(*old[i]->key, i);
+  }
+
+  std::vector<std::unique_ptr<Node>> matched(next.size());
+  for (std::size_t i = 0; i < next.size(); ++i) {
+    std::size_t from = old.size();
+    if (next[i].key) {
+      if (auto it = keyed.find(*next[i].key); it != keyed.end()) {
+        from = it->second;
+        keyed.erase(it);
+      }
+    } else if (i < old.size() && old[i] && !old[i]->key) {
+      from = i;
+    }
+    if (from < old.size() && old[from] && detail::same_type(*old[from], next[i])) {
+      matched[i] = std::move(old[from]);
+    }
+  }
+
+  // Removed nodes go first, so that their clean-ups run before new effects.
+  for (auto& leftover : old) {
+    if (leftover) unmount_node(*leftover, true);
+  }
+  for (std::size_t i = 0; i < next.size(); ++i) {
+    if (matched[i]) {
+      patch(*matched[i], std::move(next[i]), owner);
+    } else {
+      matched[i] = mount(std::move(next[i]), &parent, owner);
+    }
+  }
+  parent.children = std::move(matched);
+}
+
+// Walks the children from the last to the first, inserting each document node before the one
+// that must follow it, unless it already stands there: an unchanged list touches nothing.
+NodeId Renderer::place_children(Node& parent, NodeId dom_parent, NodeId before) {
+  for (auto it = parent.children.rbegin(); it != parent.children.rend(); ++it) {
+    before = place(**it, dom_parent, before);
+  }
+  return before;
+}
+
+NodeId Renderer::place(Node& node, NodeId dom_parent, NodeId before) {
+  switch (node.kind) {
+    case VNode::Kind::Empty:
+      return before;
+    case VNode::Kind::Text:
+    case VNode::Kind::Element:
+      if (!node.attached || dom_.next_sibling(node.dom) != before) {
+        dom_.insert_before(dom_parent, node.dom, before);
+        node.attached = true;
+      }
+      return node.dom;
+    case VNode::Kind::Fragment:
+    case VNode::Kind::Component:
+      return place_children(node, dom_parent, before);
+  }
+  return before;
+}
+
+NodeId Renderer::dom_parent_of(const Node& node) const {
+  for (const Node* p = node.parent; p; p = p->parent) {
+    if (p->kind == VNode::Kind::Element) return p->dom;
+  }
+  return container_;
+}
+
+namespace {
+NodeId first_dom(const Node& node) {
+  if (node.kind == VNode::Kind::Element || node.kind == VNode::Kind::Text) return node.dom;
+  for (const auto& child : node.children) {
+    if (NodeId found = first_dom(*child)) return found;
+  }
+  return kNoNode;
+}
+}  // namespace
+
+// The document node that follows `node`'s range inside its document parent.
+NodeId Renderer::dom_after(const Node& node) const {
+  const Node* current = &node;
+  for (const Node* p = node.parent; p; current = p, p = p->parent) {
+    bool after = false;
+    for (const auto& sibling : p->children) {
+      if (after) {
+        if (NodeId found = first_dom(*sibling)) return found;
+      } else if (sibling.get() == current) {
+        after = true;
+      }
+    }
+    if (p->kind == VNode::Kind::Element) return kNoNode;
+  }
+  return kNoNode;
+}
+
+}  // namespace mg::ui

@@ -1,0 +1,170 @@
+// Mounting, patching and unmounting one node of the tree, dispatched on its kind.
+
+#include "framework/renderer.h"
+
+namespace mg::ui {
+namespace {
+
+Instance* g_current = nullptr;
+
+}  // namespace
+
+Instance* current_instance() { return g_current; }
+
+namespace detail {
+
+VNode component_node(std::shared_ptr<const ComponentSpec> spec, std::optional<std::string> key) {
+  VNode node;
+  node.kind = VNode::Kind::Component;
+  node.key = std::move(key);
+  node.component = std::move(spec);
+  return node;
+}
+
+bool same_type(const Node& node, const VNode& vnode) {
+  if (node.kind != vnode.kind || node.key != vnode.key) return false;
+  switch (node.kind) {
+    case VNode::Kind::Element:
+      return node.tag == vnode.tag;
+    case VNode::Kind::Component:
+      return node.instance->spec->type() == vnode.component->type();
+    default:
+      return true;
+  }
+}
+
+}  // namespace detail
+
+std::unique_ptr<Node> Renderer::mount(VNode&& vnode, Node* parent, Instance* owner) {
+  auto node = std::make_unique<Node>();
+  node->kind = vnode.kind;
+  node->key = std::move(vnode.key);
+  node->parent = parent;
+  switch (vnode.kind) {
+    case VNode::Kind::Empty:
+      break;
+    case VNode::Kind::Text:
+      node->text = std::move(vnode.text);
+      node->dom = dom_.create_text(node->text);
+      break;
+    case VNode::Kind::Element:
+      node->tag = std::move(vnode.tag);
+      node->dom = dom_.create_element(node->tag);
+      elements_[node->dom] = node.get();
+      patch_element(*node, std::move(vnode), owner);
+      break;
+    case VNode::Kind::Fragment:
+      reconcile(*node, std::move(vnode.children), owner);
+      break;
+    case VNode::Kind::Component: {
+      node->instance = std::make_shared<Instance>(*this, owner, std::move(vnode.component));
+      node->instance->node = node.get();
+      render_component(*node, *node->instance);
+      break;
+    }
+  }
+  return node;
+}
+
+void Renderer::patch(Node& node, VNode&& vnode, Instance* owner) {
+  switch (node.kind) {
+    case VNode::Kind::Empty:
+      break;
+    case VNode::Kind::Text:
+      if (node.text != vnode.text) {
+        node.text = std::move(vnode.text);
+        dom_.set_text(node.dom, node.text);
+      }
+      break;
+    case VNode::Kind::Element:
+      patch_element(node, std::move(vnode), owner);
+      break;
+    case VNode::Kind::Fragment:
+      reconcile(node, std::move(vnode.children), owner);
+      break;
+    case VNode::Kind::Component: {
+      Instance& instance = *node.instance;
+      const bool equal_props = vnode.component->same_props(*instance.spec);
+      if (instance.spec->memoised() && equal_props && !instance.dirty) return;
+      instance.spec = std::move(vnode.component);
+      if (instance.spec->provided_context() && !equal_props) {
+        for (const auto& consumer : instance.consumers) {
+          if (auto live = consumer.lock()) schedule(*live);
+        }
+      }
+      render_component(node, instance);
+      break;
+    }
+  }
+}
+
+// Attributes and handlers first, then the children, then the live properties: a select's value
+// can only be chosen once its options exist.
+void Renderer::patch_element(Node& node, VNode&& vnode, Instance* owner) {
+  apply_attributes(node, vnode.props);
+  node.props = std::move(vnode.props);
+  reconcile(node, std::move(vnode.children), owner);
+  place_children(node, node.dom, kNoNode);
+  sync_live_props(node);
+}
+
+void Renderer::render_component(Node& node, Instance& instance) {
+  Instance* const outer = g_current;
+  g_current = &instance;
+  instance.next_hook = 0;
+  instance.dirty = false;
+  VNode output = instance.spec->render();
+  g_current = outer;
+
+  if (node.children.empty()) {
+    node.children.push_back(mount(std::move(output), &node, &instance));
+  } else if (detail::same_type(*node.children.front(), output)) {
+    patch(*node.children.front(), std::move(output), &instance);
+  } else {
+    replace_child(node, 0, std::move(output), &instance);
+  }
+  queue_effects(instance);
+}
+
+void Renderer::replace_child(Node& parent, std::size_t index, VNode&& vnode, Instance* owner) {
+  auto fresh = mount(std::move(vnode), &parent, owner);
+  unmount_node(*parent.children[index], true);
+  parent.children[index] = std::move(fresh);
+}
+
+void Renderer::unmount_node(Node& node, bool detach) {
+  switch (node.kind) {
+    case VNode::Kind::Empty:
+      break;
+    case VNode::Kind::Text:
+      if (detach && node.attached) dom_.remove(node.dom);
+      dom_.release(node.dom);
+      break;
+    case VNode::Kind::Element:
+      if (detach && node.attached) dom_.remove(node.dom);
+      elements_.erase(node.dom);
+      for (auto& child : node.children) unmount_node(*child, false);
+      dom_.release(node.dom);
+      break;
+    case VNode::Kind::Fragment:
+      for (auto& child : node.children) unmount_node(*child, detach);
+      break;
+    case VNode::Kind::Component: {
+      Instance& instance = *node.instance;
+      instance.alive = false;
+      instance.pending_effects.clear();
+      for (auto& hook : instance.hooks) {
+        if (auto* effect = dynamic_cast<EffectSlot*>(hook.get()); effect && effect->cleanup) {
+          std::exchange(effect->cleanup, nullptr)();
+        }
+      }
+      for (auto& child : node.children) unmount_node(*child, detach);
+      // Dropping the hook states also drops what they hold: timers, subscriptions, listeners.
+      instance.hooks.clear();
+      instance.consumers.clear();
+      break;
+    }
+  }
+}
+
+}  // namespace mg::ui

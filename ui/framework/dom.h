@@ -1,0 +1,56 @@
+#pragma once
+// The narrow face of a document that the framework patches: create, change, move and remove
+// nodes, read and write the two live properties, and report user events. Two backends: the
+// browser's DOM and an in-memory document for native tests.
+
+#include <cstdint>
+#include <string_view>
+
+#include "framework/event.h"
+
+namespace mg::ui {
+
+using NodeId = std::uint32_t;
+inline constexpr NodeId kNoNode = 0;
+
+// Receives the events that the document delegates to the framework.
+class DomEventSink {
+ public:
+  virtual ~DomEventSink() = default;
+  // An event that reached the delegating container; `target` is the innermost node the
+  // framework created on the event's path.
+  virtual void on_event(NodeId target, const Event& event) = 0;
+  // An event that reached a document-level listener.
+  virtual void on_document_event(const Event& event) = 0;
+};
+
+class Dom {
+ public:
+  virtual ~Dom() = default;
+
+  virtual NodeId body() = 0;
+  virtual NodeId create_element(std::string_view tag) = 0;
+  virtual NodeId create_text(std::string_view content) = 0;
+  virtual void set_text(NodeId text_node, std::string_view content) = 0;
+  virtual void set_attribute(NodeId element, std::string_view name, std::string_view value) = 0;
+  virtual void remove_attribute(NodeId element, std::string_view name) = 0;
+
+  virtual std::string read_value(NodeId element) = 0;
+  virtual void write_value(NodeId element, std::string_view value) = 0;
+  virtual bool read_checked(NodeId element) = 0;
+  virtual void write_checked(NodeId element, bool checked) = 0;
+
+  // Inserts (or moves) `child` into `parent` before `before`, or at the end for kNoNode.
+  virtual void insert_before(NodeId parent, NodeId child, NodeId before) = 0;
+  virtual NodeId next_sibling(NodeId node) = 0;  // kNoNode at the end or for a foreign node
+  virtual void remove(NodeId node) = 0;          // detaches the node from its parent
+  virtual void release(NodeId node) = 0;         // forgets the id of a node no longer shown
+  virtual void remove_all_children(NodeId parent) = 0;
+
+  // Delegates the four event types below `container` to `sink`.
+  virtual void delegate_events(NodeId container, DomEventSink& sink) = 0;
+  // Starts or stops the document-level listener for one event type.
+  virtual void listen_on_document(EventType type, bool listening) = 0;
+};
+
+}  // namespace mg::ui

@@ -1,0 +1,116 @@
+#include "framework/vnode.h"
+
+namespace mg::ui {
+
+const char* event_name(EventType type) {
+  switch (type) {
+    case EventType::Click:
+      return "click";
+    case EventType::Input:
+      return "input";
+    case EventType::Change:
+      return "change";
+    case EventType::KeyDown:
+      return "keydown";
+  }
+  return "";
+}
+
+Prop attr(std::string name, std::string value) {
+  Prop p;
+  p.kind = Prop::Kind::Attribute;
+  p.name = std::move(name);
+  p.text = std::move(value);
+  return p;
+}
+
+Prop id(std::string value) { return attr("id", std::move(value)); }
+Prop class_name(std::string value) { return attr("class", std::move(value)); }
+Prop type(std::string value) { return attr("type", std::move(value)); }
+Prop disabled(bool on) { return on ? attr("disabled", "") : Prop{}; }
+Prop selected(bool on) { return on ? attr("selected", "selected") : Prop{}; }
+
+Prop value(std::string text) {
+  Prop p;
+  p.kind = Prop::Kind::Value;
+  p.text = std::move(text);
+  return p;
+}
+
+Prop checked(bool on) {
+  Prop p;
+  p.kind = Prop::Kind::Checked;
+  p.flag = on;
+  return p;
+}
+
+Prop key(std::string key) {
+  Prop p;
+  p.kind = Prop::Kind::Key;
+  p.text = std::move(key);
+  return p;
+}
+
+namespace detail {
+Prop handler(EventType type, Handler handler) {
+  Prop p;
+  p.kind = Prop::Kind::Handler;
+  p.event = type;
+  p.handler = std::move(handler);
+  return p;
+}
+}  // namespace detail
+
+VNode h(std::string tag, std::vector<Prop> props, Children children) {
+  VNode node;
+  node.kind = VNode::Kind::Element;
+  node.tag = std::move(tag);
+  for (Prop& p : props) {
+    switch (p.kind) {
+      case Prop::Kind::None:
+        break;
+      case Prop::Kind::Attribute:
+        node.props.attributes.emplace_back(std::move(p.name), std::move(p.text));
+        break;
+      case Prop::Kind::Value:
+        node.props.value = std::move(p.text);
+        break;
+      case Prop::Kind::Checked:
+        node.props.checked = p.flag;
+        break;
+      case Prop::Kind::Handler:
+        node.props.handlers[static_cast<std::size_t>(p.event)] = std::move(p.handler);
+        break;
+      case Prop::Kind::Key:
+        node.key = std::move(p.text);
+        break;
+    }
+  }
+  node.children = std::move(children);
+  return node;
+}
+
+VNode h(std::string tag, std::vector<Prop> props, std::string_view content) {
+  Children children;
+  children.push_back(text(std::string(content)));
+  return h(std::move(tag), std::move(props), std::move(children));
+}
+
+VNode text(std::string content) {
+  VNode node;
+  node.kind = VNode::Kind::Text;
+  node.text = std::move(content);
+  return node;
+}
+
+VNode fragment(Children children, std::optional<std::string> key) {
+  VNode node;
+  node.kind = VNode::Kind::Fragment;
+  node.key = std::move(key);
+  node.children = std::move(children);
+  return node;
+}
+
+VNode empty() { return VNode{}; }
+
+}  // namespace mg::ui

@@ -1,0 +1,104 @@
+#pragma once
+// Virtual nodes: the description of a view that a render returns. Elements carry attributes,
+// the two live properties (value, checked) and event handlers; fragments group children without
+// an element; components are rendered by the framework; an empty node renders nothing but holds
+// its place among positional children.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "framework/event.h"
+
+namespace mg::ui {
+
+class ComponentSpec;
+
+struct ElementProps {
+  std::vector<std::pair<std::string, std::string>> attributes;  // in the order given
+  std::optional<std::string> value;  // the live `value` property (inputs, text areas, selects)
+  std::optional<bool> checked;       // the live `checked` property (check boxes, radio buttons)
+  std::array<Handler, kEventTypeCount> handlers;
+};
+
+struct VNode {
+  enum class Kind : std::uint8_t { Empty, Element, Text, Fragment, Component };
+
+  Kind kind = Kind::Empty;
+  std::optional<std::string> key;
+  std::string tag;   // element tag
+  std::string text;  // text node content, kept with every blank
+  ElementProps props;
+  std::vector<VNode> children;
+  std::shared_ptr<const ComponentSpec> component;
+};
+
+using Children = std::vector<VNode>;
+
+// One item of an element's property list.
+struct Prop {
+  enum class Kind : std::uint8_t { None, Attribute, Value, Checked, Handler, Key };
+  Kind kind = Kind::None;
+  std::string name;
+  std::string text;
+  bool flag = false;
+  EventType event = EventType::Click;
+  mg::ui::Handler handler;
+};
+
+// Any attribute, written as given ("for", "list", "placeholder", "style", "type"...).
+Prop attr(std::string name, std::string value);
+Prop id(std::string value);
+Prop class_name(std::string value);
+Prop type(std::string value);
+// Boolean attributes: present ("") when `on`, absent otherwise.
+Prop disabled(bool on);
+Prop selected(bool on);
+Prop value(std::string text);
+Prop checked(bool on);
+Prop key(std::string key);
+
+namespace detail {
+Prop handler(EventType type, Handler handler);
+template <class F>
+Handler to_handler(F&& f) {
+  if constexpr (std::is_invocable_v<F&, const Event&>) {
+    return Handler(std::forward<F>(f));
+  } else {
+    return [g = std::forward<F>(f)](const Event&) mutable { g(); };
+  }
+}
+}  // namespace detail
+
+// Handlers take the event or nothing.
+template <class F>
+Prop on_click(F&& f) {
+  return detail::handler(EventType::Click, detail::to_handler(std::forward<F>(f)));
+}
+template <class F>
+Prop on_input(F&& f) {
+  return detail::handler(EventType::Input, detail::to_handler(std::forward<F>(f)));
+}
+template <class F>
+Prop on_change(F&& f) {
+  return detail::handler(EventType::Change, detail::to_handler(std::forward<F>(f)));
+}
+template <class F>
+Prop on_keydown(F&& f) {
+  return detail::handler(EventType::KeyDown, detail::to_handler(std::forward<F>(f)));
+}
+
+VNode h(std::string tag, std::vector<Prop> props = {}, Children children = {});
+// An element whose only child is one text.
+VNode h(std::string tag, std::vector<Prop> props, std::string_view text);
+VNode text(std::string content);
+VNode fragment(Children children, std::optional<std::string> key = std::nullopt);
+VNode empty();
+
+}  // namespace mg::ui

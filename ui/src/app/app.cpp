@@ -1,0 +1,30 @@
+#include "src/app/app.h"
+
+#include "framework/component.h"
+#include "framework/hooks.h"
+#include "src/app/placeholders.h"
+#include "src/store/ui/ui_state.h"
+
+namespace mg::ui {
+
+using placeholder::GameDataProvider;
+using placeholder::HomeScreen;
+using placeholder::ProviderProps;
+using placeholder::WizardShell;
+
+VNode Root() {
+  Children screen;
+  screen.push_back(component(App));
+  return h("div", {id("app-wrap")},
+           {h("div", {class_name("crt-sweep")}),
+            h("div", {class_name("game-container")},
+              {component(GameDataProvider, ProviderProps{std::move(screen)})})});
+}
+
+VNode App() {
+  auto ui = use_store(ui_store());
+  if (ui->current_step == WizardStep::Home) return component(HomeScreen);
+  return component(WizardShell);
+}
+
+}  // namespace mg::ui
