@@ -21,7 +21,13 @@ void panic(std::string_view where, std::string_view message) {
   std::string text = "panicked at ";
   text.append(where).append(": ").append(message);
   reporter()(text);
+#ifdef __EMSCRIPTEN__
+  // A trap, not Emscripten's abort: abort throws a script error, which the module's own
+  // catch-all handlers (WebAssembly exceptions catch foreign ones too) would take up again.
+  __builtin_trap();
+#else
   std::abort();
+#endif
 }
 
 }  // namespace mg::ui

@@ -7,14 +7,27 @@
 #include "framework/component.h"
 #include "framework/renderer.h"
 #include "framework/testing/memory_dom.h"
+#include "framework/testing/scripted_page.h"
 #include "src/store/ui/ui_state.h"
+#include "tests/ui/loader/shipped_files.h"
 
 namespace mg::ui {
 namespace {
 
+constexpr const char* kDataFiles[] = {
+    "/assets/data/priorities.json", "/assets/data/metatypes.json", "/assets/data/skills.json",
+    "/assets/data/qualities.json", "/assets/data/gear.json"};
+
 class RootFrame : public testing::Test {
  protected:
-  void SetUp() override { go_to_step(WizardStep::Home); }
+  void SetUp() override {
+    go_to_step(WizardStep::Home);
+    set_page(page);
+  }
+  void start() {
+    renderer.render(dom.body(), component(Root));
+    for (const char* url : kDataFiles) ASSERT_TRUE(page.respond(url, shipped_file(url))) << url;
+  }
   void TearDown() override {
     renderer.unmount();
     go_to_step(WizardStep::Home);
@@ -25,6 +38,7 @@ class RootFrame : public testing::Test {
     return dom.attribute(shown.front(), "data-placeholder").value_or("?") +
            dom.attribute(shown.front(), "data-step").value_or("");
   }
+  ScriptedPage page;
   MemoryDom dom;
   Renderer renderer{dom};
 };
@@ -34,7 +48,7 @@ TEST_F(RootFrame, EmptiesTheBodyAndMountsTheFrame) {
   dom.insert_before(dom.body(), script, kNoNode);
   dom.insert_before(dom.body(), dom.create_text("left over"), kNoNode);
 
-  renderer.render(dom.body(), component(Root));
+  start();
 
   EXPECT_EQ(dom.html(),
             "<body><div id=\"app-wrap\"><div class=\"crt-sweep\"></div>"
@@ -42,8 +56,18 @@ TEST_F(RootFrame, EmptiesTheBodyAndMountsTheFrame) {
             "</div></body>");
 }
 
-TEST_F(RootFrame, ShowsTheWizardForEveryStepButHome) {
+TEST_F(RootFrame, ShowsNeitherScreenWhileTheCatalogueLoads) {
   renderer.render(dom.body(), component(Root));
+  go_to_step(WizardStep::Step2Priorities);
+  EXPECT_EQ(dom.html(dom.by_class("game-container").front()),
+            "<div class=\"game-container\"><div class=\"loading\">Loading game data...</div></div>");
+  go_to_step(WizardStep::Home);
+  for (const char* url : kDataFiles) ASSERT_TRUE(page.respond(url, shipped_file(url)));
+  EXPECT_EQ(screen(), "HomeScreen");
+}
+
+TEST_F(RootFrame, ShowsTheWizardForEveryStepButHome) {
+  start();
   struct Case {
     WizardStep step;
     const char* shown;
@@ -61,7 +85,7 @@ TEST_F(RootFrame, ShowsTheWizardForEveryStepButHome) {
 }
 
 TEST_F(RootFrame, AStepChangeKeepsTheWizardAndHomeReplacesIt) {
-  renderer.render(dom.body(), component(Root));
+  start();
   go_to_step(WizardStep::Step2Priorities);
   const NodeId wizard = dom.children(dom.by_class("game-container").front()).front();
   go_to_step(WizardStep::Step5Gear);

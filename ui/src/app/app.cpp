@@ -3,13 +3,12 @@
 #include "framework/component.h"
 #include "framework/hooks.h"
 #include "src/app/placeholders.h"
+#include "src/data/loader/game_data_provider.h"
 #include "src/store/ui/ui_state.h"
 
 namespace mg::ui {
 
-using placeholder::GameDataProvider;
 using placeholder::HomeScreen;
-using placeholder::ProviderProps;
 using placeholder::WizardShell;
 
 VNode Root() {

@@ -9,8 +9,6 @@
 
 namespace mg::ui::placeholder {
 
-VNode GameDataProvider(const ProviderProps& props) { return fragment(props.children); }
-
 VNode HomeScreen() { return h("div", {attr("data-placeholder", "HomeScreen")}); }
 
 VNode WizardShell() {

@@ -1,6 +1,6 @@
 #pragma once
-// PLACEHOLDERS, to be replaced by the issues that build the real components: the catalogue
-// provider, the library screen and the wizard frame. Each is the smallest component that lets the
+// PLACEHOLDERS, to be replaced by the issues that build the real components: the library screen
+// and the wizard frame. Each is the smallest component that lets the
 // page start and the screen switch run and be tested; none has behaviour of its own. They live in
 // a namespace of their own so that the real components can land beside them.
 
@@ -8,12 +8,6 @@
 
 namespace mg::ui::placeholder {
 
-struct ProviderProps {
-  Children children;
-};
-
-// Placeholder: renders its children at once (the real provider loads the catalogue first).
-VNode GameDataProvider(const ProviderProps& props);
 // Placeholder: one empty element naming the screen.
 VNode HomeScreen();
 // Placeholder: one empty element naming the screen and the current step.

@@ -1,0 +1,79 @@
+#pragma once
+// The tokens of JSON text, with the position of each fault. Readers that need more than a generic
+// value (duplicate keys refused, records in declaration order) are written on this lexer and on
+// `read_value` (reader.h), so every reader applies the same grammar, limits and wording.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/result.h"
+
+namespace mg::host::json {
+
+// Arrays and objects may nest this many levels; one more is refused.
+inline constexpr int max_depth = 127;
+
+enum class TokenKind {
+  begin_array,
+  end_array,
+  begin_object,
+  end_object,
+  colon,
+  comma,
+  string,
+  unsigned_integer,  // a non-negative number written without fraction or exponent
+  signed_integer,    // a negative one
+  floating,          // one with fraction or exponent, or too large for 64 bits
+  boolean,
+  null,
+  end,      // nothing but whitespace is left
+  invalid,  // a byte that starts no token; the reader decides what it expected there
+};
+
+struct Token {
+  TokenKind kind = TokenKind::end;
+  std::size_t offset = 0;  // of the token's first byte in the text
+  // The decoded content of a string. It may point into the lexer's own buffer, so it is valid
+  // only until the next call of `next`.
+  std::string_view text;
+  std::uint64_t unsigned_value = 0;
+  std::int64_t signed_value = 0;
+  double float_value = 0;
+  bool boolean_value = false;
+};
+
+class Lexer {
+ public:
+  // The text is not copied: it must outlive the lexer.
+  explicit Lexer(std::string_view text) : text_(text) {}
+
+  // Skips whitespace (space, tab, line feed, carriage return) and reads the next token. Fails on
+  // a malformed string, number or literal.
+  Result<Token> next();
+
+  // Skips whitespace and fails with "trailing characters" unless the text ends there.
+  Status expect_end();
+
+  // The fault's description followed by " at line L column C" for the byte at `offset`. Lines
+  // count from 1; a column counts the characters of its line up to and including that byte, so
+  // a fault at the end of the text names the last character (column 0 on an empty line).
+  Error error_at(std::size_t offset, std::string_view description) const;
+
+  std::string_view text() const { return text_; }
+
+ private:
+  void skip_whitespace();
+  Result<Token> read_string(std::size_t start);
+  Result<Token> read_number(std::size_t start);
+  Result<Token> read_literal(std::size_t start);
+  Status read_escape(std::size_t& at);
+  Status read_hex4(std::size_t at, char32_t& unit) const;
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+  std::string buffer_;  // decoded strings that hold escapes
+};
+
+}  // namespace mg::host::json

@@ -1,0 +1,125 @@
+#include "host/json/reader.h"
+
+#include <string>
+#include <utility>
+
+#include "host/json/messages.h"
+
+namespace mg::host::json {
+namespace {
+
+using nlohmann::json;
+
+Result<json> read_array(Lexer& lexer, int depth) {
+  json array = json::array();
+  auto& elements = array.get_ref<json::array_t&>();
+  Result<Token> token = lexer.next();
+  if (!token) return std::move(token).take_error();
+  if (token->kind == TokenKind::end_array) return array;
+  if (token->kind == TokenKind::end) return lexer.error_at(token->offset, message::eof_list);
+  while (true) {
+    Result<json> element = read_value(lexer, *token, depth + 1);
+    if (!element) return element;
+    elements.push_back(std::move(*element));
+    token = lexer.next();
+    if (!token) return std::move(token).take_error();
+    switch (token->kind) {
+      case TokenKind::end_array:
+        return array;
+      case TokenKind::comma:
+        break;
+      case TokenKind::end:
+        return lexer.error_at(token->offset, message::eof_list);
+      default:
+        return lexer.error_at(token->offset, message::expected_list_separator);
+    }
+    token = lexer.next();
+    if (!token) return std::move(token).take_error();
+    if (token->kind == TokenKind::end_array) {
+      return lexer.error_at(token->offset, message::trailing_comma);
+    }
+  }
+}
+
+Result<json> read_object(Lexer& lexer, int depth) {
+  json object = json::object();
+  auto& members = object.get_ref<json::object_t&>();
+  Result<Token> token = lexer.next();
+  if (!token) return std::move(token).take_error();
+  if (token->kind == TokenKind::end_object) return object;
+  while (true) {
+    if (token->kind == TokenKind::end) return lexer.error_at(token->offset, message::eof_object);
+    if (token->kind != TokenKind::string) {
+      return lexer.error_at(token->offset, message::key_must_be_string);
+    }
+    std::string key(token->text);
+    token = lexer.next();
+    if (!token) return std::move(token).take_error();
+    if (token->kind == TokenKind::end) return lexer.error_at(token->offset, message::eof_object);
+    if (token->kind != TokenKind::colon) {
+      return lexer.error_at(token->offset, message::expected_colon);
+    }
+    token = lexer.next();
+    if (!token) return std::move(token).take_error();
+    Result<json> value = read_value(lexer, *token, depth + 1);
+    if (!value) return value;
+    members.insert_or_assign(std::move(key), std::move(*value));
+    token = lexer.next();
+    if (!token) return std::move(token).take_error();
+    switch (token->kind) {
+      case TokenKind::end_object:
+        return object;
+      case TokenKind::comma:
+        break;
+      case TokenKind::end:
+        return lexer.error_at(token->offset, message::eof_object);
+      default:
+        return lexer.error_at(token->offset, message::expected_object_separator);
+    }
+    token = lexer.next();
+    if (!token) return std::move(token).take_error();
+    if (token->kind == TokenKind::end_object) {
+      return lexer.error_at(token->offset, message::trailing_comma);
+    }
+  }
+}
+
+}  // namespace
+
+Result<json> read_value(Lexer& lexer, const Token& first, int depth) {
+  switch (first.kind) {
+    case TokenKind::null:
+      return json(nullptr);
+    case TokenKind::boolean:
+      return json(first.boolean_value);
+    case TokenKind::unsigned_integer:
+      return json(first.unsigned_value);
+    case TokenKind::signed_integer:
+      return json(first.signed_value);
+    case TokenKind::floating:
+      return json(first.float_value);
+    case TokenKind::string:
+      return json(std::string(first.text));
+    case TokenKind::begin_array:
+    case TokenKind::begin_object:
+      if (depth >= max_depth) return lexer.error_at(first.offset, message::too_deep);
+      return first.kind == TokenKind::begin_array ? read_array(lexer, depth)
+                                                  : read_object(lexer, depth);
+    case TokenKind::end:
+      return lexer.error_at(first.offset, message::eof_value);
+    default:
+      return lexer.error_at(first.offset, message::expected_value);
+  }
+}
+
+Result<json> read(std::string_view text) {
+  Lexer lexer(text);
+  Result<Token> first = lexer.next();
+  if (!first) return std::move(first).take_error();
+  Result<json> value = read_value(lexer, *first, 0);
+  if (!value) return value;
+  if (Status end = lexer.expect_end(); !end) return std::move(end).take_error();
+  return value;
+}
+
+}  // namespace mg::host::json

@@ -1,0 +1,233 @@
+#include "host/json/writer.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "host/json/utf8.h"
+
+namespace mg::host::json {
+namespace {
+
+using nlohmann::json;
+
+// Bytes that a string cannot copy as they are: escaped ones, and the start of a multi-byte
+// sequence, which is checked first.
+constexpr std::array<bool, 256> special_string_bytes = [] {
+  std::array<bool, 256> table{};
+  for (int byte = 0; byte < 256; ++byte) {
+    table[byte] = byte < 0x20 || byte == '"' || byte == '\\' || byte >= 0x80;
+  }
+  return table;
+}();
+
+void append_escape(std::string& out, unsigned char byte) {
+  switch (byte) {
+    case '"':
+      out += "\\\"";
+      return;
+    case '\\':
+      out += "\\\\";
+      return;
+    case '\b':
+      out += "\\b";
+      return;
+    case '\t':
+      out += "\\t";
+      return;
+    case '\n':
+      out += "\\n";
+      return;
+    case '\f':
+      out += "\\f";
+      return;
+    case '\r':
+      out += "\\r";
+      return;
+    default: {
+      constexpr std::string_view hex = "0123456789abcdef";
+      out += "\\u00";
+      out.push_back(hex[byte >> 4]);
+      out.push_back(hex[byte & 0x0F]);
+    }
+  }
+}
+
+template <class Integer>
+void append_integer(std::string& out, Integer value) {
+  std::array<char, 24> buffer;
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  out.append(buffer.data(), result.ptr);
+}
+
+}  // namespace
+
+ContainerWriter::ContainerWriter(std::string& out, Kind kind, Layout layout, int level)
+    : out_(out), kind_(kind), layout_(layout), level_(level) {
+  out_.push_back(kind_ == Kind::array ? '[' : '{');
+}
+
+void ContainerWriter::line_break(int level) {
+  if (layout_ == Layout::compact) return;
+  out_.push_back('\n');
+  out_.append(static_cast<std::size_t>(2 * level), ' ');
+}
+
+void ContainerWriter::element() {
+  if (!empty_) out_.push_back(',');
+  empty_ = false;
+  line_break(level_ + 1);
+}
+
+void ContainerWriter::member(std::string_view key) {
+  element();
+  append_string(out_, key);
+  out_ += layout_ == Layout::pretty ? ": " : ":";
+}
+
+void ContainerWriter::finish() {
+  if (!empty_) line_break(level_);
+  out_.push_back(kind_ == Kind::array ? ']' : '}');
+}
+
+void append_string(std::string& out, std::string_view text) {
+  out.push_back('"');
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t run_start = at;
+    while (at < text.size() && !special_string_bytes[static_cast<unsigned char>(text[at])]) ++at;
+    out.append(text.substr(run_start, at - run_start));
+    if (at == text.size()) break;
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x80) {
+      append_escape(out, byte);
+      ++at;
+      continue;
+    }
+    const Utf8Step step = utf8_step(text, at);
+    if (step.valid) {
+      out.append(text.substr(at, step.length));
+    } else {
+      out.append(replacement_character);
+    }
+    at += step.length;
+  }
+  out.push_back('"');
+}
+
+void append_float(std::string& out, double value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  // The shortest digits that read back to the value, as d.ddde-x; laid out like a browser's
+  // JSON.stringify: plain decimals from 1e-6 up to below 1e21, an exponent outside (without
+  // its plus sign), and ".0" added to a plain whole number.
+  std::array<char, 32> buffer;
+  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                     std::chars_format::scientific);
+  std::string_view scientific(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
+  if (scientific.front() == '-') {
+    out.push_back('-');
+    scientific.remove_prefix(1);
+  }
+  const std::size_t e = scientific.find('e');
+  std::string digits(scientific.substr(0, e));
+  if (digits.size() > 1) digits.erase(1, 1);  // the point after the first digit
+  int exponent = 0;
+  const std::string_view exponent_text = scientific.substr(e + 1);
+  std::from_chars(exponent_text.data() + (exponent_text.front() == '+'),
+                  exponent_text.data() + exponent_text.size(), exponent);
+  const auto digit_count = static_cast<int>(digits.size());
+  if (exponent >= 21 || exponent < -6) {
+    out.push_back(digits.front());
+    if (digit_count > 1) {
+      out.push_back('.');
+      out.append(digits, 1);
+    }
+    out.push_back('e');
+    append_integer(out, exponent);
+  } else if (exponent < 0) {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-exponent - 1), '0');
+    out += digits;
+  } else if (digit_count > exponent + 1) {
+    out.append(digits, 0, static_cast<std::size_t>(exponent + 1));
+    out.push_back('.');
+    out.append(digits, static_cast<std::size_t>(exponent + 1));
+  } else {
+    out += digits;
+    out.append(static_cast<std::size_t>(exponent + 1 - digit_count), '0');
+    out += ".0";
+  }
+}
+
+void append_signed(std::string& out, std::int64_t value) { append_integer(out, value); }
+
+void append_unsigned(std::string& out, std::uint64_t value) { append_integer(out, value); }
+
+void append_value(std::string& out, const json& value, Layout layout, int level) {
+  switch (value.type()) {
+    case json::value_t::null:
+    case json::value_t::discarded:
+      out += "null";
+      return;
+    case json::value_t::boolean:
+      out += value.get<bool>() ? "true" : "false";
+      return;
+    case json::value_t::number_integer:
+      append_signed(out, value.get<std::int64_t>());
+      return;
+    case json::value_t::number_unsigned:
+      append_unsigned(out, value.get<std::uint64_t>());
+      return;
+    case json::value_t::number_float:
+      append_float(out, value.get<double>());
+      return;
+    case json::value_t::string:
+      append_string(out, value.get_ref<const std::string&>());
+      return;
+    case json::value_t::array: {
+      ContainerWriter array(out, ContainerWriter::Kind::array, layout, level);
+      for (const json& element : value.get_ref<const json::array_t&>()) {
+        array.element();
+        append_value(out, element, layout, array.inner_level());
+      }
+      array.finish();
+      return;
+    }
+    case json::value_t::object: {
+      ContainerWriter object(out, ContainerWriter::Kind::object, layout, level);
+      for (const auto& [key, member] : value.get_ref<const json::object_t&>()) {
+        object.member(key);
+        append_value(out, member, layout, object.inner_level());
+      }
+      object.finish();
+      return;
+    }
+    case json::value_t::binary: {
+      // Bytes have no JSON form of their own; they are written as an array of numbers.
+      ContainerWriter array(out, ContainerWriter::Kind::array, layout, level);
+      for (const std::uint8_t byte : value.get_binary()) {
+        array.element();
+        append_unsigned(out, byte);
+      }
+      array.finish();
+      return;
+    }
+  }
+}
+
+std::string write_pretty(const json& value) {
+  std::string out;
+  append_value(out, value, Layout::pretty, 0);
+  return out;
+}
+
+std::string write_compact(const json& value) {
+  std::string out;
+  append_value(out, value, Layout::compact, 0);
+  return out;
+}
+
+}  // namespace mg::host::json

@@ -1,0 +1,17 @@
+// Feeds arbitrary documents to the record reader: it must answer a record or an error, and a
+// record it answers must survive being written and read again unchanged.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "src/store/character/character_json.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const auto document = nlohmann::json::parse(data, data + size, nullptr, false);
+  if (document.is_discarded()) return 0;
+  const auto read = mg::ui::read_character(document);
+  if (!read) return 0;
+  const auto again = mg::ui::read_character(mg::ui::write_character(*read));
+  if (!again || !(*again == *read)) std::abort();
+  return 0;
+}

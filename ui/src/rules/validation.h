@@ -1,0 +1,29 @@
+#pragma once
+// The rule set: a record judged against the catalogue, as an ordered list of findings.
+
+#include <string>
+#include <vector>
+
+#include "src/data/types/game_data.h"
+#include "src/store/character/character_state.h"
+#include "src/store/ui/ui_state.h"  // WizardStep
+
+namespace mg::ui {
+
+enum class Severity { Block, Advisory };
+
+struct ValidationIssue {
+  Severity severity = Severity::Advisory;
+  WizardStep step = WizardStep::Home;
+  std::string message;
+
+  bool operator==(const ValidationIssue&) const = default;
+};
+
+// The findings of the seven checks, in check order (one per gear line for availability).
+std::vector<ValidationIssue> validate(const CharacterState& character, const GameData& catalogue);
+
+// False when a finding of that step blocks.
+bool can_advance(WizardStep step, const std::vector<ValidationIssue>& issues);
+
+}  // namespace mg::ui
