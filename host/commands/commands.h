@@ -7,6 +7,26 @@
 
 namespace mg::host {
 
+// No arguments. Answers the library index as a compact array, entries in stored order.
+Result<Reply> list_characters(AppHandle& app, const CallArgs& args);
+
+// Arguments: id (text). Answers the character document stored under the id.
+Result<Reply> load_character(AppHandle& app, const CallArgs& args);
+
+// Arguments: character (any JSON), summary (a library entry). Stores the document under the
+// summary's id and puts the summary into the index; answers null.
+Result<Reply> save_character(AppHandle& app, const CallArgs& args);
+
+// Arguments: id (text). Removes the id's file and every index entry with that id; answers null.
+Result<Reply> delete_character(AppHandle& app, const CallArgs& args);
+
+// No arguments. Answers the document of the file the user picks, or null when the user cancels.
+Result<Reply> import_character_file(AppHandle& app, const CallArgs& args);
+
+// Arguments: character (any JSON), defaultName (text). Answers the written file's path, or null
+// when the user cancels the save dialog.
+Result<Reply> export_character_file(AppHandle& app, const CallArgs& args);
+
 // Arguments: character (any JSON), gameData (any JSON), defaultName (text). Answers the saved
 // file's path, or null when the user cancels the save dialog.
 Result<Reply> export_foundry_json(AppHandle& app, const CallArgs& args);

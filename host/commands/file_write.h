@@ -2,11 +2,15 @@
 // Whole-file writes that report failures with the system's own error description.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "common/result.h"
 
 namespace mg::host {
+
+// Creates the folder together with every missing folder above it; an existing folder is no error.
+Status create_folder_tree(const std::filesystem::path& folder);
 
 // Creates the file or truncates it, then writes every byte, at the path itself (a link is
 // followed), as the user asked for it.
@@ -17,5 +21,34 @@ Status write_file_in_place(const std::filesystem::path& path, std::string_view b
 // at the target's name is ever opened or written; the target is replaced as one step or not at
 // all, and a failed attempt leaves no temporary file behind.
 Status replace_file_privately(const std::filesystem::path& target, std::string_view bytes);
+
+// Like replace_file_privately, and the new content reaches the disk (fsync) before the rename,
+// so a crash or power loss leaves either the former file or the whole new one. The temporary
+// file's name ends in ".tmp", never in the target's extension.
+Status replace_file_durably(const std::filesystem::path& target, std::string_view bytes);
+
+// replace_file_durably in two steps, so several files can be written and synced at once and
+// then put in place in a chosen order: `prepare` writes and syncs the temporary file beside the
+// target, `commit` renames it over the target. A replacement dropped before its commit (or whose
+// commit fails) removes its temporary file.
+class PendingReplacement {
+ public:
+  static Result<PendingReplacement> prepare(const std::filesystem::path& target,
+                                            std::string_view bytes);
+
+  PendingReplacement(PendingReplacement&& other) noexcept;
+  PendingReplacement& operator=(PendingReplacement&&) = delete;
+  PendingReplacement(const PendingReplacement&) = delete;
+  ~PendingReplacement();
+
+  Status commit();
+
+ private:
+  PendingReplacement(std::filesystem::path target, std::string temporary)
+      : target_(std::move(target)), temporary_(std::move(temporary)) {}
+
+  std::filesystem::path target_;
+  std::string temporary_;  // empty once committed or moved from
+};
 
 }  // namespace mg::host

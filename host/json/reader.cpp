@@ -1,5 +1,6 @@
 #include "host/json/reader.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -13,47 +14,32 @@ using nlohmann::json;
 Result<json> read_array(Lexer& lexer, int depth) {
   json array = json::array();
   auto& elements = array.get_ref<json::array_t&>();
-  Result<Token> token = lexer.next();
-  if (!token) return std::move(token).take_error();
-  if (token->kind == TokenKind::end_array) return array;
-  if (token->kind == TokenKind::end) return lexer.error_at(token->offset, message::eof_list);
-  while (true) {
-    Result<json> element = read_value(lexer, *token, depth + 1);
+  for (bool first = true;; first = false) {
+    Result<std::optional<Token>> next = next_element(lexer, list_frame, first);
+    if (!next) return std::move(next).take_error();
+    if (!*next) return array;
+    Result<json> element = read_value(lexer, **next, depth + 1);
     if (!element) return element;
     elements.push_back(std::move(*element));
-    token = lexer.next();
-    if (!token) return std::move(token).take_error();
-    switch (token->kind) {
-      case TokenKind::end_array:
-        return array;
-      case TokenKind::comma:
-        break;
-      case TokenKind::end:
-        return lexer.error_at(token->offset, message::eof_list);
-      default:
-        return lexer.error_at(token->offset, message::expected_list_separator);
-    }
-    token = lexer.next();
-    if (!token) return std::move(token).take_error();
-    if (token->kind == TokenKind::end_array) {
-      return lexer.error_at(token->offset, message::trailing_comma);
-    }
   }
 }
 
 Result<json> read_object(Lexer& lexer, int depth) {
   json object = json::object();
   auto& members = object.get_ref<json::object_t&>();
-  Result<Token> token = lexer.next();
-  if (!token) return std::move(token).take_error();
-  if (token->kind == TokenKind::end_object) return object;
-  while (true) {
-    if (token->kind == TokenKind::end) return lexer.error_at(token->offset, message::eof_object);
-    if (token->kind != TokenKind::string) {
-      return lexer.error_at(token->offset, message::key_must_be_string);
+  for (bool first = true;; first = false) {
+    Result<std::optional<Token>> next = next_element(lexer, object_frame, first);
+    if (!next) return std::move(next).take_error();
+    if (!*next) return object;
+    const Token& key_token = **next;
+    if (key_token.kind == TokenKind::end) {
+      return lexer.error_at(key_token.offset, message::eof_object);
     }
-    std::string key(token->text);
-    token = lexer.next();
+    if (key_token.kind != TokenKind::string) {
+      return lexer.error_at(key_token.offset, message::key_must_be_string);
+    }
+    std::string key(key_token.text);
+    Result<Token> token = lexer.next();
     if (!token) return std::move(token).take_error();
     if (token->kind == TokenKind::end) return lexer.error_at(token->offset, message::eof_object);
     if (token->kind != TokenKind::colon) {
@@ -64,27 +50,24 @@ Result<json> read_object(Lexer& lexer, int depth) {
     Result<json> value = read_value(lexer, *token, depth + 1);
     if (!value) return value;
     members.insert_or_assign(std::move(key), std::move(*value));
-    token = lexer.next();
-    if (!token) return std::move(token).take_error();
-    switch (token->kind) {
-      case TokenKind::end_object:
-        return object;
-      case TokenKind::comma:
-        break;
-      case TokenKind::end:
-        return lexer.error_at(token->offset, message::eof_object);
-      default:
-        return lexer.error_at(token->offset, message::expected_object_separator);
-    }
-    token = lexer.next();
-    if (!token) return std::move(token).take_error();
-    if (token->kind == TokenKind::end_object) {
-      return lexer.error_at(token->offset, message::trailing_comma);
-    }
   }
 }
 
 }  // namespace
+
+Result<std::optional<Token>> next_element(Lexer& lexer, const ContainerFrame& frame, bool first) {
+  Result<Token> token = lexer.next();
+  if (!token) return std::move(token).take_error();
+  if (token->kind == frame.close) return std::optional<Token>();
+  if (token->kind == TokenKind::end) return lexer.error_at(token->offset, frame.eof);
+  if (!first) {
+    if (token->kind != TokenKind::comma) return lexer.error_at(token->offset, frame.expected);
+    token = lexer.next();
+    if (!token) return std::move(token).take_error();
+    if (token->kind == frame.close) return lexer.error_at(token->offset, message::trailing_comma);
+  }
+  return std::optional<Token>(*token);
+}
 
 Result<json> read_value(Lexer& lexer, const Token& first, int depth) {
   switch (first.kind) {

@@ -3,10 +3,12 @@
 // through it, so nothing is saved that cannot be loaded again.
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
 
 #include "common/result.h"
 #include "host/json/lexer.h"
+#include "host/json/messages.h"
 
 namespace mg::host::json {
 
@@ -22,5 +24,23 @@ Result<nlohmann::json> read(std::string_view text);
 // inside `depth` open arrays or objects. Readers built on the lexer use it for the values they
 // keep whole or skip, so the nesting limit also holds inside those.
 Result<nlohmann::json> read_value(Lexer& lexer, const Token& first, int depth);
+
+// What ends an array or an object, and how a reader on the lexer describes its faults.
+struct ContainerFrame {
+  TokenKind close;
+  std::string_view eof;       // the text ends inside the container
+  std::string_view expected;  // neither a comma nor the closing token follows an element
+};
+inline constexpr ContainerFrame list_frame{TokenKind::end_array, message::eof_list,
+                                           message::expected_list_separator};
+inline constexpr ContainerFrame object_frame{TokenKind::end_object, message::eof_object,
+                                             message::expected_object_separator};
+
+// Steps to the next element of an open array or object: nothing when the container closes
+// here, otherwise the element's first token (for an object, its key; the text may end there,
+// in which case the `end` token comes back after a comma). `first` is true right after the
+// opening bracket; later, a comma must come first, and a comma before the closing token is
+// refused as a trailing comma.
+Result<std::optional<Token>> next_element(Lexer& lexer, const ContainerFrame& frame, bool first);
 
 }  // namespace mg::host::json

@@ -47,18 +47,20 @@ bool is_valid_utf8(std::string_view text) {
   return true;
 }
 
+std::size_t append_mended_sequence(std::string& out, std::string_view text, std::size_t at) {
+  const Utf8Step step = utf8_step(text, at);
+  if (step.valid) {
+    out.append(text.substr(at, step.length));
+  } else {
+    out.append(replacement_character);
+  }
+  return step.length;
+}
+
 std::string to_valid_utf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t at = 0; at < text.size();) {
-    const Utf8Step step = utf8_step(text, at);
-    if (step.valid) {
-      out.append(text.substr(at, step.length));
-    } else {
-      out.append(replacement_character);
-    }
-    at += step.length;
-  }
+  for (std::size_t at = 0; at < text.size();) at += append_mended_sequence(out, text, at);
   return out;
 }
 

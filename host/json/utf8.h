@@ -21,6 +21,10 @@ Utf8Step utf8_step(std::string_view text, std::size_t at);
 
 bool is_valid_utf8(std::string_view text);
 
+// Appends the sequence at `at` if it is well-formed, else one U+FFFD for its broken start, and
+// answers how many bytes it took.
+std::size_t append_mended_sequence(std::string& out, std::string_view text, std::size_t at);
+
 // The text with every broken sequence replaced by U+FFFD; valid text comes back unchanged.
 std::string to_valid_utf8(std::string_view text);
 

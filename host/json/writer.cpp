@@ -102,15 +102,9 @@ void append_string(std::string& out, std::string_view text) {
     if (byte < 0x80) {
       append_escape(out, byte);
       ++at;
-      continue;
-    }
-    const Utf8Step step = utf8_step(text, at);
-    if (step.valid) {
-      out.append(text.substr(at, step.length));
     } else {
-      out.append(replacement_character);
+      at += append_mended_sequence(out, text, at);
     }
-    at += step.length;
   }
   out.push_back('"');
 }

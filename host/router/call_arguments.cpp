@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "host/json/record_errors.h"
+
 namespace mg::host {
 
 namespace {
@@ -12,9 +14,7 @@ Result<CallArgs::Value> read_value(const ArgSpec& spec, const nlohmann::json& va
     case ArgKind::AnyJson:
       return CallArgs::Value{value};
     case ArgKind::Text:
-      if (!value.is_string()) {
-        return Error{std::string("invalid type: ") + value.type_name() + ", expected a string"};
-      }
+      if (!value.is_string()) return Error{json::invalid_type(value, json::expecting_string)};
       return CallArgs::Value{value.get<std::string>()};
     case ArgKind::Summary: {
       auto summary = read_summary(value);

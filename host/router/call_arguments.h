@@ -1,10 +1,9 @@
 #pragma once
 // Reads the named arguments of one call in the order of the command's table entry.
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 

@@ -93,8 +93,7 @@ Status check_scope(const Grant& grant, const nlohmann::json& arguments) {
       return Error{"forbidden path: " + quoted(string_member(arguments, "path")) +
                    " is outside the allowed file-system scope"};
     case OpenerUrl:
-      if (has_openable_scheme(string_member(arguments, "url"))) return {};
-      return Error{"not allowed to open the URL " + quoted(string_member(arguments, "url"))};
+      return check_openable_url(string_member(arguments, "url"));
   }
   return Error{"unknown scope"};
 }
@@ -108,9 +107,15 @@ bool has_openable_scheme(std::string_view url) {
   if (colon == std::string_view::npos) return false;
   std::string scheme(url.substr(0, colon));
   // ASCII only: the locale that GTK sets must not change what a scheme is.
-  std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
   return scheme == "http" || scheme == "https" || scheme == "mailto" || scheme == "tel";
+}
+
+Status check_openable_url(std::string_view url) {
+  if (has_openable_scheme(url)) return {};
+  return Error{"not allowed to open the URL " + quoted(url)};
 }
 
 Status authorize_service_call(std::string_view command, const nlohmann::json& arguments) {

@@ -5,7 +5,6 @@
 // are not service calls and never pass through this table.
 
 #include <nlohmann/json.hpp>
-
 #include <span>
 #include <string_view>
 
@@ -29,6 +28,8 @@ std::span<const Grant> page_grants();
 
 // The schemes of addresses the opener hands to the default handler: http, https, mailto, tel.
 bool has_openable_scheme(std::string_view url);
+// Success for such an address; otherwise the refusal text.
+Status check_openable_url(std::string_view url);
 
 // Success when the service call may run; otherwise the refusal text.
 Status authorize_service_call(std::string_view command, const nlohmann::json& arguments);

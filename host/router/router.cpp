@@ -2,7 +2,8 @@
 
 #include <exception>
 
-#include "host/router/json_seam.h"
+#include "host/json/reader.h"
+#include "host/json/writer.h"
 
 namespace mg::host {
 
@@ -17,11 +18,11 @@ const CommandEntry* find_command(std::span<const CommandEntry> table, std::strin
 
 Answer write_reply(const Reply& reply) {
   if (const auto* text = std::get_if<JsonText>(&reply)) return {true, text->text};
-  return {true, router_json::write_compact(std::get<nlohmann::json>(reply))};
+  return {true, json::write_compact(std::get<nlohmann::json>(reply))};
 }
 
 Answer answer_call(const RouterSetup& setup, const CommandEntry& entry, const PageCall& call) {
-  auto arguments = router_json::read(call.arguments_json);
+  auto arguments = json::read(call.arguments_json);
   if (!arguments) {
     return {false, "cannot read the arguments of command \"" + std::string(entry.name) +
                        "\": " + arguments.error()};
@@ -44,8 +45,9 @@ std::string command_not_found(std::string_view command) {
 bool command_router(const RouterSetup& setup, PageCall& call) {
   const CommandEntry* entry = find_command(setup.table, call.command);
   if (entry == nullptr) return false;
-  setup.pool.submit(
-      [&setup, entry, call = std::move(call)]() mutable { run_command(setup, *entry, std::move(call)); });
+  setup.pool.submit([&setup, entry, call = std::move(call)]() mutable {
+    run_command(setup, *entry, std::move(call));
+  });
   return true;
 }
 

@@ -58,7 +58,10 @@ class FakeOpener : public OpenerService {
 
 class FakePaths : public PathService {
  public:
-  Result<std::filesystem::path> app_data_dir() override { return Error{"no data folder in this test"}; }
+  // The application-data folder to answer, or the path service's failure.
+  Result<std::filesystem::path> answer = Error{"no data folder in this test"};
+
+  Result<std::filesystem::path> app_data_dir() override { return answer; }
 };
 
 // The three fakes and the application handle over them.

@@ -53,15 +53,22 @@ TEST(Grants, FileReadsFindAnEmptyScope) {
 
 TEST(Grants, TheOpenerTakesFourSchemes) {
   const std::pair<const char*, bool> cases[] = {
-      {"https://example.org/a", true}, {"http://example.org", true},  {"HTTPS://EXAMPLE.ORG", true},
-      {"mailto:a@example.org", true},  {"tel:+4912345", true},        {"file:///etc/passwd", false},
-      {"javascript:alert(1)", false},  {"ftp://example.org", false},  {"example.org", false},
-      {"", false},                     {"https", false},              {" https://example.org", false},
+      {"https://example.org/a", true},
+      {"http://example.org", true},
+      {"HTTPS://EXAMPLE.ORG", true},
+      {"mailto:a@example.org", true},
+      {"tel:+4912345", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"ftp://example.org", false},
+      {"example.org", false},
+      {"", false},
+      {"https", false},
+      {" https://example.org", false},
   };
   for (const auto& [url, allowed] : cases) {
     EXPECT_EQ(has_openable_scheme(url), allowed) << url;
-    const Status status =
-        authorize_service_call("opener:open_url", nlohmann::json{{"url", url}});
+    const Status status = authorize_service_call("opener:open_url", nlohmann::json{{"url", url}});
     EXPECT_EQ(status.ok(), allowed) << url;
     if (!allowed) {
       EXPECT_EQ(status.error(), std::string("not allowed to open the URL \"") + url + "\"");

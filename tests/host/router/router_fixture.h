@@ -2,12 +2,11 @@
 // A router over the eight command names and argument specs whose commands only record what they
 // received, with synchronous helpers to call it.
 
-#include <nlohmann/json.hpp>
-
 #include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,8 +50,10 @@ inline std::vector<CommandEntry> recording_table() {
 inline Result<std::shared_ptr<const CharacterSummary>> read_summary(const nlohmann::json& value) {
   if (!value.is_object()) return Error{"invalid type: expected a CharacterSummary"};
   auto summary = std::make_shared<CharacterSummary>();
-  for (auto [key, field] : {std::pair{"id", &summary->id}, {"name", &summary->name},
-                            {"metatype", &summary->metatype}, {"archetype", &summary->archetype},
+  for (auto [key, field] : {std::pair{"id", &summary->id},
+                            {"name", &summary->name},
+                            {"metatype", &summary->metatype},
+                            {"archetype", &summary->archetype},
                             {"last_modified", &summary->last_modified},
                             {"file_path", &summary->file_path}}) {
     const auto member = value.find(key);

@@ -19,12 +19,10 @@ TEST(CommandRouter, MatchesNamesByteForByte) {
     bool found;
   };
   const Case cases[] = {
-      {"list_characters", true},        {"print_character_sheet", true},
-      {"List_characters", false},       {"list_characters ", false},
-      {" list_characters", false},      {"list_character", false},
-      {"list_characters_", false},      {"LIST_CHARACTERS", false},
-      {"", false},                      {"list_characters\n", false},
-      {"opener:open_url", false},       {"save-character", false},
+      {"list_characters", true},    {"print_character_sheet", true}, {"List_characters", false},
+      {"list_characters ", false},  {" list_characters", false},     {"list_character", false},
+      {"list_characters_", false},  {"LIST_CHARACTERS", false},      {"", false},
+      {"list_characters\n", false}, {"opener:open_url", false},      {"save-character", false},
   };
   Harness harness;
   for (const Case& c : cases) {
@@ -73,8 +71,8 @@ TEST(CommandRouter, RefusalsNameTheKeyAndTheCommandAndRunNothing) {
       {"save_character", "null", "character", "missing"},
       {"save_character", R"({"character":null,"summary":"x"})", "summary", "CharacterSummary"},
       {"save_character", R"({"character":1,"summary":{"id":"a"}})", "summary", "name"},
-      {"load_character", R"({"id":5})", "id", "number"},
-      {"load_character", R"({"id":null})", "id", "null"},
+      {"load_character", R"({"id":5})", "id", "invalid type: integer `5`, expected a string"},
+      {"load_character", R"({"id":null})", "id", "invalid type: null, expected a string"},
       {"load_character", R"({"ID":"a"})", "id", "missing"},
       {"load_character", R"(["a"])", "id", "missing"},
       {"delete_character", R"({"id":["a"]})", "id", "array"},
@@ -90,8 +88,8 @@ TEST(CommandRouter, RefusalsNameTheKeyAndTheCommandAndRunNothing) {
     const auto answer = harness.call(c.command, c.arguments);
     ASSERT_TRUE(answer.has_value());
     EXPECT_FALSE(answer->ok) << c.command << ' ' << c.arguments;
-    const std::string expected_start = std::string("cannot read argument \"") + c.key +
-                                       "\" of command \"" + c.command + "\": ";
+    const std::string expected_start =
+        std::string("cannot read argument \"") + c.key + "\" of command \"" + c.command + "\": ";
     EXPECT_EQ(answer->text.rfind(expected_start, 0), 0u) << answer->text;
     EXPECT_NE(answer->text.find(c.reason), std::string::npos) << answer->text;
   }
@@ -146,15 +144,11 @@ TEST(CommandRouter, HandsTheValuesInTableOrder) {
   EXPECT_EQ(seen, (std::vector<std::string>{R"({"a":6,"b":6.0})", "Ann", "7", "f"}));
 }
 
-Result<Reply> answer_value(AppHandle&, const CallArgs& args) {
-  return Reply{args.json(0)};
-}
+Result<Reply> answer_value(AppHandle&, const CallArgs& args) { return Reply{args.json(0)}; }
 Result<Reply> answer_text(AppHandle&, const CallArgs& args) {
   return Reply{JsonText{args.text(0)}};
 }
-Result<Reply> answer_error(AppHandle&, const CallArgs& args) {
-  return Error{args.text(0)};
-}
+Result<Reply> answer_error(AppHandle&, const CallArgs& args) { return Error{args.text(0)}; }
 Result<Reply> answer_throw(AppHandle&, const CallArgs&) {
   throw std::runtime_error("thrown out of a command");
 }
@@ -195,8 +189,7 @@ TEST(CommandRouter, UnreadableArgumentTextIsRefused) {
   const auto answer = harness.call("list_characters", "{nope");
   ASSERT_TRUE(answer.has_value());
   EXPECT_FALSE(answer->ok);
-  EXPECT_EQ(answer->text.rfind("cannot read the arguments of command \"list_characters\": ", 0),
-            0u)
+  EXPECT_EQ(answer->text.rfind("cannot read the arguments of command \"list_characters\": ", 0), 0u)
       << answer->text;
 }
 
@@ -215,8 +208,7 @@ TEST(CommandRouter, ManyCallsOfOneCommandRunAtOnceAndAllAreAnswered) {
   std::vector<std::string> answers;
   std::latch answered(kConcurrent);
   for (int i = 0; i < kConcurrent; ++i) {
-    PageCall call{"save_character", R"({"character":)" + std::to_string(i) + "}",
-                  [&](Answer a) {
+    PageCall call{"save_character", R"({"character":)" + std::to_string(i) + "}", [&](Answer a) {
                     {
                       std::lock_guard lock(mutex);
                       answers.push_back(a.text);

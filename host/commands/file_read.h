@@ -1,0 +1,15 @@
+#pragma once
+// Reading a whole file as UTF-8 text, failing with the system's own error description.
+
+#include <filesystem>
+#include <string>
+
+#include "common/result.h"
+
+namespace mg::host {
+
+// The file's whole content. Content that is not valid UTF-8 fails like a read error, with the
+// system's description of an invalid byte sequence. A byte-order mark is kept.
+Result<std::string> read_utf8_file(const std::filesystem::path& path);
+
+}  // namespace mg::host

@@ -1,0 +1,46 @@
+#pragma once
+// The library's files in the per-user data folder: the index `library.json` and one
+// `characters/<id>.mgchar` per character. Every routine reads what it needs from disk (nothing
+// is cached) and answers its result or the failing operation's own description.
+//
+// Every file is replaced through a synced temporary file, so a crash never leaves a truncated
+// index or character file. Changes of the index and readings of it never overlap: they hold one
+// process-wide lock from the reading of the index to the end of its writing.
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string_view>
+#include <vector>
+
+#include "common/result.h"
+#include "host/commands/character_summary.h"
+#include "host/services.h"
+
+namespace mg::host {
+
+// The path service's application-data folder with `marrowgate` appended; touches nothing.
+Result<std::filesystem::path> library_dir(AppHandle& app);
+
+// `<dir>/characters/<id>.mgchar`, or a refusal of an id that is not a plain file name. Touches
+// nothing.
+Result<std::filesystem::path> character_file_path(const std::filesystem::path& dir,
+                                                  std::string_view id);
+
+// The index in file order; no index (or no data folder) is the empty list.
+Result<LibraryList> read_library(const std::filesystem::path& dir);
+
+// Creates the data folder when missing and replaces the index with the list.
+Status write_library(const std::filesystem::path& dir, const LibraryList& list);
+
+Result<nlohmann::json> read_character_file(const std::filesystem::path& dir, std::string_view id);
+
+// Writes the document to the file named after the entry's id, then replaces the first index
+// entry with that id in place, or appends the entry.
+Status store_character(const std::filesystem::path& dir, const nlohmann::json& character,
+                       CharacterSummary entry);
+
+// Deletes the id's file when there is one, then drops every index entry with that id and writes
+// the index back in every case.
+Status remove_character(const std::filesystem::path& dir, std::string_view id);
+
+}  // namespace mg::host

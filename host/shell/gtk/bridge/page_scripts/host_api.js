@@ -1,0 +1,38 @@
+// The page's host API: one frozen object on the window. `invoke(cmd, args)` sends a call to the
+// host and answers a promise that is fulfilled with the parsed JSON result or rejected with the
+// error text as a plain string. The host adds the call's key when it injects this script.
+((key) => {
+  "use strict";
+  const handler = window.webkit.messageHandlers.marrowgate;
+  const post = handler.postMessage.bind(handler);
+  const { stringify, parse } = JSON;
+
+  // A Map travels as a plain object and a byte array as an array of numbers; members whose value
+  // is undefined are left out by JSON itself.
+  const plain = (name, value) => {
+    if (value instanceof Map) return Object.fromEntries(value);
+    if (ArrayBuffer.isView(value) && !(value instanceof DataView)) return Array.from(value);
+    return value;
+  };
+
+  const invoke = (cmd, args) => {
+    let text;
+    try {
+      text = args === undefined ? "{}" : stringify(args, plain) ?? "null";
+    } catch (error) {
+      return Promise.reject(String(error));
+    }
+    // The answer is "1" and the JSON text of the result, or "0" and the error text.
+    return post({ cmd: String(cmd), key, args: text }).then((answer) => {
+      if (answer[0] === "1") return parse(answer.slice(1));
+      throw answer.slice(1);
+    });
+  };
+
+  Object.defineProperty(window, "marrowgate", {
+    value: Object.freeze({ invoke }),
+    enumerable: false,
+    configurable: false,
+    writable: false,
+  });
+})

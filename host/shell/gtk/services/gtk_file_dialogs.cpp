@@ -1,0 +1,142 @@
+#include "host/shell/gtk/services/gtk_file_dialogs.h"
+
+#include <future>
+
+namespace mg::host {
+
+struct GtkFileDialogs::Request {
+  GtkFileDialogs* owner;
+  GtkFileChooserAction action;
+  std::vector<FileFilter> filters;
+  std::string proposed_name;
+  std::promise<Answer> answer;
+};
+
+namespace {
+
+using Choice = std::optional<std::filesystem::path>;
+
+void add_filters(GtkFileChooser* chooser, const std::vector<FileFilter>& filters) {
+  for (const FileFilter& filter : filters) {
+    GtkFileFilter* gtk_filter = gtk_file_filter_new();
+    gtk_file_filter_set_name(gtk_filter, filter.label.c_str());
+    for (const std::string& extension : filter.extensions) {
+      gtk_file_filter_add_pattern(gtk_filter, ("*." + extension).c_str());
+    }
+    gtk_file_chooser_add_filter(chooser, gtk_filter);  // takes the floating reference
+  }
+}
+
+// The system dialogs elsewhere add the first extension of the first filter to a name typed
+// without one; GTK leaves that to us.
+std::filesystem::path with_default_extension(std::filesystem::path path,
+                                             const std::vector<FileFilter>& filters) {
+  if (path.has_extension() || filters.empty() || filters.front().extensions.empty()) return path;
+  path += "." + filters.front().extensions.front();
+  return path;
+}
+
+Result<Choice> chosen_path(GtkFileChooser* chooser) {
+  GFile* file = gtk_file_chooser_get_file(chooser);
+  if (file == nullptr) return Choice{};
+  char* local = g_file_get_path(file);
+  Result<Choice> answer = Choice{};
+  if (local != nullptr) {
+    answer = Choice{std::filesystem::path(local)};
+  } else {
+    char* uri = g_file_get_uri(file);
+    answer = Error{std::string("the chosen location is not a local file: ") + uri};
+    g_free(uri);
+  }
+  g_free(local);
+  g_object_unref(file);
+  return answer;
+}
+
+}  // namespace
+
+GtkFileDialogs::GtkFileDialogs() : main_thread_(std::this_thread::get_id()) {}
+
+GtkFileDialogs::~GtkFileDialogs() { close_all(); }
+
+Result<Choice> GtkFileDialogs::pick_file(const std::vector<FileFilter>& filters) {
+  return ask(GTK_FILE_CHOOSER_ACTION_OPEN, filters, "");
+}
+
+Result<Choice> GtkFileDialogs::save_file(const std::vector<FileFilter>& filters,
+                                         const std::string& proposed_name) {
+  return ask(GTK_FILE_CHOOSER_ACTION_SAVE, filters, proposed_name);
+}
+
+GtkFileDialogs::Answer GtkFileDialogs::ask(GtkFileChooserAction action,
+                                           const std::vector<FileFilter>& filters,
+                                           const std::string& proposed_name) {
+  if (std::this_thread::get_id() == main_thread_) {
+    return Error{"a file dialog cannot be awaited on the main thread"};
+  }
+  if (closed_) return Choice{};
+  auto request = std::make_shared<Request>(Request{this, action, filters, proposed_name, {}});
+  std::future<Answer> answer = request->answer.get_future();
+  g_main_context_invoke(nullptr, show, new std::shared_ptr<Request>(request));
+  return answer.get();
+}
+
+gboolean GtkFileDialogs::show(gpointer data) {
+  std::shared_ptr<Request> request = std::move(*static_cast<std::shared_ptr<Request>*>(data));
+  delete static_cast<std::shared_ptr<Request>*>(data);
+  GtkFileDialogs& owner = *request->owner;
+  if (owner.closed_) {
+    request->answer.set_value(Choice{});
+    return G_SOURCE_REMOVE;
+  }
+  GtkFileChooserNative* native =
+      gtk_file_chooser_native_new(nullptr, nullptr, request->action, nullptr, nullptr);
+  GtkFileChooser* chooser = GTK_FILE_CHOOSER(native);
+  add_filters(chooser, request->filters);
+  if (request->action == GTK_FILE_CHOOSER_ACTION_SAVE) {
+    gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
+    if (!request->proposed_name.empty()) {
+      gtk_file_chooser_set_current_name(chooser, request->proposed_name.c_str());
+    }
+  }
+  GtkNativeDialog* dialog = GTK_NATIVE_DIALOG(native);
+  owner.open_[dialog] = request;
+  g_signal_connect(dialog, "response", G_CALLBACK(on_response), request.get());
+  gtk_native_dialog_show(dialog);
+  return G_SOURCE_REMOVE;
+}
+
+void GtkFileDialogs::on_response(GtkNativeDialog* dialog, gint response, gpointer data) {
+  auto* request = static_cast<Request*>(data);
+  Answer answer = Choice{};
+  if (response == GTK_RESPONSE_ACCEPT) {
+    answer = chosen_path(GTK_FILE_CHOOSER(dialog));
+    if (answer && request->action == GTK_FILE_CHOOSER_ACTION_SAVE && answer->has_value()) {
+      answer = Choice{with_default_extension(**answer, request->filters)};
+    }
+  }
+  request->owner->finish(dialog, std::move(answer));
+}
+
+void GtkFileDialogs::finish(GtkNativeDialog* dialog, Answer answer) {
+  const auto open = open_.find(dialog);
+  if (open == open_.end()) return;
+  std::shared_ptr<Request> request = std::move(open->second);
+  open_.erase(open);
+  g_signal_handlers_disconnect_by_data(dialog, request.get());
+  gtk_native_dialog_destroy(dialog);
+  g_object_unref(dialog);
+  request->answer.set_value(std::move(answer));
+}
+
+void GtkFileDialogs::close_with(GtkWidget* window) {
+  g_signal_connect_swapped(window, "destroy",
+                           G_CALLBACK(+[](GtkFileDialogs* self) { self->close_all(); }), this);
+}
+
+void GtkFileDialogs::close_all() {
+  closed_ = true;
+  while (!open_.empty()) finish(open_.begin()->first, Choice{});
+}
+
+}  // namespace mg::host

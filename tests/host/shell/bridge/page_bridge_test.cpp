@@ -1,0 +1,276 @@
+// The real transport in a real window: a page of the test bundle calls the host through the
+// injected host API object, and the answers come back through the main loop.
+
+#include "host/shell/gtk/bridge/page_bridge.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+
+#include "test_window.h"
+
+namespace mg::host {
+namespace {
+
+using testing_window::TestWindow;
+
+constexpr const char* kKey = "0123456789abcdefghij";
+const AppOrigin kOrigin{"mgtest", "app"};
+
+constexpr const char* kAppPage = R"(<!doctype html><html><body>
+  <a id="blank" target="_blank" href="https://example.org/news?a=1">news</a>
+  <a id="plain" href="https://example.org/plain">plain</a>
+  <a id="mail" target="_blank" href="mailto:someone@example.org"><span id="inner">mail</span></a>
+  <a id="file" target="_blank" href="file:///etc/passwd">file</a>
+  <a id="local" href="mgtest://app/second.html">second</a>
+</body></html>)";
+
+std::atomic<int> counted_runs = 0;
+
+Result<Reply> noop(AppHandle&, const CallArgs&) { return Reply{nlohmann::json(nullptr)}; }
+Result<Reply> echo(AppHandle&, const CallArgs& args) { return Reply{args.json(0)}; }
+Result<Reply> fail(AppHandle&, const CallArgs&) { return Error{"No space left on device"}; }
+Result<Reply> count(AppHandle&, const CallArgs&) {
+  ++counted_runs;
+  return Reply{nlohmann::json(nullptr)};
+}
+
+const std::vector<CommandEntry> kTable{
+    {"noop", {}, noop},
+    {"echo", {{"value", ArgKind::AnyJson}}, echo},
+    {"fail", {}, fail},
+    {"count", {}, count},
+};
+
+struct FakeServices : PathService, DialogService, OpenerService, PageDialogs {
+  Result<std::filesystem::path> app_data_dir() override { return Error{"no paths here"}; }
+  Result<std::optional<std::filesystem::path>> pick_file(const std::vector<FileFilter>&) override {
+    return std::optional<std::filesystem::path>{};
+  }
+  Result<std::optional<std::filesystem::path>> save_file(const std::vector<FileFilter>&,
+                                                         const std::string&) override {
+    return std::optional<std::filesystem::path>{};
+  }
+  Status open_path(const std::filesystem::path&) override { return Error{"not in this test"}; }
+  Status open_url(std::string_view url) override {
+    opened.emplace_back(url);
+    return {};
+  }
+  void show_message(const std::string& text) override { messages.push_back(text); }
+  void ask_yes_no(const std::string& text, std::function<void(bool)> answer) override {
+    messages.push_back(text);
+    answer(confirm_answer);
+  }
+
+  std::vector<std::string> opened;
+  std::vector<std::string> messages;
+  bool confirm_answer = true;
+};
+
+// One window, router and bridge for the whole suite: starting a web view takes a while.
+struct Host {
+  FakeServices services;
+  AppHandle app{services, services, services};
+  WorkerPool pool{2};
+  RouterSetup router{kTable, app, pool, nullptr};
+  TestWindow window;
+  PageBridge bridge{window.view(), {kOrigin, kKey, router, services, services}};
+};
+
+class PageBridgeTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(gtk_init_check(nullptr, nullptr)) << "these tests need a display";
+    testing_window::serve_test_bundle({
+        {"mgtest://app/index.html", kAppPage},
+        {"mgtest://app/second.html", "<!doctype html><p>second</p>"},
+        {"mgtest://other/index.html", "<!doctype html><p>another origin</p>"},
+    });
+    host = new Host;
+  }
+  static void TearDownTestSuite() { delete host; }
+
+  void SetUp() override {
+    services.opened.clear();
+    services.messages.clear();
+    counted_runs = 0;
+    window.load("mgtest://app/index.html");
+  }
+
+  static inline Host* host = nullptr;
+  FakeServices& services = host->services;
+  TestWindow& window = host->window;
+};
+
+// Sends a message straight to the handler and tells whether it was answered within a while.
+std::string post_directly(const std::string& key) {
+  return R"(
+    const answer = window.webkit.messageHandlers.marrowgate
+        .postMessage({cmd: "count", key: ")" +
+         key + R"(", args: "{}"})
+        .then(() => "answered", () => "answered");
+    const later = new Promise((resolve) => setTimeout(() => resolve("pending"), 400));
+    return await Promise.race([answer, later]);)";
+}
+
+TEST_F(PageBridgeTest, ACallResolvesWithTheResult) {
+  EXPECT_EQ(
+      window.run_script(R"(
+    const value = await window.marrowgate.invoke("echo", {value: {
+      map: new Map([["k", 1], ["j", [true]]]), gone: undefined, bytes: new Uint8Array([7, 8]),
+      text: "é\n\"", six: 6, float: 6.5, nothing: null}});
+    return JSON.stringify(value);)"),
+      R"({"bytes":[7,8],"float":6.5,"map":{"j":[true],"k":1},"nothing":null,"six":6,"text":"é\n\""})");
+  EXPECT_EQ(window.run_script(R"(return String(await window.marrowgate.invoke("noop"));)"), "null");
+}
+
+TEST_F(PageBridgeTest, FailuresRejectWithAPlainString) {
+  struct Case {
+    const char* call;
+    const char* rejection;
+  };
+  const Case cases[] = {
+      {R"(invoke("fail", {}))", "string:No space left on device"},
+      {R"(invoke("nope", null))", "string:command \"nope\" not found"},
+      {R"(invoke("Noop", null))", "string:command \"Noop\" not found"},
+      {R"(invoke("echo", null))",
+       "string:cannot read argument \"value\" of command \"echo\": the key is missing"},
+      {R"(invoke("fs:write_file", {path: "/tmp/x"}))",
+       "string:\"fs:write_file\" not allowed for this window"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(window.run_script(std::string("try { await window.marrowgate.") + c.call +
+                                "; return 'resolved'; } catch (e) { return typeof e + ':' + e; }"),
+              c.rejection)
+        << c.call;
+  }
+}
+
+TEST_F(PageBridgeTest, TheHostApiObjectIsFrozen) {
+  EXPECT_EQ(window.run_script(R"(
+    const api = window.marrowgate;
+    try { window.marrowgate = {}; } catch {}
+    try { api.invoke = null; } catch {}
+    return [Object.isFrozen(api), window.marrowgate === api, typeof api.invoke].join();)"),
+            "true,true,function");
+}
+
+TEST_F(PageBridgeTest, ManyCallsAtOnceAreAllAnswered) {
+  EXPECT_EQ(window.run_script(R"(
+    const calls = [];
+    for (let i = 0; i < 200; i++) calls.push(window.marrowgate.invoke("echo", {value: i}));
+    const answers = await Promise.all(calls);
+    return String(answers.every((answer, i) => answer === i));)"),
+            "true");
+}
+
+TEST_F(PageBridgeTest, AWrongKeyIsDroppedWithOneLineThatKeepsTheKeySecret) {
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(window.run_script(post_directly("guessed")), "pending");
+  const std::string logged = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(logged, "page call dropped: the invocation key does not match\n");
+  EXPECT_EQ(logged.find(kKey), std::string::npos);
+  EXPECT_EQ(counted_runs, 0);
+  EXPECT_EQ(window.run_script(post_directly(kKey)), "answered");
+  EXPECT_EQ(counted_runs, 1);
+}
+
+TEST_F(PageBridgeTest, APageOfAnotherOriginGetsNoHostApiAndNoAnswer) {
+  window.load("mgtest://other/index.html");
+  EXPECT_EQ(window.run_script("return typeof window.marrowgate;"), "undefined");
+  // Even with the right key, which such a page cannot know, nothing runs.
+  EXPECT_EQ(window.run_script(post_directly(kKey)), "pending");
+  EXPECT_EQ(counted_runs, 0);
+  EXPECT_EQ(window.run_script(R"(
+    const script = document.createElement("script");
+    script.textContent = "window.opener_ran = typeof window.marrowgate";
+    document.body.append(script);
+    const link = Object.assign(document.createElement("a"),
+                               {href: "https://example.org/", target: "_blank"});
+    document.body.append(link);
+    link.click();
+    return String(window.opener_ran);)"),
+            "undefined");
+  EXPECT_TRUE(services.opened.empty());
+}
+
+TEST_F(PageBridgeTest, ANewContextLinkGoesToTheOpenerAndTheWindowStays) {
+  EXPECT_EQ(window.run_script(R"(
+    document.getElementById("blank").click();
+    document.getElementById("inner").click();
+    document.getElementById("plain").dispatchEvent(
+        new MouseEvent("click", {bubbles: true, cancelable: true, ctrlKey: true}));
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    return location.href;)"),
+            "mgtest://app/index.html");
+  testing_window::run_until([&] { return services.opened.size() >= 3; }, 5);
+  EXPECT_EQ(services.opened,
+            (std::vector<std::string>{"https://example.org/news?a=1", "mailto:someone@example.org",
+                                      "https://example.org/plain"}));
+}
+
+TEST_F(PageBridgeTest, OtherClicksAreLeftAlone) {
+  EXPECT_EQ(window.run_script(R"(
+    const click = (id, init) => document.getElementById(id).dispatchEvent(
+        new MouseEvent("click", {bubbles: true, cancelable: true, ...init}));
+    click("file", {});
+    click("blank", {altKey: true});
+    click("blank", {metaKey: true});
+    click("blank", {button: 1});
+    const link = document.getElementById("blank");
+    const cancel = (event) => event.preventDefault();
+    link.addEventListener("click", cancel);
+    link.click();
+    link.removeEventListener("click", cancel);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    return "done";)"),
+            "done");
+  EXPECT_TRUE(services.opened.empty());
+}
+
+TEST_F(PageBridgeTest, APlainLinkNavigatesInsideTheWindow) {
+  bool loaded = false;
+  const gulong handler =
+      g_signal_connect(window.view(), "load-changed",
+                       G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer flag) {
+                         if (event == WEBKIT_LOAD_FINISHED) *static_cast<bool*>(flag) = true;
+                       }),
+                       &loaded);
+  window.run_script(R"(document.getElementById("local").click(); return "";)");
+  const bool navigated = testing_window::run_until([&] { return loaded; });
+  g_signal_handler_disconnect(window.view(), handler);
+  ASSERT_TRUE(navigated);
+  EXPECT_STREQ(webkit_web_view_get_uri(window.view()), "mgtest://app/second.html");
+  EXPECT_EQ(window.run_script("return typeof window.marrowgate;"), "object");
+  EXPECT_TRUE(services.opened.empty());
+}
+
+TEST_F(PageBridgeTest, TheOpenerRefusesAFileUrl) {
+  EXPECT_EQ(window.run_script(R"(
+    try {
+      await window.marrowgate.invoke("opener:open_url", {url: "file:///etc/passwd"});
+      return "opened";
+    } catch (e) { return e; })"),
+            "not allowed to open the URL \"file:///etc/passwd\"");
+  EXPECT_EQ(window.run_script(R"(
+    try { await window.marrowgate.invoke("fs:read_text_file", {path: "/etc/passwd"}); }
+    catch (e) { return e; })"),
+            "forbidden path: \"/etc/passwd\" is outside the allowed file-system scope");
+  EXPECT_TRUE(services.opened.empty());
+}
+
+TEST_F(PageBridgeTest, AlertReturnsAtOnceAndConfirmAnswersAPromise) {
+  services.confirm_answer = false;
+  EXPECT_EQ(window.run_script(R"(
+    const alerted = alert("saved");
+    const asked = confirm("delete?");
+    return [alerted === undefined, asked instanceof Promise, await asked].join();)"),
+            "true,true,false");
+  services.confirm_answer = true;
+  EXPECT_EQ(window.run_script("return String(await confirm(42));"), "true");
+  EXPECT_EQ(services.messages, (std::vector<std::string>{"saved", "delete?", "42"}));
+}
+
+}  // namespace
+}  // namespace mg::host

@@ -1,0 +1,170 @@
+// The native file dialogs in a real GTK session: a worker waits on each dialog while the main
+// loop runs, and the test answers the dialog the way a user would.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "../bridge/test_window.h"
+#include "host/shell/gtk/services/gtk_file_dialogs.h"
+
+namespace mg::host {
+namespace {
+
+using testing_window::run_until;
+using Choice = Result<std::optional<std::filesystem::path>>;
+
+const std::vector<FileFilter> kJson{{"JSON", {"json"}}};
+const std::vector<FileFilter> kCharacter{{"Marrowgate Character", {"mgchar", "json"}}};
+
+// The file chooser windows now on screen.
+std::vector<GtkFileChooserDialog*> open_choosers() {
+  std::vector<GtkFileChooserDialog*> found;
+  GList* toplevels = gtk_window_list_toplevels();
+  for (GList* item = toplevels; item != nullptr; item = item->next) {
+    if (GTK_IS_FILE_CHOOSER_DIALOG(item->data) && gtk_widget_get_visible(GTK_WIDGET(item->data))) {
+      found.push_back(GTK_FILE_CHOOSER_DIALOG(item->data));
+    }
+  }
+  g_list_free(toplevels);
+  return found;
+}
+
+bool wait_for_choosers(std::size_t count) {
+  return run_until([&] { return open_choosers().size() == count; });
+}
+
+std::string current_folder(GtkFileChooser* chooser) {
+  char* name = gtk_file_chooser_get_current_folder(chooser);
+  std::string folder = name != nullptr ? name : "";
+  g_free(name);
+  return folder;
+}
+
+// Goes to the folder, waits until the chooser has shown it, and types the name.
+void type_name(GtkFileChooser* chooser, const std::filesystem::path& folder, const char* name) {
+  gtk_file_chooser_set_current_folder(chooser, folder.c_str());
+  ASSERT_TRUE(run_until([&] { return current_folder(chooser) == folder.string(); }));
+  run_until([] { return false; }, 0.5);  // the folder's listing loads after the switch
+  if (name != nullptr) gtk_file_chooser_set_current_name(chooser, name);
+}
+
+void press(GtkFileChooserDialog* chooser, gint response) {
+  gtk_button_clicked(GTK_BUTTON(gtk_dialog_get_widget_for_response(GTK_DIALOG(chooser), response)));
+}
+
+// Runs the call on a worker thread and keeps the main loop going until it answers.
+Choice answered(std::future<Choice>& call) {
+  EXPECT_TRUE(run_until(
+      [&] { return call.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+  return call.get();
+}
+
+class FileDialogsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(gtk_init_check(nullptr, nullptr)) << "these tests need a display";
+  }
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() /
+             ("mg-dialogs-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  std::future<Choice> save(std::string name, const std::vector<FileFilter>& filters = kJson) {
+    return std::async(std::launch::async,
+                      [this, name, &filters] { return dialogs.save_file(filters, name); });
+  }
+
+  std::filesystem::path folder;
+  GtkFileDialogs dialogs;
+};
+
+TEST_F(FileDialogsTest, SaveAppendsTheFirstExtensionToANameTypedWithoutOne) {
+  struct Case {
+    const char* typed;
+    const std::vector<FileFilter>* filters;
+    const char* saved;
+  };
+  const Case cases[] = {
+      {"Ann", &kJson, "Ann.json"},
+      {"Ann.json", &kJson, "Ann.json"},
+      {"Ann.txt", &kJson, "Ann.txt"},
+      {"Bo", &kCharacter, "Bo.mgchar"},
+  };
+  for (const Case& c : cases) {
+    auto call = save("proposed.json", *c.filters);
+    ASSERT_TRUE(wait_for_choosers(1)) << c.typed;
+    GtkFileChooser* chooser = GTK_FILE_CHOOSER(open_choosers().front());
+    EXPECT_STREQ(gtk_file_chooser_get_current_name(chooser), "proposed.json");
+    type_name(chooser, folder, c.typed);
+    press(open_choosers().front(), GTK_RESPONSE_ACCEPT);
+    const Choice choice = answered(call);
+    ASSERT_TRUE(choice.ok()) << choice.error();
+    ASSERT_TRUE(choice->has_value()) << c.typed;
+    EXPECT_EQ(**choice, folder / c.saved) << c.typed;
+  }
+}
+
+TEST_F(FileDialogsTest, CancelAnswersNoChoice) {
+  auto call = save("a.json");
+  ASSERT_TRUE(wait_for_choosers(1));
+  press(open_choosers().front(), GTK_RESPONSE_CANCEL);
+  const Choice choice = answered(call);
+  ASSERT_TRUE(choice.ok());
+  EXPECT_FALSE(choice->has_value());
+}
+
+TEST_F(FileDialogsTest, SeveralDialogsAreOpenAtOnce) {
+  auto first = save("first.json");
+  auto second = save("second.json");
+  auto third = std::async(std::launch::async, [this] { return dialogs.pick_file(kCharacter); });
+  ASSERT_TRUE(wait_for_choosers(3));
+  for (GtkFileChooserDialog* chooser : open_choosers()) {
+    if (gtk_file_chooser_get_action(GTK_FILE_CHOOSER(chooser)) == GTK_FILE_CHOOSER_ACTION_OPEN) {
+      press(chooser, GTK_RESPONSE_CANCEL);
+      continue;
+    }
+    type_name(GTK_FILE_CHOOSER(chooser), folder, nullptr);
+    press(chooser, GTK_RESPONSE_ACCEPT);
+  }
+  const Choice a = answered(first), b = answered(second), c = answered(third);
+  ASSERT_TRUE(a.ok() && b.ok() && c.ok());
+  EXPECT_EQ(a->value_or(""), folder / "first.json");
+  EXPECT_EQ(b->value_or(""), folder / "second.json");
+  EXPECT_FALSE(c->has_value());
+}
+
+TEST_F(FileDialogsTest, ClosingTheWindowAnswersCancelled) {
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_widget_show(window);
+  dialogs.close_with(window);
+  auto first = save("a.json");
+  auto second = std::async(std::launch::async, [this] { return dialogs.pick_file(kCharacter); });
+  ASSERT_TRUE(wait_for_choosers(2));
+  gtk_widget_destroy(window);
+  const Choice a = answered(first), b = answered(second);
+  ASSERT_TRUE(a.ok() && b.ok());
+  EXPECT_FALSE(a->has_value());
+  EXPECT_FALSE(b->has_value());
+  EXPECT_TRUE(open_choosers().empty());
+  // A command that asks after the window closed is not left waiting.
+  auto late = save("late.json");
+  const Choice c = answered(late);
+  ASSERT_TRUE(c.ok());
+  EXPECT_FALSE(c->has_value());
+}
+
+TEST_F(FileDialogsTest, TheMainThreadIsRefused) {
+  const Choice choice = dialogs.pick_file(kJson);
+  ASSERT_FALSE(choice.ok());
+  EXPECT_EQ(choice.error(), "a file dialog cannot be awaited on the main thread");
+}
+
+}  // namespace
+}  // namespace mg::host
