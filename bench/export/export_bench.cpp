@@ -34,7 +34,8 @@ const nlohmann::json& catalogue() {
 }
 
 void BM_BuildFoundryActor(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(mg::host::build_foundry_actor(character(), catalogue()));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(mg::host::build_foundry_actor(character(), catalogue()));
 }
 BENCHMARK(BM_BuildFoundryActor)->Unit(benchmark::kMicrosecond);
 

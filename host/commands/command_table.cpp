@@ -10,8 +10,15 @@ std::span<const CommandEntry> command_table() {
       {"save_character", {{"character", AnyJson}, {"summary", Summary}}, save_character},
       {"delete_character", {{"id", Text}}, delete_character},
       {"import_character_file", {}, import_character_file},
-      {"export_character_file", {{"character", AnyJson}, {"defaultName", Text}},
+      {"export_character_file",
+       {{"character", AnyJson}, {"defaultName", Text}},
        export_character_file},
+      {"export_foundry_json",
+       {{"character", AnyJson}, {"gameData", AnyJson}, {"defaultName", Text}},
+       export_foundry_json},
+      {"print_character_sheet",
+       {{"character", AnyJson}, {"gameData", AnyJson}},
+       print_character_sheet},
   };
   return table;
 }

@@ -24,8 +24,8 @@ Result<Reply> print_character_sheet(AppHandle& app, const CallArgs& args) {
     return std::move(written).take_error();
   }
 
-  // The handler is only ever asked to open a file that is there.
-  if (!std::filesystem::exists(std::filesystem::status(path, error))) return Error{error.message()};
+  // The opener checks that the file is there, makes its file:// URI with GLib and hands it to
+  // the default handler without waiting.
   if (Status opened = app.opener.open_path(path); !opened) return std::move(opened).take_error();
   return Reply{nlohmann::json(nullptr)};
 }

@@ -3,10 +3,9 @@
 // when it has the expected kind and nothing otherwise, so the caller supplies its own default.
 // Lookups use find() only (value() throws and operator[] on a missing key is undefined).
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <string_view>

@@ -2,9 +2,8 @@
 // The Foundry VTT actor document of a character: a complete player actor built from any JSON
 // character and catalogue, every value read with its default.
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 namespace mg::host {

@@ -62,7 +62,8 @@ std::string attributes(const Json& character) {
   const auto box = [&](std::string_view label, std::string_view name) {
     return attribute_box(label, print_small(attribute_value(character, name)));
   };
-  const std::uint64_t essence = unsigned_integer(at(character, {"attributes", "essence"})).value_or(6);
+  const std::uint64_t essence =
+      unsigned_integer(at(character, {"attributes", "essence"})).value_or(6);
   return listing({
       R"(<div class="section">)",
       "<h2>Attributes</h2>",
@@ -83,7 +84,8 @@ std::string attributes(const Json& character) {
 }
 
 std::uint8_t edge_maximum(const Json& character, const Json& catalogue) {
-  const std::string metatype = lower_case(text(at(character, {"meta", "metatype"})).value_or("human"));
+  const std::string metatype =
+      lower_case(text(at(character, {"meta", "metatype"})).value_or("human"));
   const Json* entry = first_with_id(at(catalogue, {"metatypes", "metatypes"}), metatype);
   return small_unsigned(at(entry, {"attributes", "edge", "max"})).value_or(kDefaultEdgeMaximum);
 }
@@ -163,9 +165,9 @@ std::string skill_rows(const Json& character, const Json& catalogue) {
 }
 
 std::string skills(const Json& character, const Json& catalogue) {
-  return table_section("Skills",
-                       "<tr><th>Skill</th><th>Rank</th><th>Linked Attr</th><th>Specialization</th></tr>",
-                       skill_rows(character, catalogue));
+  return table_section(
+      "Skills", "<tr><th>Skill</th><th>Rank</th><th>Linked Attr</th><th>Specialization</th></tr>",
+      skill_rows(character, catalogue));
 }
 
 std::string core_combat_info(const Json& character, const Json& catalogue) {
@@ -177,9 +179,10 @@ std::string core_combat_info(const Json& character, const Json& catalogue) {
     const auto name = first_gear_in_categories(character, catalogue, categories);
     return name ? escape(*name) : std::string(kPlaceholderDash);
   };
-  return table_section("Core Combat Info",
-                       "<tr><th>Primary Armor</th><th>Primary Ranged</th><th>Primary Melee</th></tr>",
-                       three_cell_row(cell(kArmour), cell(kRanged), cell(kMelee)));
+  return table_section(
+      "Core Combat Info",
+      "<tr><th>Primary Armor</th><th>Primary Ranged</th><th>Primary Melee</th></tr>",
+      three_cell_row(cell(kArmour), cell(kRanged), cell(kMelee)));
 }
 
 std::string monitor_track(std::string_view kind, std::string_view title, unsigned count) {
@@ -211,9 +214,10 @@ std::string qualities(const Json& character, const Json& catalogue) {
   for (const Json& selection : list(at(character, {"qualities"}))) {
     const std::string_view id = text(member(&selection, "quality_id")).value_or("");
     const Json* quality = first_with_id(known, id);
-    rows += three_cell_row(escape(text(member(quality, "name")).value_or(id)),
-                           text_or_dash(member(&selection, "notes")),
-                           escape(capitalize_first(text(member(quality, "type")).value_or("positive"))));
+    rows += three_cell_row(
+        escape(text(member(quality, "name")).value_or(id)),
+        text_or_dash(member(&selection, "notes")),
+        escape(capitalize_first(text(member(quality, "type")).value_or("positive"))));
   }
   return table_section("Qualities", "<tr><th>Quality</th><th>Notes</th><th>Type</th></tr>",
                        rows.empty() ? kEmptyRow3 : rows);
@@ -222,9 +226,10 @@ std::string qualities(const Json& character, const Json& catalogue) {
 std::string contacts(const Json& character) {
   std::string rows;
   for (const Json& contact : list(at(character, {"contacts"}))) {
-    rows += three_cell_row(text_or_dash(member(&contact, "name")),
-                           print_integer(unsigned_integer(member(&contact, "loyalty")).value_or(1)),
-                           print_integer(unsigned_integer(member(&contact, "connection")).value_or(1)));
+    rows +=
+        three_cell_row(text_or_dash(member(&contact, "name")),
+                       print_integer(unsigned_integer(member(&contact, "loyalty")).value_or(1)),
+                       print_integer(unsigned_integer(member(&contact, "connection")).value_or(1)));
   }
   return table_section("Contacts", "<tr><th>Name</th><th>Loyalty</th><th>Connection</th></tr>",
                        rows.empty() ? kEmptyRow3 : rows);
@@ -235,7 +240,8 @@ std::string contacts(const Json& character) {
 std::string edge_pip_row(std::uint8_t edge, std::uint8_t maximum) {
   std::string pips;
   for (unsigned position = 1; position <= maximum; ++position) {
-    pips += position <= edge ? R"(<div class="pip pip-filled"></div>)" : R"(<div class="pip"></div>)";
+    pips +=
+        position <= edge ? R"(<div class="pip pip-filled"></div>)" : R"(<div class="pip"></div>)";
   }
   return pips;
 }
@@ -250,13 +256,14 @@ std::string condition_monitor_boxes(std::uint64_t count) {
   return row;
 }
 
-std::optional<std::string> first_gear_in_categories(const Json& character, const Json& catalogue,
-                                                    std::span<const std::string_view> category_ids) {
+std::optional<std::string> first_gear_in_categories(
+    const Json& character, const Json& catalogue, std::span<const std::string_view> category_ids) {
   for (const Json& gear : list(at(character, {"gear"}))) {
     const auto gear_id = text(member(&gear, "gear_id"));
     if (!gear_id) continue;
     const auto category = gear_category_id(catalogue, *gear_id);
-    if (!category || std::find(category_ids.begin(), category_ids.end(), *category) == category_ids.end()) {
+    if (!category ||
+        std::find(category_ids.begin(), category_ids.end(), *category) == category_ids.end()) {
       continue;
     }
     if (const auto name = text(member(&gear, "name"))) return std::string(*name);

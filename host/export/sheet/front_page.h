@@ -2,9 +2,8 @@
 // The first page of the printable sheet: personal data, attributes, Edge, derived statistics,
 // skills, combat information, condition monitor, qualities and contacts.
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <string>

@@ -38,18 +38,21 @@ std::string augmentations(const Json& character, const Json& catalogue) {
 
 // The section is left for writing spells by hand; characters without spells get none.
 std::string spells(const Json& character) {
-  const std::string_view magic_type = text(at(character, {"priorities", "magic_type"})).value_or("Mundane");
+  const std::string_view magic_type =
+      text(at(character, {"priorities", "magic_type"})).value_or("Mundane");
   if (magic_type == "Mundane" || magic_type == "Technomancer") return {};
-  return table_section("Spells / Complex Forms", "<tr><th>Name</th><th>Type</th><th>Drain</th></tr>",
+  return table_section("Spells / Complex Forms",
+                       "<tr><th>Name</th><th>Type</th><th>Drain</th></tr>",
                        R"(<tr><td colspan="3">)" + std::string(kPlaceholderDash) + "</td></tr>");
 }
 
 std::string knowledge(const Json& character) {
   std::string rows;
   for (const Json& skill : list(at(character, {"knowledge_skills"}))) {
-    const std::string rank = flag(member(&skill, "is_native_language"))
-                                 ? std::string("Native")
-                                 : print_integer(unsigned_integer(member(&skill, "rank")).value_or(0));
+    const std::string rank =
+        flag(member(&skill, "is_native_language"))
+            ? std::string("Native")
+            : print_integer(unsigned_integer(member(&skill, "rank")).value_or(0));
     rows += "<tr><td>" + text_or_dash(member(&skill, "name")) + "</td><td>" +
             escape(text(member(&skill, "category")).value_or("Knowledge")) + "</td><td>" + rank +
             "</td></tr>";

@@ -2,7 +2,6 @@
 // The self-printing two-page HTML character sheet.
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 namespace mg::host::sheet {

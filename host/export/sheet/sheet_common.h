@@ -2,7 +2,6 @@
 // The pieces both sheet pages share: the header and the catalogue lookup of a gear line.
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +26,7 @@ std::optional<std::string_view> gear_category_id(const nlohmann::json& catalogue
 std::string text_or_dash(const nlohmann::json* value);
 
 // A titled section holding one table: its heading row and its rows, which stand on one line.
-std::string table_section(std::string_view title, std::string_view headings,
-                          std::string_view rows);
+std::string table_section(std::string_view title, std::string_view headings, std::string_view rows);
 
 // The title and the Character, Player and Notes fields that open both pages.
 std::string sheet_header(const nlohmann::json& character);

@@ -5,7 +5,8 @@
 
 namespace mg::host::sheet {
 
-inline constexpr std::string_view kStyleSheet = R"(* { box-sizing: border-box; margin: 0; padding: 0; }
+inline constexpr std::string_view kStyleSheet =
+    R"(* { box-sizing: border-box; margin: 0; padding: 0; }
 body { font-family: Arial, Helvetica, sans-serif; font-size: 9pt; color: #000; background: #fff; }
 .page { width: 816px; padding: 20px 24px; }
 h1 { font-size: 20pt; text-align: center; letter-spacing: 6px; font-weight: 900; margin-bottom: 6px; }
@@ -39,6 +40,7 @@ td { padding: 2px 4px; border: 1px solid #ddd; vertical-align: top; }
   .page-break { page-break-after: always; }
 })";
 
-inline constexpr std::string_view kPrintScript = "<script>window.onload = () => window.print();</script>";
+inline constexpr std::string_view kPrintScript =
+    "<script>window.onload = () => window.print();</script>";
 
 }  // namespace mg::host::sheet

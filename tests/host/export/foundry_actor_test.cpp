@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "export_fixtures.h"
+#include "host/json/writer.h"
+
 namespace mg::host {
 namespace {
 
@@ -59,8 +62,10 @@ TEST(FoundryActor, ReadsEachValueWithItsDefault) {
       {R"({"meta": {"name": "Ada"}})", "/name", R"("Ada")"},
       {R"({"attributes": {"body": {"base": 3, "points_spent": 2}}})", "/system/attributes/bod",
        R"({"augment": 0, "base": 5, "mod": 0, "modString": "", "pool": 5})"},
-      {R"({"attributes": {"body": {"base": 3.0, "points_spent": 2}}})", "/system/attributes/bod/base", "2"},
-      {R"({"attributes": {"body": {"base": -4, "points_spent": 1}}})", "/system/attributes/bod/pool", "-3"},
+      {R"({"attributes": {"body": {"base": 3.0, "points_spent": 2}}})",
+       "/system/attributes/bod/base", "2"},
+      {R"({"attributes": {"body": {"base": -4, "points_spent": 1}}})",
+       "/system/attributes/bod/pool", "-3"},
       {R"({"attributes": {"body": 7}})", "/system/attributes/bod/base", "0"},
       {R"({"attributes": {"essence": 6}})", "/system/essence", "6.0"},
       {R"({"attributes": {"essence": 5.5}})", "/system/essence", "5.5"},
@@ -103,17 +108,15 @@ TEST(FoundryActor, ReadsEachValueWithItsDefault) {
 
 TEST(FoundryActor, MagicAndResonanceOnlyWhenPresent) {
   const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
-      {R"({})", std::nullopt},
-      {R"({"magic": null})", std::nullopt},
-      {R"({"magic": {}})", 0},
-      {R"({"magic": 5})", 0},
-      {R"({"magic": {"base": 4}})", 4},
+      {R"({})", std::nullopt}, {R"({"magic": null})", std::nullopt}, {R"({"magic": {}})", 0},
+      {R"({"magic": 5})", 0},  {R"({"magic": {"base": 4}})", 4},
   };
   for (const auto& [attributes, total] : cases) {
     for (const auto& [member, key] : {std::pair{"magic", "mag"}, std::pair{"resonance", "res"}}) {
       std::string text = attributes;
       if (const auto at = text.find("magic"); at != std::string::npos) text.replace(at, 5, member);
-      const json actor = build_foundry_actor(json{{"attributes", json::parse(text)}}, json::object());
+      const json actor =
+          build_foundry_actor(json{{"attributes", json::parse(text)}}, json::object());
       const json& map = actor["system"]["attributes"];
       ASSERT_EQ(map.contains(key), total.has_value()) << text;
       if (total) expect_same(map[key], foundry_attribute(*total), text);
@@ -123,13 +126,26 @@ TEST(FoundryActor, MagicAndResonanceOnlyWhenPresent) {
 }
 
 TEST(FoundryActor, AttributeTotalAddsBothPartsAndSaturates) {
-  EXPECT_EQ(attribute_total(json::parse(R"({"attributes": {"logic": {"base": 3, "points_spent": 2}}})"), "logic"), 5);
-  EXPECT_EQ(attribute_total(json::parse(R"({"attributes": {"logic": {"points_spent": 2}}})"), "logic"), 2);
+  EXPECT_EQ(
+      attribute_total(json::parse(R"({"attributes": {"logic": {"base": 3, "points_spent": 2}}})"),
+                      "logic"),
+      5);
+  EXPECT_EQ(
+      attribute_total(json::parse(R"({"attributes": {"logic": {"points_spent": 2}}})"), "logic"),
+      2);
   EXPECT_EQ(attribute_total(json::parse(R"({"attributes": {"logic": []}})"), "logic"), 0);
-  EXPECT_EQ(attribute_total(json::parse(R"({"attributes": {"logic": {"base": 9223372036854775807, "points_spent": 1}}})"), "logic"),
-            INT64_MAX);
-  EXPECT_EQ(attribute_total(json::parse(R"({"attributes": {"logic": {"base": -9223372036854775808, "points_spent": -1}}})"), "logic"),
-            INT64_MIN);
+  EXPECT_EQ(
+      attribute_total(
+          json::parse(
+              R"({"attributes": {"logic": {"base": 9223372036854775807, "points_spent": 1}}})"),
+          "logic"),
+      INT64_MAX);
+  EXPECT_EQ(
+      attribute_total(
+          json::parse(
+              R"({"attributes": {"logic": {"base": -9223372036854775808, "points_spent": -1}}})"),
+          "logic"),
+      INT64_MIN);
 }
 
 struct ItemsCase {
@@ -162,11 +178,13 @@ TEST(FoundryActor, ItemsOfEachKindWithTheirDefaults) {
       {"ids that are no text never match", R"({"qualities": [{"quality_id": "7"}, "junk"]})",
        R"([{"name": "7", "system": {"category": "ADVANTAGE", "genesisID": "7"}, "type": "quality"},
            {"name": "", "system": {"category": "ADVANTAGE", "genesisID": ""}, "type": "quality"}])"},
-      {"gear", R"({"gear": [{"name": "Ares Predator", "quantity": 3, "unit_cost": 750}, {"quantity": 0}, {}]})",
+      {"gear",
+       R"({"gear": [{"name": "Ares Predator", "quantity": 3, "unit_cost": 750}, {"quantity": 0}, {}]})",
        R"([{"name": "Ares Predator", "system": {"cost": 750, "quantity": 3}, "type": "gear"},
            {"name": "", "system": {"cost": 0, "quantity": 0}, "type": "gear"},
            {"name": "", "system": {"cost": 0, "quantity": 1}, "type": "gear"}])"},
-      {"contacts", R"({"contacts": [{"name": "Fixer", "loyalty": 3, "connection": 4, "notes": "Owes me"}, {}]})",
+      {"contacts",
+       R"({"contacts": [{"name": "Fixer", "loyalty": 3, "connection": 4, "notes": "Owes me"}, {}]})",
        R"([{"name": "Fixer", "system": {"connection": 4, "loyalty": 3, "notes": "Owes me"}, "type": "contact"},
            {"name": "", "system": {"connection": 1, "loyalty": 1, "notes": ""}, "type": "contact"}])"},
       {"knowledge skills", R"({"knowledge_skills": [
@@ -176,12 +194,13 @@ TEST(FoundryActor, ItemsOfEachKindWithTheirDefaults) {
        R"([{"name": "English", "system": {"language": true, "native": true, "points": 0}, "type": "skill"},
            {"name": "Gangs", "system": {"language": false, "native": false, "points": 5}, "type": "skill"},
            {"name": "Sperethiel", "system": {"language": false, "native": false, "points": 0}, "type": "skill"}])"},
-      {"lists that are no arrays add nothing", R"({"qualities": {}, "gear": "x", "contacts": 1, "knowledge_skills": null})",
-       "[]"},
+      {"lists that are no arrays add nothing",
+       R"({"qualities": {}, "gear": "x", "contacts": 1, "knowledge_skills": null})", "[]"},
   };
   const json catalogue = json::parse(kQualityCatalogue);
   for (const auto& c : cases) {
-    expect_same(build_foundry_actor(json::parse(c.character), catalogue)["items"], json::parse(c.items), c.label);
+    expect_same(build_foundry_actor(json::parse(c.character), catalogue)["items"],
+                json::parse(c.items), c.label);
   }
 }
 
@@ -202,12 +221,22 @@ TEST(FoundryActor, ItemGroupsComeInTheirFixedOrder) {
 }
 
 TEST(FoundryActor, QualityCatalogueOfTheWrongShapeListsNothing) {
-  for (const char* catalogue : {R"({"qualities": []})", R"({"qualities": {"qualities": {}}})", "7"}) {
-    const json actor = build_foundry_actor(json::parse(R"({"qualities": [{"quality_id": "allergy"}]})"),
-                                           json::parse(catalogue));
+  for (const char* catalogue :
+       {R"({"qualities": []})", R"({"qualities": {"qualities": {}}})", "7"}) {
+    const json actor = build_foundry_actor(
+        json::parse(R"({"qualities": [{"quality_id": "allergy"}]})"), json::parse(catalogue));
     EXPECT_EQ(actor["items"][0]["name"], "allergy") << catalogue;
     EXPECT_EQ(actor["items"][0]["system"]["category"], "ADVANTAGE") << catalogue;
   }
+}
+
+TEST(FoundryActor, FullDocumentInItsExactPrettyBytes) {
+  const json actor = build_foundry_actor(testing::fixture_json("actor_character.json"),
+                                         testing::fixture_json("actor_catalogue.json"));
+  EXPECT_EQ(mg::host::json::write_pretty(actor), testing::read_fixture("actor_pretty.json"));
+  EXPECT_NE(mg::host::json::write_pretty(build_foundry_actor(json::object(), json::object()))
+                .find("\n    \"essence\": 6.0,\n"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "sheet_fixtures.h"
+#include "export_fixtures.h"
 
 namespace mg::host::sheet {
 namespace {
 
+using mg::host::testing::count_of;
+using mg::host::testing::fixture_json;
 using nlohmann::json;
-using testing::count_of;
-using testing::fixture_json;
 
 std::string front_page(const char* character, const json& catalogue = json::object()) {
   return build_sheet_front_page(json::parse(character), catalogue);
@@ -30,7 +30,8 @@ constexpr const char* kEmptyPip = R"(<div class="pip"></div>)";
 
 TEST(SheetFrontPage, EmptyInputsGiveTheCompletePageOfDefaults) {
   const std::string page = front_page("{}");
-  EXPECT_TRUE(page.starts_with(R"(<div class="page page-break">)" "\n<h1>DUSKFALL</h1>"));
+  EXPECT_TRUE(page.starts_with(R"(<div class="page page-break">)"
+                               "\n<h1>DUSKFALL</h1>"));
   EXPECT_TRUE(page.ends_with("</table>\n</div>\n</div>\n</div>"));
   EXPECT_NE(page.find("<tr><td>—</td><td>—</td><td>—</td><td>—</td></tr>"), std::string::npos);
   EXPECT_EQ(count_of(page, R"(<span class="attr-val">0</span>)"), 8u);
@@ -40,8 +41,12 @@ TEST(SheetFrontPage, EmptyInputsGiveTheCompletePageOfDefaults) {
   EXPECT_EQ(count_of(page, "</span><span>0</span></div>"), 6u);
   EXPECT_NE(page.find(R"(<tr><td colspan="4">No active skills</td></tr>)"), std::string::npos);
   EXPECT_NE(page.find("<tr><td>—</td><td>—</td><td>—</td></tr>"), std::string::npos);
-  EXPECT_NE(page.find(R"(data-count="8">)" "\n<h3>Physical (8 boxes)</h3>"), std::string::npos);
-  EXPECT_NE(page.find(R"(data-count="8">)" "\n<h3>Stun (8 boxes)</h3>"), std::string::npos);
+  EXPECT_NE(page.find(R"(data-count="8">)"
+                      "\n<h3>Physical (8 boxes)</h3>"),
+            std::string::npos);
+  EXPECT_NE(page.find(R"(data-count="8">)"
+                      "\n<h3>Stun (8 boxes)</h3>"),
+            std::string::npos);
   EXPECT_EQ(count_of(page, R"(<span class="cm-penalty">-2</span>)"), 2u);
   EXPECT_EQ(count_of(page, R"(<span class="cm-penalty">-3</span>)"), 0u);
   EXPECT_EQ(count_of(page, R"(<tr><td colspan="3">None</td></tr>)"), 2u);
@@ -54,7 +59,8 @@ TEST(SheetFrontPage, NewCharacterWithTheCatalogue) {
       "reaction": {"base": 1, "points_spent": 0}, "strength": {"base": 1, "points_spent": 0},
       "willpower": {"base": 1, "points_spent": 0}, "logic": {"base": 1, "points_spent": 0},
       "intuition": {"base": 1, "points_spent": 0}, "charisma": {"base": 1, "points_spent": 0},
-      "edge": {"base": 1, "points_spent": 0}, "essence": 6}, "gear": []})", catalogue);
+      "edge": {"base": 1, "points_spent": 0}, "essence": 6}, "gear": []})",
+                                      catalogue);
   EXPECT_EQ(count_of(page, R"(<span class="attr-val">1</span>)"), 8u);
   EXPECT_NE(page.find(box("Essence", "6") + "\n\n</div>"), std::string::npos);
   EXPECT_NE(page.find("<h2>Edge (1 / 7)</h2>"), std::string::npos);
@@ -63,7 +69,8 @@ TEST(SheetFrontPage, NewCharacterWithTheCatalogue) {
   EXPECT_EQ(count_of(page, "</span><span>2</span></div>"), 5u);
   EXPECT_NE(page.find(derived("Defense Rating (BOD+Armor)", "1")), std::string::npos);
   EXPECT_EQ(count_of(page, "(9 boxes)"), 2u);
-  EXPECT_EQ(count_of(page, R"(<div class="cm-box"></div><span class="cm-penalty">-3</span></div>)"), 2u);
+  EXPECT_EQ(count_of(page, R"(<div class="cm-box"></div><span class="cm-penalty">-3</span></div>)"),
+            2u);
 }
 
 TEST(SheetFrontPage, AttributeValuesAreTakenModulo256AndCappedAt255) {
@@ -78,8 +85,8 @@ TEST(SheetFrontPage, AttributeValuesAreTakenModulo256AndCappedAt255) {
       {R"(7)", "0"},
   };
   for (const auto& [attribute, shown] : cases) {
-    const std::string page =
-        build_sheet_front_page(json{{"attributes", {{"logic", json::parse(attribute)}}}}, json::object());
+    const std::string page = build_sheet_front_page(
+        json{{"attributes", {{"logic", json::parse(attribute)}}}}, json::object());
     EXPECT_NE(page.find(box("Logic", shown)), std::string::npos) << attribute;
   }
 }
@@ -88,7 +95,8 @@ TEST(SheetFrontPage, EssenceIsAnUnsignedIntegerPrintedInFull) {
   const std::pair<const char*, const char*> cases[] = {
       {"5.5", "6"}, {"0", "0"}, {"300", "300"}, {"-1", "6"}, {"\"6\"", "6"}};
   for (const auto& [essence, shown] : cases) {
-    const std::string page = front_page(("{\"attributes\": {\"essence\": " + std::string(essence) + "}}").c_str());
+    const std::string page =
+        front_page(("{\"attributes\": {\"essence\": " + std::string(essence) + "}}").c_str());
     EXPECT_NE(page.find(box("Essence", shown)), std::string::npos) << essence;
   }
 }
@@ -125,7 +133,8 @@ TEST(SheetFrontPage, EdgePipsAgainstTheMetatypeMaximum) {
       {R"({"metatype": "ELF"})", 6, "Edge (6 / 6)", 6, 0},
   };
   for (const auto& c : cases) {
-    const json character = {{"meta", json::parse(c.meta)}, {"attributes", {{"edge", {{"base", c.edge}}}}}};
+    const json character = {{"meta", json::parse(c.meta)},
+                            {"attributes", {{"edge", {{"base", c.edge}}}}}};
     const std::string page = build_sheet_front_page(character, catalogue);
     EXPECT_NE(page.find("<h2>" + std::string(c.heading) + "</h2>"), std::string::npos) << c.meta;
     EXPECT_EQ(count_of(page, kFilledPip), c.filled) << c.meta;
@@ -151,22 +160,26 @@ TEST(SheetFrontPage, DerivedStatisticsAndTheArmourBonusByPrefix) {
   };
   const Case cases[] = {
       {R"([{"gear_id": "armor_jacket"}, {"gear_id": "helmet_light"}])", "15"},
-      {R"([{"gear_id": "armor_jacket"}, {"gear_id": "helmet_light"}, {"gear_id": "armor_vest"}])", "24"},
+      {R"([{"gear_id": "armor_jacket"}, {"gear_id": "helmet_light"}, {"gear_id": "armor_vest"}])",
+       "24"},
       {R"([{"gear_id": "armor_jacket_custom"}])", "15"},
       {R"([{"gear_id": "form_fitting_body_armor_full"}])", "11"},
       {R"([{"gear_id": "light_security_armor_plus", "quantity": 4}])", "16"},
       {R"([{"gear_id": "my_armor_jacket"}, {"gear_id": 5}, {}])", "3"},
   };
   for (const auto& c : cases) {
-    const json character = {{"attributes", {{"body", {{"base", 3}}}}}, {"gear", json::parse(c.gear)}};
-    EXPECT_NE(build_sheet_front_page(character, json::object()).find(derived("Defense Rating (BOD+Armor)", c.defense)),
+    const json character = {{"attributes", {{"body", {{"base", 3}}}}},
+                            {"gear", json::parse(c.gear)}};
+    EXPECT_NE(build_sheet_front_page(character, json::object())
+                  .find(derived("Defense Rating (BOD+Armor)", c.defense)),
               std::string::npos)
         << c.gear;
   }
   json many_jackets = json::array();
   for (int i = 0; i < 30; ++i) many_jackets.push_back({{"gear_id", "armor_jacket"}});
   const json armoured = {{"attributes", {{"body", {{"base", 200}}}}}, {"gear", many_jackets}};
-  EXPECT_NE(build_sheet_front_page(armoured, json::object()).find(derived("Defense Rating (BOD+Armor)", "455")),
+  EXPECT_NE(build_sheet_front_page(armoured, json::object())
+                .find(derived("Defense Rating (BOD+Armor)", "455")),
             std::string::npos);
 
   const std::string page = front_page(R"({"attributes": {
@@ -180,24 +193,33 @@ TEST(SheetFrontPage, DerivedStatisticsAndTheArmourBonusByPrefix) {
 }
 
 TEST(SheetFrontPage, ConditionMonitorBoxCountsFromBodyAndWillpower) {
-  const std::pair<unsigned, unsigned> cases[] = {{0, 8}, {1, 9}, {4, 10}, {5, 11}, {12, 14}, {255, 136}};
+  const std::pair<unsigned, unsigned> cases[] = {{0, 8},  {1, 9},   {4, 10},
+                                                 {5, 11}, {12, 14}, {255, 136}};
   for (const auto& [value, boxes] : cases) {
-    const json character = {{"attributes", {{"body", {{"base", value}}}, {"willpower", {{"base", value}}}}}};
+    const json character = {
+        {"attributes", {{"body", {{"base", value}}}, {"willpower", {{"base", value}}}}}};
     const std::string page = build_sheet_front_page(character, json::object());
     const std::string count = std::to_string(boxes);
-    EXPECT_NE(page.find(R"(<div class="cm-track physical-monitor" data-count=")" + count + "\">\n<h3>Physical (" + count + " boxes)</h3>"),
-              std::string::npos) << value;
-    EXPECT_NE(page.find(R"(<div class="cm-track stun-monitor" data-count=")" + count + "\">\n<h3>Stun (" + count + " boxes)</h3>"),
-              std::string::npos) << value;
+    EXPECT_NE(page.find(R"(<div class="cm-track physical-monitor" data-count=")" + count +
+                        "\">\n<h3>Physical (" + count + " boxes)</h3>"),
+              std::string::npos)
+        << value;
+    EXPECT_NE(page.find(R"(<div class="cm-track stun-monitor" data-count=")" + count +
+                        "\">\n<h3>Stun (" + count + " boxes)</h3>"),
+              std::string::npos)
+        << value;
     EXPECT_EQ(count_of(page, R"(<div class="cm-box"></div>)"), 2u * boxes) << value;
   }
 }
 
 TEST(SheetFrontPage, ConditionMonitorBoxRowMarksEveryThirdBox) {
   const std::string box = R"(<div class="cm-box"></div>)";
-  const auto marker = [](int n) { return R"(<span class="cm-penalty">-)" + std::to_string(n) + "</span>"; };
+  const auto marker = [](int n) {
+    return R"(<span class="cm-penalty">-)" + std::to_string(n) + "</span>";
+  };
   EXPECT_EQ(condition_monitor_boxes(0), R"(<div class="cm-boxes"></div>)");
-  EXPECT_EQ(condition_monitor_boxes(4), R"(<div class="cm-boxes">)" + box + box + box + marker(1) + box + "</div>");
+  EXPECT_EQ(condition_monitor_boxes(4),
+            R"(<div class="cm-boxes">)" + box + box + box + marker(1) + box + "</div>");
   const std::string fifteen = condition_monitor_boxes(15);
   EXPECT_EQ(count_of(fifteen, "cm-penalty"), 5u);
   EXPECT_TRUE(fifteen.ends_with(box + marker(5) + "</div>"));
@@ -212,12 +234,15 @@ TEST(SheetFrontPage, SkillRowsInKeyOrderWithCapitalisedAttribute) {
       "astral": {"rank": 0},
       "firearms": {"rank": 2.0},
       "biotech": {"rank": -1},
-      "zz_custom\"": {"rank": 12}}})", catalogue);
-  EXPECT_NE(page.find("<tr><td>Close Combat</td><td>3</td><td>Agility</td><td>—</td></tr>"
-                      "<tr><td>Con</td><td>1</td><td>Charisma</td><td>Fast Talk &amp; &lt;Lies&gt;</td></tr>"
-                      "<tr><td>Stealth</td><td>2</td><td>Agility</td><td>—</td></tr>"
-                      "<tr><td>zz_custom&quot;</td><td>12</td><td></td><td>—</td></tr>\n</table>"),
-            std::string::npos);
+      "zz_custom\"": {"rank": 12}}})",
+                                      catalogue);
+  EXPECT_NE(
+      page.find(
+          "<tr><td>Close Combat</td><td>3</td><td>Agility</td><td>—</td></tr>"
+          "<tr><td>Con</td><td>1</td><td>Charisma</td><td>Fast Talk &amp; &lt;Lies&gt;</td></tr>"
+          "<tr><td>Stealth</td><td>2</td><td>Agility</td><td>—</td></tr>"
+          "<tr><td>zz_custom&quot;</td><td>12</td><td></td><td>—</td></tr>\n</table>"),
+      std::string::npos);
   EXPECT_EQ(page.find("Astral"), std::string::npos);
   EXPECT_EQ(page.find("Firearms"), std::string::npos);
   EXPECT_EQ(page.find("Biotech"), std::string::npos);
@@ -226,12 +251,15 @@ TEST(SheetFrontPage, SkillRowsInKeyOrderWithCapitalisedAttribute) {
       {"id": "con", "name": "Con <Artist>", "attribute": "ßharisma"},
       {"id": "con", "name": "Second", "attribute": "logic"},
       {"id": "piloting", "attribute": 4}]}})");
-  const std::string odd = front_page(R"({"skills": {"con": {"rank": 1}, "piloting": {"rank": 2}}})", odd_catalogue);
+  const std::string odd =
+      front_page(R"({"skills": {"con": {"rank": 1}, "piloting": {"rank": 2}}})", odd_catalogue);
   EXPECT_NE(odd.find("<tr><td>Con &lt;Artist&gt;</td><td>1</td><td>SSharisma</td><td>—</td></tr>"
                      "<tr><td>piloting</td><td>2</td><td></td><td>—</td></tr>"),
             std::string::npos);
   for (const char* none : {R"({"skills": {"con": {"rank": 0}}})", R"({"skills": [{"rank": 3}]})"}) {
-    EXPECT_NE(front_page(none).find(R"(<tr><td colspan="4">No active skills</td></tr>)"), std::string::npos) << none;
+    EXPECT_NE(front_page(none).find(R"(<tr><td colspan="4">No active skills</td></tr>)"),
+              std::string::npos)
+        << none;
   }
 }
 
@@ -244,14 +272,16 @@ TEST(SheetFrontPage, CoreCombatInfoShowsTheFirstLineOfEachCategoryList) {
       {"gear_id": "ak_97", "name": "AK & Co"},
       {"gear_id": "hk_227", "name": "HK-227"},
       {"gear_id": "armor_vest", "name": "Vest"},
-      {"name": "No id"}]})", catalogue);
+      {"name": "No id"}]})",
+                                      catalogue);
   EXPECT_NE(page.find("<tr><td>Vest</td><td>AK &amp; Co</td><td>—</td></tr>"), std::string::npos);
   EXPECT_EQ(page.find("Mystery"), std::string::npos);
 }
 
 TEST(SheetFrontPage, FirstGearInCategoriesAnswersACopyOfTheName) {
   const json catalogue = fixture_json("catalogue.json");
-  const json character = json::parse(R"({"gear": [{"gear_id": "katana", "name": "Blade"}, {"gear_id": "katana"}]})");
+  const json character =
+      json::parse(R"({"gear": [{"gear_id": "katana", "name": "Blade"}, {"gear_id": "katana"}]})");
   const std::string_view melee[] = {"melee_weapons"};
   const std::string_view none[] = {"commlinks"};
   EXPECT_EQ(first_gear_in_categories(character, catalogue, melee), "Blade");
@@ -264,7 +294,8 @@ TEST(SheetFrontPage, QualityRowsWithNameTypeAndNotes) {
       {"quality_id": "toughness", "notes": "Tough as <nails>"},
       {"quality_id": "allergy"},
       {"quality_id": "lucky_o'brien", "notes": 3},
-      "junk"]})", catalogue);
+      "junk"]})",
+                                      catalogue);
   EXPECT_NE(page.find("<tr><td>Toughness</td><td>Tough as &lt;nails&gt;</td><td>Positive</td></tr>"
                       "<tr><td>Allergy</td><td>—</td><td>Negative</td></tr>"
                       "<tr><td>lucky_o&#39;brien</td><td>—</td><td>Positive</td></tr>"
@@ -286,7 +317,8 @@ TEST(SheetFrontPage, ContactRowsWithLoyaltyAndConnection) {
 TEST(SheetFrontPage, PersonalDataShowsEscapedTextsAsStored) {
   const std::string page = front_page(R"({"meta": {"name": "O'Hara & <Sons>", "metatype": "Troll",
       "gender": "\"F\"", "archetype": 7}})");
-  EXPECT_NE(page.find("<tr><td>O&#39;Hara &amp; &lt;Sons&gt;</td><td>Troll</td><td>&quot;F&quot;</td><td>—</td></tr>"),
+  EXPECT_NE(page.find("<tr><td>O&#39;Hara &amp; "
+                      "&lt;Sons&gt;</td><td>Troll</td><td>&quot;F&quot;</td><td>—</td></tr>"),
             std::string::npos);
   EXPECT_NE(page.find("<span>O&#39;Hara &amp; &lt;Sons&gt;</span>"), std::string::npos);
 }

@@ -8,12 +8,15 @@ namespace {
 using nlohmann::json;
 
 std::string header_with(std::string_view name_cell) {
-  return std::string("<h1>DUSKFALL</h1>\n<div class=\"header-row\">\n"
-                     "  <div class=\"header-field\"><span class=\"header-label\">Character</span><span>") +
+  return std::string(
+             "<h1>DUSKFALL</h1>\n<div class=\"header-row\">\n"
+             "  <div class=\"header-field\"><span class=\"header-label\">Character</span><span>") +
          std::string(name_cell) +
          "</span></div>\n"
-         "  <div class=\"header-field\"><span class=\"header-label\">Player</span><span></span></div>\n"
-         "  <div class=\"header-field\"><span class=\"header-label\">Notes</span><span></span></div>\n"
+         "  <div class=\"header-field\"><span "
+         "class=\"header-label\">Player</span><span></span></div>\n"
+         "  <div class=\"header-field\"><span "
+         "class=\"header-label\">Notes</span><span></span></div>\n"
          "</div>";
 }
 
@@ -41,9 +44,7 @@ constexpr const char* kGearCatalogue = R"({"gear": {"categories": [
 TEST(GearCategoryId, FirstListingCategoryDecides) {
   const json catalogue = json::parse(kGearCatalogue);
   const std::pair<const char*, std::optional<std::string_view>> cases[] = {
-      {"datajack", "cyberware"},
-      {"armor_vest", "armor"},
-      {"", "armor"},
+      {"datajack", "cyberware"},  {"armor_vest", "armor"}, {"", "armor"},
       {"numbered", std::nullopt},  // the first category listing it has no text id
       {"3", std::nullopt},         // item ids that are no text never match
       {"unknown", std::nullopt},

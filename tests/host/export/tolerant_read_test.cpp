@@ -77,7 +77,8 @@ TEST(TolerantRead, TextFlagPresenceListAndMembers) {
 }
 
 TEST(TolerantRead, FirstWithIdPassesOverNonTextIdsAndTakesTheFirstMatch) {
-  const Json items = Json::parse(R"([{"id": 1, "n": 0}, "x", {"id": "a", "n": 1}, {"id": "a", "n": 2}])");
+  const Json items =
+      Json::parse(R"([{"id": 1, "n": 0}, "x", {"id": "a", "n": 1}, {"id": "a", "n": 2}])");
   const Json* found = first_with_id(&items, "a");
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found->at("n"), 1);

@@ -14,7 +14,10 @@ TEST(UnicodeCase, LowerCaseMapsEveryCharacterWithTheFinalSigmaRule) {
       {"ΟΔΟΣ", "οδος"},
       {"ΣΟΦΟΣ ΣΟΦΟΣ.", "σοφος σοφος."},
       {"İ", "i\xcc\x87"},  // full mapping: i and a combining dot above, whatever the locale
-      {"A\xff" "B", "a\xff" "b"},
+      {"A\xff"
+       "B",
+       "a\xff"
+       "b"},
   };
   for (const auto& [input, expected] : cases) EXPECT_EQ(lower_case(input), expected) << input;
 }
@@ -29,7 +32,10 @@ TEST(UnicodeCase, CapitalizeFirstUsesTheFullUpperCaseOfOneCharacter) {
       {"éa", "Éa"},
       {"ǆx", "Ǆx"},
       {"iaa", "Iaa"},
-      {"\xff" "abc", "\xff" "abc"},
+      {"\xff"
+       "abc",
+       "\xff"
+       "abc"},
   };
   for (const auto& [input, expected] : cases) EXPECT_EQ(capitalize_first(input), expected) << input;
 }

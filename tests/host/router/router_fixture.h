@@ -1,6 +1,6 @@
 #pragma once
-// A router over the eight command names and argument specs whose commands only record what they
-// received, with synchronous helpers to call it.
+// A router over the eight command names and argument specs whose commands only count their runs,
+// with a synchronous helper to call it. Summaries are read by the library's own reader.
 
 #include <atomic>
 #include <chrono>
@@ -11,14 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "host/commands/character_summary.h"
 #include "host/router/router.h"
 
 namespace mg::host {
-
-// Stand-in for the library index entry while the library's own reader is not linked here.
-struct CharacterSummary {
-  std::string id, name, metatype, archetype, last_modified, file_path;
-};
 
 namespace testing_router {
 
@@ -30,6 +26,7 @@ inline Result<Reply> record_run(AppHandle&, const CallArgs&) {
   return Reply{nlohmann::json(nullptr)};
 }
 
+// The names and argument specs of the eight commands.
 inline std::vector<CommandEntry> recording_table() {
   using enum ArgKind;
   return {
@@ -44,24 +41,6 @@ inline std::vector<CommandEntry> recording_table() {
        record_run},
       {"print_character_sheet", {{"character", AnyJson}, {"gameData", AnyJson}}, record_run},
   };
-}
-
-// Reads the six string members and drops the rest.
-inline Result<std::shared_ptr<const CharacterSummary>> read_summary(const nlohmann::json& value) {
-  if (!value.is_object()) return Error{"invalid type: expected a CharacterSummary"};
-  auto summary = std::make_shared<CharacterSummary>();
-  for (auto [key, field] : {std::pair{"id", &summary->id},
-                            {"name", &summary->name},
-                            {"metatype", &summary->metatype},
-                            {"archetype", &summary->archetype},
-                            {"last_modified", &summary->last_modified},
-                            {"file_path", &summary->file_path}}) {
-    const auto member = value.find(key);
-    if (member == value.end()) return Error{std::string("missing field `") + key + "`"};
-    if (!member->is_string()) return Error{std::string("invalid type for `") + key + "`"};
-    *field = member->get<std::string>();
-  }
-  return std::shared_ptr<const CharacterSummary>(std::move(summary));
 }
 
 struct NoServices : PathService, DialogService, OpenerService {
@@ -81,7 +60,7 @@ struct NoServices : PathService, DialogService, OpenerService {
 class Harness {
  public:
   explicit Harness(std::vector<CommandEntry> table = recording_table())
-      : table_(std::move(table)), setup_{table_, app_, pool_, read_summary} {}
+      : table_(std::move(table)), setup_{table_, app_, pool_, read_summary_argument} {}
 
   // Routes one call; the answer when the name was found, nothing when it was not.
   std::optional<Answer> call(std::string command, std::string arguments_json) {

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <thread>
 
+#include "host/commands/commands.h"
+#include "host/commands/summary_writer.h"
 #include "router_fixture.h"
 
 namespace mg::host {
@@ -29,6 +31,25 @@ TEST(CommandRouter, MatchesNamesByteForByte) {
     const auto answer = harness.call(c.name, "null");
     EXPECT_EQ(answer.has_value(), c.found) << '"' << c.name << '"';
   }
+}
+
+TEST(CommandTable, EveryEntryHasItsNameAndArgumentsInOrder) {
+  const auto expected = testing_router::recording_table();
+  std::vector<std::string_view> names;
+  for (const CommandEntry& entry : command_table()) {
+    names.push_back(entry.name);
+    const auto spec = std::find_if(expected.begin(), expected.end(),
+                                   [&](const CommandEntry& e) { return e.name == entry.name; });
+    ASSERT_NE(spec, expected.end()) << entry.name;
+    ASSERT_EQ(entry.args.size(), spec->args.size()) << entry.name;
+    for (std::size_t i = 0; i < entry.args.size(); ++i) {
+      EXPECT_EQ(entry.args[i].key, spec->args[i].key) << entry.name;
+      EXPECT_EQ(entry.args[i].kind, spec->args[i].kind) << entry.name << ' ' << entry.args[i].key;
+    }
+    EXPECT_NE(entry.run, nullptr) << entry.name;
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
 }
 
 TEST(CommandRouter, NotFoundTextNamesTheCommand) {
@@ -69,8 +90,14 @@ TEST(CommandRouter, RefusalsNameTheKeyAndTheCommandAndRunNothing) {
       {"save_character", R"({"character":{}})", "summary", "missing"},
       {"save_character", "{}", "character", "missing"},
       {"save_character", "null", "character", "missing"},
-      {"save_character", R"({"character":null,"summary":"x"})", "summary", "CharacterSummary"},
-      {"save_character", R"({"character":1,"summary":{"id":"a"}})", "summary", "name"},
+      {"save_character", R"({"character":null,"summary":"x"})", "summary",
+       "invalid type: string \"x\", expected struct CharacterSummary"},
+      {"save_character", R"({"character":1,"summary":{"id":"a"}})", "summary",
+       "missing field `name`"},
+      {"save_character",
+       R"({"character":1,"summary":{"id":"a","name":"","metatype":"",)"
+       R"("archetype":"","last_modified":"","file_path":7}})",
+       "summary", "invalid type: integer `7`, expected a string"},
       {"load_character", R"({"id":5})", "id", "invalid type: integer `5`, expected a string"},
       {"load_character", R"({"id":null})", "id", "invalid type: null, expected a string"},
       {"load_character", R"({"ID":"a"})", "id", "missing"},
@@ -124,7 +151,8 @@ std::vector<std::string> seen;
 
 Result<Reply> remember_arguments(AppHandle&, const CallArgs& args) {
   std::lock_guard lock(seen_mutex);
-  seen = {args.json(0).dump(), args.text(1), args.summary(2).id, args.summary(2).file_path};
+  const CharacterSummary& summary = args.summary(2);
+  seen = {args.json(0).dump(), args.text(1), write_summary_list({summary}, json::Layout::compact)};
   return Reply{nlohmann::json(nullptr)};
 }
 
@@ -141,7 +169,11 @@ TEST(CommandRouter, HandsTheValuesInTableOrder) {
   ASSERT_TRUE(answer.has_value());
   ASSERT_TRUE(answer->ok) << answer->text;
   std::lock_guard lock(seen_mutex);
-  EXPECT_EQ(seen, (std::vector<std::string>{R"({"a":6,"b":6.0})", "Ann", "7", "f"}));
+  // The summary keeps its six members and drops the extra one.
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      R"({"a":6,"b":6.0})", "Ann",
+                      R"([{"id":"7","name":"n","metatype":"m","archetype":"a","last_modified":"l",)"
+                      R"("file_path":"f"}])"}));
 }
 
 Result<Reply> answer_value(AppHandle&, const CallArgs& args) { return Reply{args.json(0)}; }

@@ -1,6 +1,5 @@
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -61,7 +60,8 @@ TEST_F(PrintCharacterSheet, WritesTheSheetPrivatelyAndOpensItAnsweringNull) {
 }
 
 TEST_F(PrintCharacterSheet, ASecondPrintReplacesTheFirst) {
-  const json first = json::parse(R"({"meta": {"name": "A much longer first name"}, "gear": [{"name": "x"}]})");
+  const json first =
+      json::parse(R"({"meta": {"name": "A much longer first name"}, "gear": [{"name": "x"}]})");
   const json second = json::parse(R"({"meta": {"name": "B"}})");
   ASSERT_TRUE(print(app, first).ok());
   ASSERT_TRUE(print(app, second).ok());
@@ -74,7 +74,8 @@ TEST_F(PrintCharacterSheet, AnyJsonIsAccepted) {
   for (const char* value : {"null", "[]", "12", "\"x\""}) {
     const auto answer = print(app, json::parse(value), json::parse(value));
     ASSERT_TRUE(answer.ok()) << value;
-    EXPECT_EQ(read_file(sheet_path), sheet::build_print_sheet(json::object(), json::object())) << value;
+    EXPECT_EQ(read_file(sheet_path), sheet::build_print_sheet(json::object(), json::object()))
+        << value;
   }
 }
 

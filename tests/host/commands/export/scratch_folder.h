@@ -13,7 +13,8 @@ namespace mg::host::testing {
 class ScratchFolder {
  public:
   ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mg-export-test-XXXXXX").native();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "mg-export-test-XXXXXX").native();
     path_ = ::mkdtemp(pattern.data());
   }
   ~ScratchFolder() {

@@ -1,14 +1,13 @@
 #pragma once
-// Shared helpers of the sheet tests: the fixture files and fragment counting.
-
-#include <nlohmann/json.hpp>
+// Shared helpers of the export tests: the fixture files and fragment counting.
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <string_view>
 
-namespace mg::host::sheet::testing {
+namespace mg::host::testing {
 
 inline std::string read_fixture(const std::string& name) {
   std::ifstream file(std::string(MG_EXPORT_FIXTURES) + "/" + name, std::ios::binary);
@@ -30,4 +29,4 @@ inline std::size_t count_of(std::string_view text, std::string_view fragment) {
   return count;
 }
 
-}  // namespace mg::host::sheet::testing
+}  // namespace mg::host::testing

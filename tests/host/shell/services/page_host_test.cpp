@@ -1,0 +1,52 @@
+// The whole page side of the host in a real window: the eight commands of the command table
+// reached from a page through the injected host API.
+
+#include "host/shell/gtk/services/page_host.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "../bridge/test_window.h"
+
+namespace mg::host {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ScratchPaths : PathService {
+  fs::path root = fs::temp_directory_path() / ("mg-page-host-" + std::to_string(::getpid()));
+  Result<fs::path> app_data_dir() override { return root / "org.example.marrowgate"; }
+};
+
+TEST(PageHost, ThePageReachesTheLibraryCommands) {
+  ASSERT_TRUE(gtk_init_check(nullptr, nullptr)) << "this test needs a display";
+  testing_window::serve_test_bundle({{"mgtest://app/index.html", "<!doctype html><p>app</p>"}});
+  ScratchPaths paths;
+  testing_window::TestWindow window;
+  PageHost host(GTK_WINDOW(window.window()), window.view(), paths, {"mgtest", "app"}, "key");
+  window.load("mgtest://app/index.html");
+
+  EXPECT_EQ(
+      window.run_script(R"(
+    const invoke = window.marrowgate.invoke;
+    const before = await invoke("list_characters", null);
+    const summary = {id: "c1", name: "Kes", metatype: "Elf", archetype: "Face",
+                     last_modified: "", file_path: "", extra: true};
+    const saved = await invoke("save_character", {character: {b: 1, a: new Map([["x", 2]])},
+                                                  summary});
+    const after = await invoke("list_characters", null);
+    const loaded = await invoke("load_character", {id: "c1"});
+    let missing;
+    try { await invoke("load_character", {id: 5}); } catch (e) { missing = e; }
+    return JSON.stringify({before, saved, after, loaded, missing});)"),
+      R"({"before":[],"saved":null,"after":[{"id":"c1","name":"Kes","metatype":"Elf",)"
+      R"("archetype":"Face","last_modified":"","file_path":""}],"loaded":{"a":{"x":2},"b":1},)"
+      R"("missing":"cannot read argument \"id\" of command \"load_character\": invalid )"
+      R"(type: integer `5`, expected a string"})");
+  fs::remove_all(paths.root);
+}
+
+}  // namespace
+}  // namespace mg::host
