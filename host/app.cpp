@@ -1,0 +1,66 @@
+#include "host/app.h"
+
+#include <optional>
+#include <string>
+
+#include "host/fatal.h"
+#include "host/host_services.h"
+#include "host/router/router.h"
+#include "host/stack_thread.h"
+
+namespace mg::host {
+
+Application::Application(AppBuilder builder, AppContext context,
+                         std::unique_ptr<shell::Engine> engine)
+    : builder_(std::move(builder)),
+      context_(std::move(context)),
+      engine_(std::move(engine)),
+      paths_(shell::make_path_service(std::string(context_.config.identifier))) {}
+
+Status Application::build() { return engine_->start(context_.assets); }
+
+int Application::run() {
+  return engine_->run([this] {
+    if (Status opened = open_windows(); !opened) {
+      fatal_stop("failed to set up the application: " + opened.error());
+    }
+  });
+}
+
+Status Application::open_windows() {
+  for (const shell::WindowOptions& options : context_.config.windows) {
+    Result<shell::WebView*> view = engine_->create_window(options, context_.icon);
+    if (!view) return std::move(view).take_error();
+    for (const HostService& service : builder_.services()) {
+      if (!service.page_script.empty()) (*view)->add_startup_script(service.page_script);
+    }
+    (*view)->navigate(std::string(shell::kAppOrigin) + "/" + options.start_page);
+  }
+  return {};
+}
+
+void run(std::span<const EmbeddedAsset> assets) {
+  Result<AppBuilder> builder = AppBuilder::with_defaults();
+  if (!builder) fatal_stop("error while running the application: " + builder.error());
+  builder->register_service(opener_service());
+  builder->register_service(file_system_service());
+  builder->register_service(dialog_service());
+  builder->set_call_handler(command_router);
+
+  std::optional<Result<AppContext>> context;
+  const Status started = run_on_thread(kContextStackBytes, "app-context",
+                                       [&] { context.emplace(build_app_context(assets)); });
+  if (!started) fatal_stop("unable to create thread with 8MiB stack: " + started.error());
+  if (!context->ok()) {
+    fatal_stop("building the generated application context failed during creation: " +
+               context->error());
+  }
+
+  Application app(std::move(*builder), std::move(**context), shell::make_engine());
+  if (Status built = app.build(); !built) {
+    fatal_stop("error while running the application: " + built.error());
+  }
+  end_process(app.run());
+}
+
+}  // namespace mg::host

@@ -1,0 +1,40 @@
+#pragma once
+// The start routine and the application it assembles.
+
+#include <memory>
+#include <span>
+
+#include "common/result.h"
+#include "host/app_builder.h"
+#include "host/app_context.h"
+#include "host/bundle/embedded_asset.h"
+#include "host/shell/shell.h"
+
+namespace mg::host {
+
+// The assembled application: the builder's services and handler, the context and the engine.
+class Application {
+ public:
+  Application(AppBuilder builder, AppContext context, std::unique_ptr<shell::Engine> engine);
+
+  // Opens the window system and serves the bundle. Fails without a display.
+  Status build();
+  // Runs the event loop until the window closes; every configured window is created when the
+  // loop is ready. Answers the loop's exit code.
+  int run();
+
+ private:
+  Status open_windows();
+
+  AppBuilder builder_;
+  AppContext context_;
+  std::unique_ptr<shell::Engine> engine_;
+  std::unique_ptr<PathService> paths_;
+};
+
+// Registers the host services and the command router, builds the context on its own thread,
+// builds the application and runs it. Never returns: the process ends with the event loop, or
+// with exit code 101 and one line on the standard error stream when any step fails.
+[[noreturn]] void run(std::span<const EmbeddedAsset> assets);
+
+}  // namespace mg::host

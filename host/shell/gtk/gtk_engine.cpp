@@ -1,0 +1,53 @@
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/shell/gtk/app_scheme.h"
+#include "host/shell/gtk/gtk_web_view.h"
+#include "host/shell/shell.h"
+
+namespace mg::host::shell {
+namespace {
+
+class GtkEngine final : public Engine {
+ public:
+  Status start(const AssetProvider& assets) override {
+    if (!gtk_init_check(nullptr, nullptr)) return Error{"cannot open display"};
+    context_ = webkit_web_context_get_default();
+    register_app_scheme(context_, assets);
+    return {};
+  }
+
+  Result<WebView*> create_window(const WindowOptions& options, const RgbaImage& icon) override {
+    if (context_ == nullptr) return Error{"the window system is not started"};
+    auto view = std::make_unique<GtkWebView>(context_, options, icon);
+    g_signal_connect(view->window(), "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+    return views_.emplace_back(std::move(view)).get();
+  }
+
+  int run(std::function<void()> on_ready) override {
+    on_ready_ = std::move(on_ready);
+    g_idle_add(
+        [](gpointer self) -> gboolean {
+          static_cast<GtkEngine*>(self)->on_ready_();
+          return G_SOURCE_REMOVE;
+        },
+        this);
+    gtk_main();
+    return 0;
+  }
+
+ private:
+  WebKitWebContext* context_ = nullptr;
+  std::vector<std::unique_ptr<GtkWebView>> views_;
+  std::function<void()> on_ready_;
+};
+
+}  // namespace
+
+std::unique_ptr<Engine> make_engine() { return std::make_unique<GtkEngine>(); }
+
+}  // namespace mg::host::shell

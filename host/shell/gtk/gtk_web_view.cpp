@@ -1,0 +1,100 @@
+#include "host/shell/gtk/gtk_web_view.h"
+
+#include <cmath>
+#include <string>
+
+#include "host/shell/gtk/script_reply.h"
+
+namespace mg::host::shell {
+namespace {
+
+void set_icon(GtkWindow* window, const RgbaImage& icon) {
+  if (icon.pixels.empty()) return;
+  GBytes* bytes = g_bytes_new(icon.pixels.data(), icon.pixels.size());
+  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, TRUE, 8, icon.width,
+                                                icon.height, icon.width * 4);
+  gtk_window_set_icon(window, pixbuf);
+  g_object_unref(pixbuf);
+  g_bytes_unref(bytes);
+}
+
+void apply(GtkWindow* window, const WindowOptions& options) {
+  gtk_window_set_title(window, options.title.c_str());
+  gtk_window_set_default_size(window, static_cast<int>(std::lround(options.width)),
+                              static_cast<int>(std::lround(options.height)));
+  gtk_window_set_resizable(window, options.resizable);
+  gtk_window_set_deletable(window, options.closable);
+  gtk_window_set_decorated(window, options.decorations);
+  gtk_window_set_keep_above(window, options.always_on_top);
+  gtk_window_set_skip_taskbar_hint(window, options.skip_taskbar);
+  gtk_window_set_accept_focus(window, options.focus);
+  gtk_window_set_focus_on_map(window, options.focus);
+  if (options.centered) gtk_window_set_position(window, GTK_WIN_POS_CENTER);
+  if (options.maximized) gtk_window_maximize(window);
+  if (options.fullscreen) gtk_window_fullscreen(window);
+}
+
+// A page message: a posted string is already JSON text; any other value is turned into it.
+std::string message_text(JSCValue* value) {
+  char* text = jsc_value_is_string(value) ? jsc_value_to_string(value) : jsc_value_to_json(value, 0);
+  std::string message = text != nullptr ? text : "null";
+  g_free(text);
+  return message;
+}
+
+gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                    gpointer handler) {
+  (*static_cast<MessageHandler*>(handler))(message_text(value),
+                                           std::make_unique<ScriptReply>(reply, value));
+  return TRUE;
+}
+
+}  // namespace
+
+GtkWebView::GtkWebView(WebKitWebContext* context, const WindowOptions& options,
+                       const RgbaImage& icon)
+    : window_(GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL))),
+      content_(webkit_user_content_manager_new()),
+      view_(WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
+                                         "user-content-manager", content_, nullptr))) {
+  apply(window_, options);
+  set_icon(window_, icon);
+  gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+  // Closing the window destroys it: from then on nothing here may touch the widgets.
+  g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer self) {
+                     static_cast<GtkWebView*>(self)->view_ = nullptr;
+                   }),
+                   this);
+  if (options.visible) gtk_widget_show_all(GTK_WIDGET(window_));
+}
+
+GtkWebView::~GtkWebView() { g_object_unref(content_); }
+
+void GtkWebView::navigate(std::string_view url) {
+  if (view_ != nullptr) webkit_web_view_load_uri(view_, std::string(url).c_str());
+}
+
+void GtkWebView::run_script(std::string_view source) {
+  if (view_ == nullptr) return;
+  webkit_web_view_evaluate_javascript(view_, source.data(), static_cast<gssize>(source.size()),
+                                      nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+void GtkWebView::add_startup_script(std::string_view source) {
+  WebKitUserScript* script = webkit_user_script_new(
+      std::string(source).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  webkit_user_content_manager_add_script(content_, script);
+  webkit_user_script_unref(script);
+}
+
+void GtkWebView::bind(std::string_view name, MessageHandler handler) {
+  const std::string handler_name(name);
+  MessageHandler& stored = handlers_.emplace_back(std::move(handler));
+  webkit_user_content_manager_register_script_message_handler_with_reply(
+      content_, handler_name.c_str(), nullptr);
+  g_signal_connect(content_, ("script-message-with-reply-received::" + handler_name).c_str(),
+                   G_CALLBACK(on_message), &stored);
+}
+
+}  // namespace mg::host::shell

@@ -1,0 +1,90 @@
+#pragma once
+// The desktop shell behind one narrow interface: an engine that owns the window system and its
+// event loop and serves the bundle under the application's origin, and the web views it opens.
+// gtk/ implements it with GTK 3 and WebKitGTK; another platform's backend goes beside it.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/result.h"
+#include "host/bundle/lookup/asset_provider.h"
+#include "host/services.h"
+
+namespace mg::host::shell {
+
+// The application's own origin: the bundle is served under this scheme, and only to it.
+inline constexpr std::string_view kAppScheme = "marrowgate";
+inline constexpr std::string_view kAppOrigin = "marrowgate://localhost";
+
+struct RgbaImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;  // rows top to bottom, four bytes a pixel
+};
+
+// How one window looks and behaves when it is created. Every flag is the window system's.
+struct WindowOptions {
+  std::string label;
+  std::string title;
+  std::string start_page;  // a path of the bundle, relative to the origin's root
+  double width = 0;        // inner size in logical pixels
+  double height = 0;
+  bool resizable = true;
+  bool closable = true;
+  bool decorations = true;
+  bool maximized = false;
+  bool fullscreen = false;
+  bool always_on_top = false;
+  bool skip_taskbar = false;
+  bool visible = true;
+  bool focus = true;
+  bool centered = false;
+};
+
+// Answers one page message exactly once. May be used from any thread: the engine hands the answer
+// to its event loop.
+class Reply {
+ public:
+  virtual ~Reply() = default;
+  virtual void resolve(std::string json_text) = 0;
+  virtual void reject(std::string message) = 0;
+};
+
+// A page message: the posted value as JSON text, and its reply.
+using MessageHandler = std::function<void(std::string message, std::unique_ptr<Reply> reply)>;
+
+class WebView {
+ public:
+  virtual ~WebView() = default;
+  virtual void navigate(std::string_view url) = 0;
+  virtual void run_script(std::string_view source) = 0;
+  // Runs in every page this view loads, before the page's own scripts.
+  virtual void add_startup_script(std::string_view source) = 0;
+  // Lets the page post messages under `name` and await their replies.
+  virtual void bind(std::string_view name, MessageHandler handler) = 0;
+};
+
+class Engine {
+ public:
+  virtual ~Engine() = default;
+  // Opens the window system and registers the application's origin, answered from `assets`
+  // (which must outlive the engine). Fails when there is no display.
+  virtual Status start(const AssetProvider& assets) = 0;
+  // Opens a window with a web view that has loaded nothing yet. Closing it ends the event loop.
+  virtual Result<WebView*> create_window(const WindowOptions& options, const RgbaImage& icon) = 0;
+  // Runs the event loop on the calling thread; `on_ready` runs once the loop runs. Answers the
+  // loop's exit code.
+  virtual int run(std::function<void()> on_ready) = 0;
+};
+
+// The engine of this platform.
+std::unique_ptr<Engine> make_engine();
+
+// This platform's per-user folders, the application's own named after `app_identifier`.
+std::unique_ptr<PathService> make_path_service(std::string app_identifier);
+
+}  // namespace mg::host::shell

@@ -1,0 +1,70 @@
+#include "child_process.h"
+
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+namespace mg::test {
+
+void pump_events(std::chrono::milliseconds for_at_most) {
+  const auto end = std::chrono::steady_clock::now() + for_at_most;
+  while (g_main_context_iteration(nullptr, FALSE)) {
+    if (std::chrono::steady_clock::now() >= end) return;
+  }
+  std::this_thread::sleep_until(std::min(end, std::chrono::steady_clock::now() +
+                                                  std::chrono::milliseconds(10)));
+}
+
+Result<ChildProcess> ChildProcess::start(const std::vector<std::string>& argv,
+                                         const std::map<std::string, std::string>& env,
+                                         const std::filesystem::path& stderr_file) {
+  GSubprocessLauncher* launcher = g_subprocess_launcher_new(G_SUBPROCESS_FLAGS_STDOUT_SILENCE);
+  for (const auto& [name, value] : env) {
+    if (value.empty()) g_subprocess_launcher_unsetenv(launcher, name.c_str());
+    else g_subprocess_launcher_setenv(launcher, name.c_str(), value.c_str(), TRUE);
+  }
+  g_subprocess_launcher_set_stderr_file_path(launcher, stderr_file.c_str());
+  std::vector<const gchar*> args;
+  for (const std::string& arg : argv) args.push_back(arg.c_str());
+  args.push_back(nullptr);
+  GError* error = nullptr;
+  GSubprocess* process = g_subprocess_launcher_spawnv(launcher, args.data(), &error);
+  g_object_unref(launcher);
+  if (process == nullptr) {
+    std::string message = error->message;
+    g_error_free(error);
+    return Error{message};
+  }
+  return ChildProcess(process);
+}
+
+ChildProcess::~ChildProcess() {
+  if (process_ == nullptr) return;
+  if (running()) {
+    g_subprocess_force_exit(process_);
+    g_subprocess_wait(process_, nullptr, nullptr);
+  }
+  g_object_unref(process_);
+}
+
+bool ChildProcess::running() {
+  pump_events(std::chrono::milliseconds(0));
+  return g_subprocess_get_identifier(process_) != nullptr;
+}
+
+std::optional<int> ChildProcess::wait_for_exit(std::chrono::milliseconds timeout) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  while (running()) {
+    if (std::chrono::steady_clock::now() >= end) return std::nullopt;
+    pump_events(std::chrono::milliseconds(20));
+  }
+  if (!g_subprocess_get_if_exited(process_)) return std::nullopt;
+  return g_subprocess_get_exit_status(process_);
+}
+
+std::string read_text_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace mg::test

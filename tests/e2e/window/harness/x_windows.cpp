@@ -1,0 +1,57 @@
+#include "x_windows.h"
+
+#include <X11/Xlib.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+namespace mg::test {
+
+Result<XDisplay> XDisplay::open(const std::string& name) {
+  // A window may go away between listing and reading it; Xlib's default handler would then end
+  // the test process.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  Display* display = XOpenDisplay(name.c_str());
+  if (display == nullptr) return Error{"cannot open X display " + name};
+  return XDisplay(display);
+}
+
+XDisplay::~XDisplay() {
+  if (display_ != nullptr) XCloseDisplay(display_);
+}
+
+std::vector<TopLevelWindow> XDisplay::windows_titled(const std::string& title) {
+  std::vector<TopLevelWindow> found;
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) {
+    return found;
+  }
+  for (unsigned i = 0; i < count; ++i) {
+    char* name = nullptr;
+    if (!XFetchName(display_, children[i], &name) || name == nullptr) continue;
+    const std::string window_title = name;
+    XFree(name);
+    XWindowAttributes attributes;
+    if (window_title != title || !XGetWindowAttributes(display_, children[i], &attributes)) continue;
+    found.push_back({children[i], window_title, attributes.width, attributes.height,
+                     attributes.map_state == IsViewable});
+  }
+  if (children != nullptr) XFree(children);
+  return found;
+}
+
+void XDisplay::request_close(XWindowId window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, window, False, NoEventMask, &event);
+  XFlush(display_);
+}
+
+}  // namespace mg::test

@@ -1,0 +1,39 @@
+#pragma once
+// The top-level windows of an X display as a window manager would see them.
+
+#include <string>
+#include <vector>
+
+#include "common/result.h"
+
+struct _XDisplay;  // Xlib's display, kept out of the header with its macros
+
+namespace mg::test {
+
+using XWindowId = unsigned long;
+
+struct TopLevelWindow {
+  XWindowId id;
+  std::string title;
+  int width;
+  int height;
+  bool viewable;
+};
+
+class XDisplay {
+ public:
+  static Result<XDisplay> open(const std::string& name);
+  XDisplay(XDisplay&& other) noexcept : display_(std::exchange(other.display_, nullptr)) {}
+  XDisplay& operator=(XDisplay&&) = delete;
+  ~XDisplay();
+
+  std::vector<TopLevelWindow> windows_titled(const std::string& title);
+  // Asks the window to close, as a window manager's close button does.
+  void request_close(XWindowId window);
+
+ private:
+  explicit XDisplay(_XDisplay* display) : display_(display) {}
+  _XDisplay* display_;
+};
+
+}  // namespace mg::test

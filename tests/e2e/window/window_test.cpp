@@ -1,0 +1,119 @@
+// Starts the program on a virtual display, checks its window and the page inside it, and closes
+// it as a user would.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "child_process.h"
+#include "inspector.h"
+#include "x_windows.h"
+#include "xvfb.h"
+
+namespace mg::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Resolves once the module has put something of its own into the body, which holds nothing but
+// the inline script (and the parser's white space) until then; answers the names of those nodes.
+constexpr const char* kModuleContent = R"js(new Promise(resolve => {
+  const own = () => [...document.body.childNodes].filter(n => n.nodeName !== 'SCRIPT' &&
+      (n.nodeType === Node.ELEMENT_NODE || n.textContent.trim() !== ''));
+  const report = () => resolve(own().map(n => n.nodeName));
+  if (own().length > 0) return report();
+  new MutationObserver((_, observer) => {
+    if (own().length > 0) { observer.disconnect(); report(); }
+  }).observe(document.body, { childList: true, subtree: true });
+}))js";
+
+// Calls the glue's initialiser a second time: it must not start the module again.
+constexpr const char* kSecondStart = R"js((async () => {
+  const glue = document.querySelector('link[rel=modulepreload]').getAttribute('href');
+  const module = document.querySelector('link[rel=preload]').getAttribute('href');
+  const before = document.body.childNodes.length;
+  const init = (await import(glue)).default;
+  const first = await init({ module_or_path: module });
+  const second = await init({ module_or_path: module });
+  return { same: first === second, added: document.body.childNodes.length - before };
+})())js";
+
+class WindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    auto display = Xvfb::start();
+    ASSERT_TRUE(display.ok()) << display.error();
+    xvfb_ = std::move(*display);
+    dir_ = std::filesystem::temp_directory_path() / ("mg-window-test-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_ / "tmp");
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  Result<ChildProcess> start_app(int inspector_port) {
+    return ChildProcess::start(
+        {MG_APP_EXECUTABLE},
+        {{"DISPLAY", xvfb_->display()},
+         {"WAYLAND_DISPLAY", ""},
+         {"WEBKIT_INSPECTOR_HTTP_SERVER", "127.0.0.1:" + std::to_string(inspector_port)},
+         {"HOME", dir_.string()},
+         {"XDG_DATA_HOME", (dir_ / "data").string()},
+         {"TMPDIR", (dir_ / "tmp").string()}},
+        dir_ / "stderr.txt");
+  }
+
+  // The main window: GTK also maps nothing but keeps a small leader window of the same title.
+  std::optional<TopLevelWindow> wait_for_main_window(XDisplay& x, std::chrono::seconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+      for (const TopLevelWindow& window : x.windows_titled("marrowgate")) {
+        if (window.width == 1280 && window.height == 800 && window.viewable) return window;
+      }
+      std::this_thread::sleep_for(50ms);
+    }
+    return std::nullopt;
+  }
+
+  // The view starts on a blank page and then loads the bundle's start page.
+  bool wait_for_start_page(Inspector& inspector, std::chrono::seconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+      auto location = inspector.evaluate("document.readyState === 'complete' && location.href", 2s);
+      if (location.ok() && *location == "marrowgate://localhost/index.html") return true;
+      std::this_thread::sleep_for(100ms);
+    }
+    return false;
+  }
+
+  std::unique_ptr<Xvfb> xvfb_;
+  std::filesystem::path dir_;
+};
+
+TEST_F(WindowTest, ShowsTheBundleRunsTheModuleAndEndsWhenClosed) {
+  const int port = free_local_port();
+  auto app = start_app(port);
+  ASSERT_TRUE(app.ok()) << app.error();
+  auto x = XDisplay::open(xvfb_->display());
+  ASSERT_TRUE(x.ok()) << x.error();
+
+  const std::optional<TopLevelWindow> window = wait_for_main_window(*x, 60s);
+  ASSERT_TRUE(window.has_value()) << read_text_file(dir_ / "stderr.txt");
+
+  auto inspector = Inspector::connect(port, 60s);
+  ASSERT_TRUE(inspector.ok()) << inspector.error();
+  EXPECT_TRUE(wait_for_start_page(**inspector, 30s));
+
+  auto content = (*inspector)->evaluate(kModuleContent, 30s);
+  ASSERT_TRUE(content.ok()) << content.error();
+  EXPECT_FALSE(content->empty()) << content->dump();
+
+  auto second = (*inspector)->evaluate(kSecondStart, 30s);
+  ASSERT_TRUE(second.ok()) << second.error();
+  EXPECT_EQ(*second, (nlohmann::json{{"same", true}, {"added", 0}}));
+
+  x->request_close(window->id);
+  EXPECT_EQ(app->wait_for_exit(10s), 0) << read_text_file(dir_ / "stderr.txt");
+}
+
+}  // namespace
+}  // namespace mg::test
