@@ -6,6 +6,11 @@ set(MG_EMSCRIPTEN_TOOLCHAIN /usr/share/emscripten/cmake/Modules/Platform/Emscrip
 set(MG_UI_WASM_DIR ${CMAKE_BINARY_DIR}/ui_wasm)
 set(MG_UI_GLUE ${MG_UI_WASM_DIR}/marrowgate_ui.js)
 set(MG_UI_MODULE ${MG_UI_WASM_DIR}/marrowgate_ui.wasm)
+# The page modules of the browser tests and the browser benchmarks.
+set(MG_UI_E2E_GLUE ${MG_UI_WASM_DIR}/marrowgate_ui_e2e.js)
+set(MG_UI_E2E_MODULE ${MG_UI_WASM_DIR}/marrowgate_ui_e2e.wasm)
+set(MG_UI_BENCH_GLUE ${MG_UI_WASM_DIR}/marrowgate_ui_bench.js)
+set(MG_UI_BENCH_MODULE ${MG_UI_WASM_DIR}/marrowgate_ui_bench.wasm)
 # Emscripten's optimiser needs Debian's acorn.
 set(mg_em_env ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
@@ -17,7 +22,8 @@ ExternalProject_Add(ui_wasm
   BUILD_COMMAND ${mg_em_env} ${CMAKE_COMMAND} --build ${MG_UI_WASM_DIR} -j 4
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
-  BUILD_BYPRODUCTS ${MG_UI_GLUE} ${MG_UI_MODULE})
+  BUILD_BYPRODUCTS ${MG_UI_GLUE} ${MG_UI_MODULE} ${MG_UI_E2E_GLUE} ${MG_UI_E2E_MODULE}
+                   ${MG_UI_BENCH_GLUE} ${MG_UI_BENCH_MODULE})
 
 # Where the bundle packer writes the generated source and the bootstrap page it filled in.
 set(MG_BUNDLE_DIR ${CMAKE_BINARY_DIR}/bundle)

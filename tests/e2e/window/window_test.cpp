@@ -28,6 +28,20 @@ constexpr const char* kModuleContent = R"js(new Promise(resolve => {
   }).observe(document.body, { childList: true, subtree: true });
 }))js";
 
+// Resolves once the catalogue has loaded in the real window: the body's nodes and any error line.
+constexpr const char* kFrameMounted = R"js(new Promise(resolve => {
+  const settled = () => {
+    const container = document.querySelector('#app-wrap > .game-container');
+    if (!container || container.querySelector('.loading')) return false;
+    resolve({ body: [...document.body.childNodes].map(n => n.nodeName + (n.id ? '#' + n.id : '')),
+              error: container.querySelector('.error')?.textContent ?? '' });
+    return true;
+  };
+  if (settled()) return;
+  new MutationObserver((_, observer) => { if (settled()) observer.disconnect(); })
+      .observe(document.body, { childList: true, subtree: true });
+}))js";
+
 // Calls the glue's initialiser a second time: it must not start the module again.
 constexpr const char* kSecondStart = R"js((async () => {
   const glue = document.querySelector('link[rel=modulepreload]').getAttribute('href');
@@ -106,6 +120,10 @@ TEST_F(WindowTest, ShowsTheBundleRunsTheModuleAndEndsWhenClosed) {
   auto content = (*inspector)->evaluate(kModuleContent, 30s);
   ASSERT_TRUE(content.ok()) << content.error();
   EXPECT_FALSE(content->empty()) << content->dump();
+
+  auto frame = (*inspector)->evaluate(kFrameMounted, 30s);
+  ASSERT_TRUE(frame.ok()) << frame.error();
+  EXPECT_EQ(*frame, (nlohmann::json{{"body", nlohmann::json::array({"DIV#app-wrap"})}, {"error", ""}}));
 
   auto second = (*inspector)->evaluate(kSecondStart, 30s);
   ASSERT_TRUE(second.ok()) << second.error();

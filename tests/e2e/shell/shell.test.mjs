@@ -1,0 +1,162 @@
+// The front end in headless Chromium against the built bundle, with a scripted stand-in for the
+// host's API object. MG_BUNDLE_DIR holds the bundle's files as the host serves them;
+// MG_FIXTURE_GLUE and MG_FIXTURE_MODULE are the test page module (the real page start plus
+// entries the tests call).
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { after, before, describe, test } from 'node:test';
+import { openBrowser } from '../browser.mjs';
+import { serve } from '../serve.mjs';
+
+const HOST_STAND_IN = readFileSync(new URL('../host_stand_in.js', import.meta.url), 'utf8');
+const FIXTURE_PAGE = `<!DOCTYPE html><html><head><meta charset="utf-8"></head><body>
+<script type="module">
+  import init from '/fixture/glue.js';
+  window.fixture = await init({ module_or_path: '/fixture/module.wasm' });
+</script></body></html>`;
+
+let server;
+let browser;
+
+before(async () => {
+  server = await serve(process.env.MG_BUNDLE_DIR, { '/fixture.html': FIXTURE_PAGE }, {
+    '/fixture/glue.js': process.env.MG_FIXTURE_GLUE,
+    '/fixture/module.wasm': process.env.MG_FIXTURE_MODULE,
+  });
+  browser = await openBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// A fresh page with the host stand-in; console errors and page errors are collected.
+async function open(path) {
+  const page = await browser.context.newPage();
+  const errors = [];
+  page.on('console', (message) => {
+    // The browser asks for a favicon of its own accord; the bundle has none.
+    if (message.type() === 'error' && !message.location().url.endsWith('/favicon.ico')) {
+      errors.push(message.text());
+    }
+  });
+  page.on('pageerror', (error) => errors.push(`pageerror: ${error.message}`));
+  await page.addInitScript(HOST_STAND_IN + '\nwindow.__answers = [];');
+  await page.goto(server.url + path);
+  return { page, errors };
+}
+
+async function openFixture() {
+  const opened = await open('/fixture.html');
+  await opened.page.waitForFunction(() => window.fixture !== undefined);
+  await opened.page.waitForSelector('[data-placeholder]', { state: 'attached' });
+  return opened;
+}
+
+const shownScreen = (page) => page.evaluate(() => {
+  const shown = document.querySelector('.game-container').children;
+  return [...shown].map((e) => e.dataset.placeholder + (e.dataset.step ?? '')).join(',');
+});
+
+describe('page start', () => {
+  test('the body holds only #app-wrap after start, with the library screen', async () => {
+    const { page, errors } = await open('/index.html');
+    await page.waitForSelector('[data-placeholder="HomeScreen"]', { state: 'attached' });
+    const body = await page.evaluate(() => [...document.body.children].map((e) => e.tagName + '#' + e.id));
+    assert.deepEqual(body, ['DIV#app-wrap']);
+    assert.equal(await page.evaluate(() => document.body.childNodes.length), 1);
+    const frame = await page.evaluate(() => [...document.querySelector('#app-wrap').children].map((e) => e.className));
+    assert.deepEqual(frame, ['crt-sweep', 'game-container']);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
+describe('screen switch', () => {
+  test('wizard steps keep the wizard; Home replaces it', async () => {
+    const { page } = await openFixture();
+    assert.equal(await shownScreen(page), 'HomeScreen');
+    await page.evaluate(() => window.fixture.goToStep(2));
+    assert.equal(await shownScreen(page), 'WizardShellStep2Priorities');
+    await page.evaluate(() => { document.querySelector('[data-placeholder]').__marked = true; });
+    await page.evaluate(() => window.fixture.goToStep(5));
+    assert.equal(await shownScreen(page), 'WizardShellStep5Gear');
+    assert.equal(await page.evaluate(() => document.querySelector('[data-placeholder]').__marked), true);
+    await page.evaluate(() => window.fixture.goToStep(0));
+    assert.equal(await shownScreen(page), 'HomeScreen');
+    await page.evaluate(() => window.fixture.goToStep(1));
+    assert.equal(await page.evaluate(() => document.querySelector('[data-placeholder]').__marked), undefined);
+    await page.close();
+  });
+});
+
+describe('exceptions', () => {
+  test('a throw caught inside the module leaves the page running', async () => {
+    const { page, errors } = await openFixture();
+    assert.equal(await page.evaluate(() => window.fixture.catchInside('spent')), 'caught: spent');
+    await page.evaluate(() => window.fixture.goToStep(3));
+    assert.equal(await shownScreen(page), 'WizardShellStep3Qualities');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('a throw escaping an entry is a panic reported on console.error in the stated form', async () => {
+    const { page, errors } = await openFixture();
+    const escaped = await page.evaluate(() => {
+      try {
+        window.fixture.throwOut('no such gear');
+        return 'returned';
+      } catch (error) {
+        return 'stopped';
+      }
+    });
+    assert.equal(escaped, 'stopped');
+    const report = errors.find((e) => e.startsWith('panicked at'));
+    assert.ok(report, `no panic report among ${JSON.stringify(errors)}`);
+    assert.match(report, /^panicked at throwOut: uncaught exception: no such gear\n\nStack:\n\n\S[\s\S]*\n\n$/);
+    await page.close();
+  });
+});
+
+describe('invoke', () => {
+  const answers = (page) => page.evaluate(() => window.__answers);
+
+  test('resolves with the host value and rejects with its text as a string', async () => {
+    const { page } = await openFixture();
+    await page.evaluate(() => {
+      window.__hostAnswers.list_characters = { resolve: [{ id: 'a' }] };
+      window.__hostAnswers.delete_character = { reject: 'No such file or directory (os error 2)' };
+      window.__hostAnswers.load_character = { resolve: 'a document that is a string' };
+      window.fixture.invokeJson('list_characters', 'null');
+      window.fixture.invokeJson('delete_character', '{"id":"a"}');
+      window.fixture.invokeJson('load_character', '{"id":"a"}');
+      window.fixture.invokeJson('import_character_file', 'null');
+    });
+    await page.waitForFunction(() => window.__answers.length === 4);
+    assert.deepEqual(await answers(page), [
+      { string: false, json: '[{"id":"a"}]' },
+      { string: true, json: '"No such file or directory (os error 2)"' },
+      { string: true, json: '"a document that is a string"' },
+      { string: false, json: 'null' },
+    ]);
+    const calls = await page.evaluate(() => window.__hostCalls);
+    assert.deepEqual(calls.map((c) => c.command),
+      ['list_characters', 'delete_character', 'load_character', 'import_character_file']);
+    assert.equal(calls[0].args, 'null');
+    await page.close();
+  });
+
+  test('sends empty texts and lists as "" and [] and single-precision numbers widened', async () => {
+    const { page } = await openFixture();
+    await page.evaluate(() => window.fixture.saveWithEmptyValues());
+    await page.waitForFunction(() => window.__answers.length === 1);
+    const [call] = await page.evaluate(() => window.__hostCalls);
+    assert.equal(call.command, 'save_character');
+    assert.deepEqual(JSON.parse(call.args), {
+      character: { id: 'c1', meta: { name: '', table_comfort: [] }, essence_cost: 0.10000000149011612 },
+      summary: { id: 'c1', name: '', last_modified: '', file_path: '' },
+    });
+    assert.match(call.args, /"essence_cost":0\.10000000149011612/);
+    await page.close();
+  });
+});
