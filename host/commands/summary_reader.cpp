@@ -193,7 +193,12 @@ Result<LibraryList> read_summary_list(std::string_view text) {
     return unexpected_value(lexer, *first, json::expecting_array);
   }
 
+  // Sized up front from the text: an entry in object form takes more than 64 bytes (its six keys
+  // alone take 60). Growing a large list step by step, each step in fresh memory, costs several
+  // times the reading itself.
+  constexpr std::size_t kEntryBytesAtLeast = 64;
   LibraryList list;
+  list.reserve(text.size() / kEntryBytesAtLeast);
   auto token = lexer.next();
   if (!token) return std::move(token).take_error();
   Token element = *token;

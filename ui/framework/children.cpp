@@ -16,7 +16,10 @@ void Renderer::reconcile(Node& parent, std::vector<VNode>&& next, Instance* owne
   // The first of two equal keys is matched; a repeated key simply mounts a fresh node.
   std::unordered_map<std::string_view, std::size_t> keyed;
   for (std::size_t i = 0; i < old.size(); ++i) {
-    if (old[i]->key) keyed.try_emplace(*old[i]->key, i);
+    if (old[i]->key) {
+      if (keyed.empty()) keyed.reserve(old.size());
+      keyed.try_emplace(*old[i]->key, i);
+    }
   }
 
   std::vector<std::unique_ptr<Node>> matched(next.size());
@@ -32,6 +35,7 @@ void Renderer::reconcile(Node& parent, std::vector<VNode>&& next, Instance* owne
     }
     if (from < old.size() && old[from] && detail::same_type(*old[from], next[i])) {
       matched[i] = std::move(old[from]);
+      if (from != i) ++structure_version_;
     }
   }
 

@@ -36,6 +36,7 @@ bool same_type(const Node& node, const VNode& vnode) {
 }  // namespace detail
 
 std::unique_ptr<Node> Renderer::mount(VNode&& vnode, Node* parent, Instance* owner) {
+  ++structure_version_;
   auto node = std::make_unique<Node>();
   node->kind = vnode.kind;
   node->key = std::move(vnode.key);
@@ -99,12 +100,14 @@ void Renderer::patch(Node& node, VNode&& vnode, Instance* owner) {
 }
 
 // Attributes and handlers first, then the children, then the live properties: a select's value
-// can only be chosen once its options exist.
+// can only be chosen once its options exist. The children are placed only when something below
+// was mounted, removed or moved.
 void Renderer::patch_element(Node& node, VNode&& vnode, Instance* owner) {
   apply_attributes(node, vnode.props);
   node.props = std::move(vnode.props);
+  const std::uint64_t before = structure_version_;
   reconcile(node, std::move(vnode.children), owner);
-  place_children(node, node.dom, kNoNode);
+  if (structure_version_ != before) place_children(node, node.dom, kNoNode);
   sync_live_props(node);
 }
 
@@ -133,6 +136,7 @@ void Renderer::replace_child(Node& parent, std::size_t index, VNode&& vnode, Ins
 }
 
 void Renderer::unmount_node(Node& node, bool detach) {
+  ++structure_version_;
   switch (node.kind) {
     case VNode::Kind::Empty:
       break;

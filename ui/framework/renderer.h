@@ -75,6 +75,8 @@ class Renderer final : private DomEventSink {
   std::unordered_map<NodeId, Node*> elements_;  // every mounted element by its document id
   std::vector<std::weak_ptr<Instance>> dirty_;
   std::vector<std::weak_ptr<Instance>> effects_;
+  // Counts mounts, removals and moves, so that a patch can tell whether its children moved.
+  std::uint64_t structure_version_ = 0;
   int batch_depth_ = 0;
   bool flushing_ = false;
   std::map<std::uint64_t, std::pair<EventType, Handler>> document_listeners_;

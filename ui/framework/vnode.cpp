@@ -65,6 +65,7 @@ VNode h(std::string tag, std::vector<Prop> props, Children children) {
   VNode node;
   node.kind = VNode::Kind::Element;
   node.tag = std::move(tag);
+  node.props.attributes.reserve(props.size());
   for (Prop& p : props) {
     switch (p.kind) {
       case Prop::Kind::None:

@@ -48,8 +48,10 @@ TEST(CommandTable, EveryEntryHasItsNameAndArgumentsInOrder) {
     }
     EXPECT_NE(entry.run, nullptr) << entry.name;
   }
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+  EXPECT_EQ(names, (std::vector<std::string_view>{
+                       "list_characters", "load_character", "save_character", "delete_character",
+                       "import_character_file", "export_character_file", "export_foundry_json",
+                       "print_character_sheet"}));
 }
 
 TEST(CommandRouter, NotFoundTextNamesTheCommand) {

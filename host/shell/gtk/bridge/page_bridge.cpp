@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "host/router/grants.h"
 #include "host/json/reader.h"
+#include "host/router/grants.h"
 #include "host/shell/gtk/bridge/page_scripts.h"
 
 namespace mg::host {
@@ -68,7 +68,8 @@ bool is_service_call(std::string_view command) {
 
 PageBridge::PageBridge(WebKitWebView* view, BridgeSetup setup)
     : view_(view),
-      manager_(webkit_web_view_get_user_content_manager(view)),
+      manager_(WEBKIT_USER_CONTENT_MANAGER(
+          g_object_ref(webkit_web_view_get_user_content_manager(view)))),
       setup_(std::move(setup)) {
   const std::string pattern = app_page_pattern(setup_.origin);
   const char* const allow_list[] = {pattern.c_str(), nullptr};
@@ -92,6 +93,7 @@ PageBridge::~PageBridge() {
                                                                 std::string(kHostApiName).c_str());
   webkit_user_content_manager_remove_all_scripts(manager_);
   for (WebKitScriptMessageReply* reply : dropped_) webkit_script_message_reply_unref(reply);
+  g_object_unref(manager_);
 }
 
 gboolean PageBridge::on_message(WebKitUserContentManager*, JSCValue* message,

@@ -57,7 +57,13 @@ Result<Choice> chosen_path(GtkFileChooser* chooser) {
 
 GtkFileDialogs::GtkFileDialogs() : main_thread_(std::this_thread::get_id()) {}
 
-GtkFileDialogs::~GtkFileDialogs() { close_all(); }
+GtkFileDialogs::~GtkFileDialogs() {
+  if (window_ != nullptr) {
+    g_signal_handler_disconnect(window_, window_handler_);
+    g_object_remove_weak_pointer(G_OBJECT(window_), reinterpret_cast<gpointer*>(&window_));
+  }
+  close_all();
+}
 
 Result<Choice> GtkFileDialogs::pick_file(const std::vector<FileFilter>& filters) {
   return ask(GTK_FILE_CHOOSER_ACTION_OPEN, filters, "");
@@ -130,8 +136,10 @@ void GtkFileDialogs::finish(GtkNativeDialog* dialog, Answer answer) {
 }
 
 void GtkFileDialogs::close_with(GtkWidget* window) {
-  g_signal_connect_swapped(window, "destroy",
-                           G_CALLBACK(+[](GtkFileDialogs* self) { self->close_all(); }), this);
+  window_ = window;
+  g_object_add_weak_pointer(G_OBJECT(window_), reinterpret_cast<gpointer*>(&window_));
+  window_handler_ = g_signal_connect_swapped(
+      window, "destroy", G_CALLBACK(+[](GtkFileDialogs* self) { self->close_all(); }), this);
 }
 
 void GtkFileDialogs::close_all() {

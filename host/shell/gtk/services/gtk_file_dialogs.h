@@ -45,6 +45,8 @@ class GtkFileDialogs : public DialogService {
   void finish(GtkNativeDialog* dialog, Answer answer);
 
   const std::thread::id main_thread_;
+  GtkWidget* window_ = nullptr;  // cleared by GLib when the window goes
+  gulong window_handler_ = 0;
   std::atomic<bool> closed_ = false;
   std::map<GtkNativeDialog*, std::shared_ptr<Request>> open_;  // main thread only
 };

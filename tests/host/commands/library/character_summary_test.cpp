@@ -27,23 +27,16 @@ TEST(SummaryFieldOfKey, SelectsOnlyExactFieldNames) {
 struct FromValueCase {
   const char* label;
   const char* value;
-  // The entry read, or the error text when `error` is set.
+  // The entry read, or the error text when `error` is not empty.
   CharacterSummary entry;
-  const char* error = nullptr;
+  const char* error = "";
 };
 
 class SummaryFromValue : public ::testing::TestWithParam<FromValueCase> {};
 
 TEST_P(SummaryFromValue, ReadsTheEntryOrNamesTheFault) {
   const FromValueCase& c = GetParam();
-  const auto read = summary_from_value(json::parse(c.value));
-  if (c.error) {
-    ASSERT_FALSE(read.ok()) << c.label;
-    EXPECT_EQ(read.error(), c.error) << c.label;
-  } else {
-    ASSERT_TRUE(read.ok()) << c.label << ": " << read.error();
-    EXPECT_EQ(*read, c.entry) << c.label;
-  }
+  expect_read(summary_from_value(json::parse(c.value)), c.entry, c.error, c.label);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -50,6 +50,20 @@ inline std::vector<std::string> tree(const fs::path& folder) {
   return names;
 }
 
+// A reading checked against the expected value, or against the expected error text when that is
+// not empty.
+template <class T>
+void expect_read(const Result<T>& read, const T& expected, std::string_view error,
+                 std::string_view label) {
+  if (!error.empty()) {
+    ASSERT_FALSE(read.ok()) << label;
+    EXPECT_EQ(read.error(), error) << label;
+  } else {
+    ASSERT_TRUE(read.ok()) << label << ": " << read.error();
+    EXPECT_EQ(*read, expected) << label;
+  }
+}
+
 inline CharacterSummary summary_of(std::string id, std::string name = "Kes") {
   return {std::move(id), std::move(name), "Elf", "Face", "2026-01-02T03:04:05.678Z", ""};
 }

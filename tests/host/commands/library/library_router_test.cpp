@@ -63,12 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"load_character", R"({"id":5})", "expected a string"},
         Refusal{"delete_character", R"({"id":null})", "expected a string"},
         Refusal{"delete_character", "{}", "missing"},
-        Refusal{"export_character_file", R"({"character":{},"defaultName":7})", "expected a string"}),
+        Refusal{"export_character_file", R"({"character":{},"defaultName":7})",
+                "expected a string"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(LibraryThroughRouter, ASummaryInArrayFormSavesLikeTheObjectForm) {
-  const Answer saved =
-      call("save_character", R"({"character":{"b":1,"a":2},"summary":["a","Kes","Elf","Face","",""]})");
+  const Answer saved = call(
+      "save_character", R"({"character":{"b":1,"a":2},"summary":["a","Kes","Elf","Face","",""]})");
   ASSERT_TRUE(saved.ok) << saved.text;
   EXPECT_EQ(saved.text, "null");
   const Answer listed = call("list_characters", "{}");

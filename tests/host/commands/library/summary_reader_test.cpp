@@ -28,14 +28,7 @@ class ReadSummaryList : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(ReadSummaryList, ReadsTheEntriesOrNamesTheFaultWithItsPosition) {
   const ListCase& c = GetParam();
-  const auto read = read_summary_list(c.text);
-  if (!c.error.empty()) {
-    ASSERT_FALSE(read.ok()) << c.label;
-    EXPECT_EQ(read.error(), c.error) << c.label;
-  } else {
-    ASSERT_TRUE(read.ok()) << c.label << ": " << read.error();
-    EXPECT_EQ(*read, c.entries) << c.label;
-  }
+  expect_read(read_summary_list(c.text), c.entries, c.error, c.label);
 }
 
 INSTANTIATE_TEST_SUITE_P(
