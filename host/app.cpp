@@ -34,6 +34,7 @@ Status Application::open_windows() {
     for (const HostService& service : builder_.services()) {
       if (!service.page_script.empty()) (*view)->add_startup_script(service.page_script);
     }
+    (*view)->attach_host(*paths_, builder_.invocation_key());
     (*view)->navigate(std::string(shell::kAppOrigin) + "/" + options.start_page);
   }
   return {};

@@ -18,6 +18,7 @@ namespace mg::host::shell {
 
 // The application's own origin: the bundle is served under this scheme, and only to it.
 inline constexpr std::string_view kAppScheme = "marrowgate";
+inline constexpr std::string_view kAppHost = "localhost";
 inline constexpr std::string_view kAppOrigin = "marrowgate://localhost";
 
 struct RgbaImage {
@@ -45,18 +46,6 @@ struct WindowOptions {
   bool centered = false;
 };
 
-// Answers one page message exactly once. May be used from any thread: the engine hands the answer
-// to its event loop.
-class Reply {
- public:
-  virtual ~Reply() = default;
-  virtual void resolve(std::string json_text) = 0;
-  virtual void reject(std::string message) = 0;
-};
-
-// A page message: the posted value as JSON text, and its reply.
-using MessageHandler = std::function<void(std::string message, std::unique_ptr<Reply> reply)>;
-
 class WebView {
  public:
   virtual ~WebView() = default;
@@ -64,8 +53,10 @@ class WebView {
   virtual void run_script(std::string_view source) = 0;
   // Runs in every page this view loads, before the page's own scripts.
   virtual void add_startup_script(std::string_view source) = 0;
-  // Lets the page post messages under `name` and await their replies.
-  virtual void bind(std::string_view name, MessageHandler handler) = 0;
+  // Connects the view's pages of the application's origin to the host: the opener, file-system
+  // and dialog services and the command router, reached through the page bridge. Call it once,
+  // before the first page loads; the key is the one every page call must carry.
+  virtual void attach_host(PathService& paths, std::string invocation_key) = 0;
 };
 
 class Engine {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "host/shell/gtk/script_reply.h"
 
 namespace mg::host::shell {
 namespace {
@@ -32,21 +31,6 @@ void apply(GtkWindow* window, const WindowOptions& options) {
   if (options.centered) gtk_window_set_position(window, GTK_WIN_POS_CENTER);
   if (options.maximized) gtk_window_maximize(window);
   if (options.fullscreen) gtk_window_fullscreen(window);
-}
-
-// A page message: a posted string is already JSON text; any other value is turned into it.
-std::string message_text(JSCValue* value) {
-  char* text = jsc_value_is_string(value) ? jsc_value_to_string(value) : jsc_value_to_json(value, 0);
-  std::string message = text != nullptr ? text : "null";
-  g_free(text);
-  return message;
-}
-
-gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
-                    gpointer handler) {
-  (*static_cast<MessageHandler*>(handler))(message_text(value),
-                                           std::make_unique<ScriptReply>(reply, value));
-  return TRUE;
 }
 
 }  // namespace
@@ -88,13 +72,11 @@ void GtkWebView::add_startup_script(std::string_view source) {
   webkit_user_script_unref(script);
 }
 
-void GtkWebView::bind(std::string_view name, MessageHandler handler) {
-  const std::string handler_name(name);
-  MessageHandler& stored = handlers_.emplace_back(std::move(handler));
-  webkit_user_content_manager_register_script_message_handler_with_reply(
-      content_, handler_name.c_str(), nullptr);
-  g_signal_connect(content_, ("script-message-with-reply-received::" + handler_name).c_str(),
-                   G_CALLBACK(on_message), &stored);
+void GtkWebView::attach_host(PathService& paths, std::string invocation_key) {
+  if (view_ == nullptr || host_ != nullptr) return;
+  host_ = std::make_unique<PageHost>(window_, view_, paths,
+                                     AppOrigin{std::string(kAppScheme), std::string(kAppHost)},
+                                     std::move(invocation_key));
 }
 
 }  // namespace mg::host::shell

@@ -3,9 +3,9 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
-#include <list>
 #include <memory>
 
+#include "host/shell/gtk/services/page_host.h"
 #include "host/shell/shell.h"
 
 namespace mg::host::shell {
@@ -21,7 +21,7 @@ class GtkWebView final : public WebView {
   void navigate(std::string_view url) override;
   void run_script(std::string_view source) override;
   void add_startup_script(std::string_view source) override;
-  void bind(std::string_view name, MessageHandler handler) override;
+  void attach_host(PathService& paths, std::string invocation_key) override;
 
   GtkWindow* window() const { return window_; }
 
@@ -29,7 +29,8 @@ class GtkWebView final : public WebView {
   GtkWindow* window_;
   WebKitUserContentManager* content_;
   WebKitWebView* view_;
-  std::list<MessageHandler> handlers_;  // stable addresses for the signal connections
+  // Lives as long as the view: command tasks answer through it until the process ends.
+  std::unique_ptr<PageHost> host_;
 };
 
 }  // namespace mg::host::shell

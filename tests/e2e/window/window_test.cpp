@@ -53,6 +53,20 @@ constexpr const char* kSecondStart = R"js((async () => {
   return { same: first === second, added: document.body.childNodes.length - before };
 })())js";
 
+// Calls the host from the real page: a save and a listing of the fresh library, and an unknown
+// command; answers what each call settled with.
+constexpr const char* kHostCalls = R"js((async () => {
+  const settle = p => p.then(value => ({ value }), error => ({ error }));
+  const summary = { id: 'a1', name: 'Ash', metatype: 'Elf', archetype: 'Face',
+                    last_modified: '', file_path: '' };
+  const before = await settle(window.marrowgate.invoke('list_characters', null));
+  const saved = await settle(window.marrowgate.invoke('save_character',
+                                                      { character: { id: 'a1' }, summary }));
+  const after = await settle(window.marrowgate.invoke('list_characters', {}));
+  const unknown = await settle(window.marrowgate.invoke('List_characters', {}));
+  return { before, saved, after, unknown: typeof unknown.error };
+})())js";
+
 class WindowTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -124,6 +138,17 @@ TEST_F(WindowTest, ShowsTheBundleRunsTheModuleAndEndsWhenClosed) {
   auto frame = (*inspector)->evaluate(kFrameMounted, 30s);
   ASSERT_TRUE(frame.ok()) << frame.error();
   EXPECT_EQ(*frame, (nlohmann::json{{"body", nlohmann::json::array({"DIV#app-wrap"})}, {"error", ""}}));
+
+  auto calls = (*inspector)->evaluate(kHostCalls, 30s);
+  ASSERT_TRUE(calls.ok()) << calls.error();
+  const nlohmann::json summary = {{"id", "a1"},           {"name", "Ash"},
+                                  {"metatype", "Elf"},    {"archetype", "Face"},
+                                  {"last_modified", ""},  {"file_path", ""}};
+  EXPECT_EQ(*calls, (nlohmann::json{{"before", {{"value", nlohmann::json::array()}}},
+                                    {"saved", {{"value", nullptr}}},
+                                    {"after", {{"value", nlohmann::json::array({summary})}}},
+                                    {"unknown", "string"}}));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "data"));
 
   auto second = (*inspector)->evaluate(kSecondStart, 30s);
   ASSERT_TRUE(second.ok()) << second.error();
