@@ -99,7 +99,10 @@ void BrowserPage::invoke(const std::string& command, const nlohmann::json& args,
                          std::function<void(nlohmann::json)> done) {
   const int id = ++last_id_;
   calls_.emplace(id, std::move(done));
-  browser::bridge().call<void>("invoke", id, val(command), val(args.dump()));
+  // A text holding a lone surrogate arrives from the page as bytes that are not UTF-8; dump()
+  // would throw on it and stop the module, so such bytes travel as U+FFFD.
+  const std::string text = args.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  browser::bridge().call<void>("invoke", id, val(command), val(text));
 }
 
 void BrowserPage::receive(browser::Dispatch kind, int id, int flag, const std::string& text,
