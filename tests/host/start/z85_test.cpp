@@ -11,7 +11,7 @@ namespace mg::host {
 namespace {
 
 TEST(Z85Test, EncodesTheReferenceVector) {
-  // The example of the Z85 specification (ZeroMQ RFC 32).
+  // The reference example of the Z85 encoding (ZeroMQ RFC 32).
   const std::vector<std::uint8_t> bytes{0x86, 0x4F, 0xD2, 0x6F, 0xB5, 0x59, 0xF7, 0x5B};
   EXPECT_EQ(z85_encode(bytes), "HelloWorld");
 }
