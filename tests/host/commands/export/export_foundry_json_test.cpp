@@ -12,14 +12,8 @@ namespace {
 
 using nlohmann::json;
 using testing::FakeApp;
+using testing::read_file;
 using testing::ScratchFolder;
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 json fixture(const std::string& name) {
   return json::parse(read_file(std::filesystem::path(MG_EXPORT_FIXTURES) / name));

@@ -14,15 +14,9 @@ namespace {
 
 using nlohmann::json;
 using testing::FakeApp;
+using testing::read_file;
 using testing::ScopedTmpdir;
 using testing::ScratchFolder;
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> entries(const std::filesystem::path& folder) {
   std::vector<std::string> names;

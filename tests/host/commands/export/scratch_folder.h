@@ -5,7 +5,9 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 namespace mg::host::testing {
@@ -49,5 +51,13 @@ class ScopedTmpdir {
  private:
   std::optional<std::string> saved_;
 };
+
+// The whole content of a file, as bytes.
+inline std::string read_file(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
 
 }  // namespace mg::host::testing

@@ -25,13 +25,6 @@ namespace fs = std::filesystem;
 inline constexpr json::Layout kPretty = json::Layout::pretty;
 inline constexpr json::Layout kCompact = json::Layout::compact;
 
-inline std::string read_file(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 inline void write_file(const fs::path& path, std::string_view bytes) {
   fs::create_directories(path.parent_path());
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
