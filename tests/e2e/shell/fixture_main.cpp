@@ -8,10 +8,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "framework/page.h"
 #include "framework/panic.h"
+#include "src/data/loader/load_game_data.h"
+#include "src/data/types/game_data_writer.h"
 #include "src/host_invoke/args.h"
 #include "src/host_invoke/invoke.h"
 #include "src/page_start/page_start.h"
+#include "src/store/character/character_json.h"
 #include "src/store/ui/ui_state.h"
 
 namespace {
@@ -58,6 +62,20 @@ void save_with_empty_values() {
   invoke("save_character", to_args(SaveArgs{character, summary}), record);
 }
 
+// Loads the shipped catalogue as the page does and sends it with a new record to be printed, as
+// the finishing screen does; a catalogue that fails to load is recorded as its error text.
+void print_with_shipped_catalogue() {
+  load_game_data(page(), [](mg::Result<GameData> data) {
+    if (!data) {
+      record(Answer(data.error()));
+      return;
+    }
+    const nlohmann::json character = write_character(CharacterState{});
+    const nlohmann::json game_data = write_game_data(*data);
+    invoke("print_character_sheet", to_args(PrintSheetArgs{character, game_data}), record);
+  });
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(marrowgate_e2e_fixture) {
@@ -66,6 +84,7 @@ EMSCRIPTEN_BINDINGS(marrowgate_e2e_fixture) {
   emscripten::function("throwOut", &throw_out);
   emscripten::function("invokeJson", &invoke_json);
   emscripten::function("saveWithEmptyValues", &save_with_empty_values);
+  emscripten::function("printWithShippedCatalogue", &print_with_shipped_catalogue);
 }
 
 int main() { start_page(); }

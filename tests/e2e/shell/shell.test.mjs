@@ -70,6 +70,14 @@ describe('page start', () => {
     assert.deepEqual(errors, []);
     await page.close();
   });
+
+  test('the shipped catalogue loads from the bundle: neither the loading line nor an error stays', async () => {
+    const { page, errors } = await open('/index.html');
+    await page.waitForSelector('[data-placeholder="HomeScreen"]', { state: 'attached' });
+    assert.equal(await page.locator('.game-container .loading, .game-container .error').count(), 0);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
 });
 
 describe('screen switch', () => {
@@ -157,6 +165,23 @@ describe('invoke', () => {
       summary: { id: 'c1', name: '', last_modified: '', file_path: '' },
     });
     assert.match(call.args, /"essence_cost":0\.10000000149011612/);
+    await page.close();
+  });
+
+  test('the catalogue reaches the host with essence widened from single precision and absent costs left out', async () => {
+    const { page } = await openFixture();
+    await page.evaluate(() => window.fixture.printWithShippedCatalogue());
+    await page.waitForFunction(() => window.__answers.length === 1);
+    assert.deepEqual(await answers(page), [{ string: false, json: 'null' }]);
+    const [call] = await page.evaluate(() => window.__hostCalls);
+    assert.equal(call.command, 'print_character_sheet');
+    const items = JSON.parse(call.args).gameData.gear.categories.flatMap((c) => c.gear);
+    const item = (id) => items.find((i) => i.id === id);
+    assert.equal(item('datajack').essence_cost, 0.10000000149011612);
+    assert.match(call.args, /"essence_cost":0\.10000000149011612[,}]/);
+    assert.ok(item('knife'), 'the knife is in the catalogue sent');
+    assert.equal('essence_cost' in item('knife'), false);
+    assert.equal(items.filter((i) => 'essence_cost' in i).length, 10);
     await page.close();
   });
 });
