@@ -4,8 +4,6 @@
 #include <string>
 
 #include "host/fatal.h"
-#include "host/host_services.h"
-#include "host/router/router.h"
 #include "host/stack_thread.h"
 
 namespace mg::host {
@@ -31,9 +29,6 @@ Status Application::open_windows() {
   for (const shell::WindowOptions& options : context_.config.windows) {
     Result<shell::WebView*> view = engine_->create_window(options, context_.icon);
     if (!view) return std::move(view).take_error();
-    for (const HostService& service : builder_.services()) {
-      if (!service.page_script.empty()) (*view)->add_startup_script(service.page_script);
-    }
     (*view)->attach_host(*paths_, builder_.invocation_key());
     (*view)->navigate(std::string(shell::kAppOrigin) + "/" + options.start_page);
   }
@@ -43,10 +38,6 @@ Status Application::open_windows() {
 void run(std::span<const EmbeddedAsset> assets) {
   Result<AppBuilder> builder = AppBuilder::with_defaults();
   if (!builder) fatal_stop("error while running the application: " + builder.error());
-  builder->register_service(opener_service());
-  builder->register_service(file_system_service());
-  builder->register_service(dialog_service());
-  builder->set_call_handler(command_router);
 
   std::optional<Result<AppContext>> context;
   const Status started = run_on_thread(kContextStackBytes, "app-context",

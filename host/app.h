@@ -12,7 +12,8 @@
 
 namespace mg::host {
 
-// The assembled application: the builder's services and handler, the context and the engine.
+// The assembled application: the builder's invocation key, the context and the engine. Each
+// window's view attaches the host services and the command router before its first page.
 class Application {
  public:
   Application(AppBuilder builder, AppContext context, std::unique_ptr<shell::Engine> engine);
@@ -32,9 +33,9 @@ class Application {
   std::unique_ptr<PathService> paths_;
 };
 
-// Registers the host services and the command router, builds the context on its own thread,
-// builds the application and runs it. Never returns: the process ends with the event loop, or
-// with exit code 101 and one line on the standard error stream when any step fails.
+// Creates the builder with a fresh key, builds the context on its own thread, builds the
+// application and runs it. Never returns: the process ends with the event loop, or with exit
+// code 101 and one line on the standard error stream when any step fails.
 [[noreturn]] void run(std::span<const EmbeddedAsset> assets);
 
 }  // namespace mg::host

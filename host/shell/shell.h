@@ -50,9 +50,6 @@ class WebView {
  public:
   virtual ~WebView() = default;
   virtual void navigate(std::string_view url) = 0;
-  virtual void run_script(std::string_view source) = 0;
-  // Runs in every page this view loads, before the page's own scripts.
-  virtual void add_startup_script(std::string_view source) = 0;
   // Connects the view's pages of the application's origin to the host: the opener, file-system
   // and dialog services and the command router, reached through the page bridge. Call it once,
   // before the first page loads; the key is the one every page call must carry.

@@ -58,20 +58,6 @@ void GtkWebView::navigate(std::string_view url) {
   if (view_ != nullptr) webkit_web_view_load_uri(view_, std::string(url).c_str());
 }
 
-void GtkWebView::run_script(std::string_view source) {
-  if (view_ == nullptr) return;
-  webkit_web_view_evaluate_javascript(view_, source.data(), static_cast<gssize>(source.size()),
-                                      nullptr, nullptr, nullptr, nullptr, nullptr);
-}
-
-void GtkWebView::add_startup_script(std::string_view source) {
-  WebKitUserScript* script = webkit_user_script_new(
-      std::string(source).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-  webkit_user_content_manager_add_script(content_, script);
-  webkit_user_script_unref(script);
-}
-
 void GtkWebView::attach_host(PathService& paths, std::string invocation_key) {
   if (view_ == nullptr || host_ != nullptr) return;
   host_ = std::make_unique<PageHost>(window_, view_, paths,

@@ -19,8 +19,6 @@ class GtkWebView final : public WebView {
   GtkWebView& operator=(const GtkWebView&) = delete;
 
   void navigate(std::string_view url) override;
-  void run_script(std::string_view source) override;
-  void add_startup_script(std::string_view source) override;
   void attach_host(PathService& paths, std::string invocation_key) override;
 
   GtkWindow* window() const { return window_; }
