@@ -2,14 +2,12 @@
 
 #include "framework/component.h"
 #include "framework/hooks.h"
-#include "src/app/placeholders.h"
+#include "src/components/home/home_screen.h"
+#include "src/components/wizard/shell/wizard_shell.h"
 #include "src/data/loader/game_data_provider.h"
 #include "src/store/ui/ui_state.h"
 
 namespace mg::ui {
-
-using placeholder::HomeScreen;
-using placeholder::WizardShell;
 
 VNode Root() {
   Children screen;

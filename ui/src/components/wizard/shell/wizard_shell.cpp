@@ -1,15 +1,13 @@
-// PLACEHOLDERS: see placeholders.h.
+// PLACEHOLDER until this screen is built: it also names the current step.
 
-#include "src/app/placeholders.h"
+#include "src/components/wizard/shell/wizard_shell.h"
 
 #include <string>
 
 #include "framework/hooks.h"
 #include "src/store/ui/ui_state.h"
 
-namespace mg::ui::placeholder {
-
-VNode HomeScreen() { return h("div", {attr("data-placeholder", "HomeScreen")}); }
+namespace mg::ui {
 
 VNode WizardShell() {
   auto ui = use_store(ui_store());
@@ -17,4 +15,4 @@ VNode WizardShell() {
                    attr("data-step", std::string(to_string(ui->current_step)))});
 }
 
-}  // namespace mg::ui::placeholder
+}  // namespace mg::ui
