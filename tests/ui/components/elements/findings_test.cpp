@@ -11,9 +11,7 @@
 namespace mg::ui {
 namespace {
 
-VNode FindingCount() {
-  return h("p", {}, std::to_string(use_findings().size()));
-}
+VNode FindingCount() { return h("p", {}, std::to_string(use_findings().size())); }
 
 TEST(Findings, AnAbsentContextReadsAsTheEmptyList) {
   MemoryDom dom;

@@ -32,8 +32,7 @@ TEST(StepElements, Markup) {
     std::string html;
   };
   Case cases[] = {
-      {"frame: the title first, then the body",
-       step_frame("GEAR", {h("p", {}, "body")}),
+      {"frame: the title first, then the body", step_frame("GEAR", {h("p", {}, "body")}),
        "<div class=\"step-content\"><h2>GEAR</h2><p>body</p></div>"},
       {"banner: only the step's advisories, in list order",
        advisory_banner(kFindings, WizardStep::Step3Qualities),
@@ -50,9 +49,11 @@ TEST(StepElements, Markup) {
       {"spinner value", spinner_value("3"), "<span class=\"attr-value\">3</span>"},
       {"remove button", remove_button([] {}),
        "<button class=\"attr-btn btn-remove\">Remove</button>"},
-      {"karma bar", budget_bar(BudgetKind::Karma, false,
-                               {budget_label("Karma: "), budget_figure(BudgetKind::Karma, "7")}),
-       "<div class=\"karma-bar\"><span>Karma: </span><span class=\"karma-remaining\">7</span></div>"},
+      {"karma bar",
+       budget_bar(BudgetKind::Karma, false,
+                  {budget_label("Karma: "), budget_figure(BudgetKind::Karma, "7")}),
+       "<div class=\"karma-bar\"><span>Karma: </span><span "
+       "class=\"karma-remaining\">7</span></div>"},
       {"karma bar overspent", budget_bar(BudgetKind::Karma, true, {}),
        "<div class=\"karma-bar karma-over\"></div>"},
       {"nuyen bar overspent",
@@ -63,19 +64,21 @@ TEST(StepElements, Markup) {
 }
 
 TEST(StepElements, TheAdvisoryBannerIsTheSecondChildRightAfterTheTitle) {
-  EXPECT_EQ(markup(step_frame("QUALITIES", {advisory_banner(kFindings, WizardStep::Step4Customization),
-                                            h("p", {}, "rest")})),
-            "<div class=\"step-content\"><h2>QUALITIES</h2><div class=\"advisory-banner\">"
-            "<div class=\"advisory-item\">elsewhere</div></div><p>rest</p></div>");
+  EXPECT_EQ(
+      markup(step_frame("QUALITIES", {advisory_banner(kFindings, WizardStep::Step4Customization),
+                                      h("p", {}, "rest")})),
+      "<div class=\"step-content\"><h2>QUALITIES</h2><div class=\"advisory-banner\">"
+      "<div class=\"advisory-item\">elsewhere</div></div><p>rest</p></div>");
 }
 
 TEST(StepElements, ButtonsApplyTheirOperationUnlessAtTheirBound) {
   MemoryDom dom;
   Renderer renderer(dom);
   int raised = 0, lowered = 0, removed = 0;
-  renderer.render(dom.body(), h("div", {}, {spinner_button("-", true, [&] { ++lowered; }),
-                                            spinner_button("+", false, [&] { ++raised; }),
-                                            remove_button([&] { ++removed; })}));
+  renderer.render(dom.body(), h("div", {},
+                                {spinner_button("-", true, [&] { ++lowered; }),
+                                 spinner_button("+", false, [&] { ++raised; }),
+                                 remove_button([&] { ++removed; })}));
   const auto buttons = dom.by_tag("button");
   ASSERT_EQ(buttons.size(), 3u);
   for (NodeId button : buttons) dom.click(button);

@@ -1,0 +1,30 @@
+#pragma once
+// One entry of the library index as the front end knows it: what a card shows and what every
+// save sends beside the record.
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "src/store/character/character_state.h"
+#include "src/store/character/uuid.h"
+
+namespace mg::ui {
+
+struct CharacterSummary {
+  Uuid id;
+  std::string name;
+  std::string metatype;  // the metatype's variant name: "Human", "Elf", "Dwarf", "Ork", "Troll"
+  std::string archetype;
+  std::string last_modified;
+  std::string file_path;  // always written empty; nothing reads it
+
+  bool operator==(const CharacterSummary&) const = default;
+};
+
+// The summary of `character` as saved at `last_modified` (empty for a character not saved yet).
+CharacterSummary summary_of(const CharacterState& character, std::string last_modified);
+
+// The six keys; `id` as lower-case hyphenated text.
+nlohmann::json write_summary(const CharacterSummary& summary);
+
+}  // namespace mg::ui
