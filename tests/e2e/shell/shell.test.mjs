@@ -238,7 +238,7 @@ describe('wizard frame', () => {
     const [save, ...more] = await saves(page);
     assert.equal(more.length, 0);
     assert.equal(save.character.meta.name, '');
-    assert.deepEqual(Object.keys(save.summary), ['id', 'name', 'metatype', 'archetype', 'last_modified', 'file_path']);
+    assert.deepEqual(Object.keys(save.summary).sort(), ['archetype', 'file_path', 'id', 'last_modified', 'metatype', 'name']);
     assert.equal(save.summary.id, save.character.id);
     assert.equal(save.summary.metatype, 'Human');
     assert.equal(save.summary.file_path, '');
