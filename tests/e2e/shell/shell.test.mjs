@@ -242,10 +242,12 @@ describe('library screen', () => {
     await page.waitForFunction(() => window.__hostCalls.some((c) => c.command === 'delete_character'));
     assert.deepEqual(await calls(page, 'delete_character'), [{ id: KES }]);
     // Console messages reach the test on their own schedule: wait a bounded time for the warning.
-    for (let tries = 0; tries < 100 && warnings.length === 0; tries++) {
+    // The browser warns of its own accord too (about preloads): only the page's failures count.
+    const failures = () => warnings.filter((w) => / failed: /.test(w));
+    for (let tries = 0; tries < 100 && failures().length === 0; tries++) {
       await new Promise((resolve) => setTimeout(resolve, 10));
     }
-    assert.deepEqual(warnings, ['delete_character failed: Permission denied (os error 13)']);
+    assert.deepEqual(failures(), ['delete_character failed: Permission denied (os error 13)']);
     assert.equal(await page.locator('.character-card').count(), 1);
 
     await page.evaluate(() => { window.__hostAnswers.delete_character = { resolve: null }; });
