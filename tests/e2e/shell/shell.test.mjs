@@ -49,14 +49,22 @@ async function open(path) {
 async function openFixture() {
   const opened = await open('/fixture.html');
   await opened.page.waitForFunction(() => window.fixture !== undefined);
-  await opened.page.waitForSelector('[data-placeholder]', { state: 'attached' });
+  // A screen is shown once the catalogue has loaded.
+  await opened.page.waitForFunction(() => {
+    const container = document.querySelector('.game-container');
+    return container?.firstElementChild && !container.querySelector('.loading');
+  });
   return opened;
 }
 
+// The wizard is named with the label of its active stepper entry.
 const shownScreen = (page) => page.evaluate(() => {
   const shown = document.querySelector('.game-container').children;
-  return [...shown].map((e) => e.dataset.placeholder + (e.dataset.step ?? '')).join(',');
+  return [...shown].map((e) => (e.classList.contains('wizard-layout')
+    ? 'WizardShell ' + e.querySelector('.stepper-step.active .step-label').textContent
+    : e.dataset.placeholder)).join(',');
 });
+const shownElement = (page) => page.evaluateHandle(() => document.querySelector('.game-container').firstElementChild);
 
 describe('page start', () => {
   test('the body holds only #app-wrap after start, with the library screen', async () => {
@@ -85,15 +93,15 @@ describe('screen switch', () => {
     const { page } = await openFixture();
     assert.equal(await shownScreen(page), 'HomeScreen');
     await page.evaluate(() => window.fixture.goToStep(2));
-    assert.equal(await shownScreen(page), 'WizardShellStep2Priorities');
-    await page.evaluate(() => { document.querySelector('[data-placeholder]').__marked = true; });
+    assert.equal(await shownScreen(page), 'WizardShell 2  PRIORITIES');
+    await (await shownElement(page)).evaluate((e) => { e.__marked = true; });
     await page.evaluate(() => window.fixture.goToStep(5));
-    assert.equal(await shownScreen(page), 'WizardShellStep5Gear');
-    assert.equal(await page.evaluate(() => document.querySelector('[data-placeholder]').__marked), true);
+    assert.equal(await shownScreen(page), 'WizardShell 5  GEAR');
+    assert.equal(await (await shownElement(page)).evaluate((e) => e.__marked), true);
     await page.evaluate(() => window.fixture.goToStep(0));
     assert.equal(await shownScreen(page), 'HomeScreen');
     await page.evaluate(() => window.fixture.goToStep(1));
-    assert.equal(await page.evaluate(() => document.querySelector('[data-placeholder]').__marked), undefined);
+    assert.equal(await (await shownElement(page)).evaluate((e) => e.__marked), undefined);
     await page.close();
   });
 });
@@ -103,7 +111,7 @@ describe('exceptions', () => {
     const { page, errors } = await openFixture();
     assert.equal(await page.evaluate(() => window.fixture.catchInside('spent')), 'caught: spent');
     await page.evaluate(() => window.fixture.goToStep(3));
-    assert.equal(await shownScreen(page), 'WizardShellStep3Qualities');
+    assert.equal(await shownScreen(page), 'WizardShell 3  QUALITIES');
     assert.deepEqual(errors, []);
     await page.close();
   });
@@ -182,6 +190,90 @@ describe('invoke', () => {
     assert.ok(item('knife'), 'the knife is in the catalogue sent');
     assert.equal('essence_cost' in item('knife'), false);
     assert.equal(items.filter((i) => 'essence_cost' in i).length, 10);
+    await page.close();
+  });
+});
+
+describe('wizard frame', () => {
+  const saves = (page) => page.evaluate(() => window.__hostCalls
+    .filter((c) => c.command === 'save_character').map((c) => JSON.parse(c.args)));
+
+  test('the document hears the three keys, in a text field too, without cancelling them', async () => {
+    const { page, errors } = await openFixture();
+    await page.evaluate(() => window.fixture.goToStep(1));
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await shownScreen(page), 'WizardShell 2  PRIORITIES');
+    await page.keyboard.press('ArrowRight');  // a new record has no priorities: step 2 holds
+    assert.equal(await shownScreen(page), 'WizardShell 2  PRIORITIES');
+
+    await page.evaluate(() => {
+      const field = document.createElement('input');
+      field.id = 'typed-into';
+      document.body.append(field);
+      field.focus();
+    });
+    await page.keyboard.type('ab');
+    await page.keyboard.press('ArrowLeft');
+    assert.equal(await shownScreen(page), 'WizardShell 1  ROLE & HISTORY');
+    assert.equal(await page.evaluate(() => document.querySelector('#typed-into').selectionStart), 1);
+    await page.keyboard.press('Escape');
+    assert.equal(await shownScreen(page), 'HomeScreen');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await shownScreen(page), 'HomeScreen');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('the page timer saves the opened record once, half a second later', async () => {
+    const { page, errors } = await openFixture();
+    const waited = await page.evaluate(() => new Promise((resolve) => {
+      const opened = performance.now();
+      window.fixture.goToStep(1);
+      const poll = () => (window.__hostCalls.some((c) => c.command === 'save_character')
+        ? resolve(performance.now() - opened) : setTimeout(poll, 5));
+      poll();
+    }));
+    assert.ok(waited >= 495, `saved after ${waited} ms`);
+    await new Promise((resolve) => setTimeout(resolve, 700));
+    const [save, ...more] = await saves(page);
+    assert.equal(more.length, 0);
+    assert.equal(save.character.meta.name, '');
+    assert.deepEqual(Object.keys(save.summary).sort(), ['archetype', 'file_path', 'id', 'last_modified', 'metatype', 'name']);
+    assert.equal(save.summary.id, save.character.id);
+    assert.equal(save.summary.metatype, 'Human');
+    assert.equal(save.summary.file_path, '');
+    assert.match(save.summary.last_modified, /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z$/);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('a rejected save is one console warning', async () => {
+    const { page, errors } = await openFixture();
+    const warnings = [];
+    page.on('console', (message) => { if (message.type() === 'warning') warnings.push(message.text()); });
+    await page.evaluate(() => {
+      window.__hostAnswers.save_character = { reject: 'No space left on device (os error 28)' };
+      window.fixture.goToStep(1);
+    });
+    await page.waitForFunction(() => window.__hostCalls.some((c) => c.command === 'save_character'));
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    assert.deepEqual(warnings, ['auto-save failed: No space left on device (os error 28)']);
+    assert.equal(await shownScreen(page), 'WizardShell 1  ROLE & HISTORY');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('leaving before the timer fires sends the waiting save at once, and only once', async () => {
+    const { page } = await openFixture();
+    const sentAtOnce = await page.evaluate(() => {
+      window.fixture.goToStep(1);
+      document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape' }));
+      return window.__hostCalls.filter((c) => c.command === 'save_character').length;
+    });
+    assert.equal(sentAtOnce, 1);
+    assert.equal(await shownScreen(page), 'HomeScreen');
+    await new Promise((resolve) => setTimeout(resolve, 800));
+    assert.equal((await saves(page)).length, 1);
     await page.close();
   });
 });
