@@ -35,6 +35,7 @@ class RootFrame : public testing::Test {
   std::string screen() const {
     const auto shown = dom.children(dom.by_class("game-container").front());
     if (shown.size() != 1) return "expected one screen, found " + std::to_string(shown.size());
+    if (dom.attribute(shown.front(), "class") == "home-screen") return "HomeScreen";
     if (dom.attribute(shown.front(), "class") == "wizard-layout")
       return "WizardShell " + wizard_step();
     return dom.attribute(shown.front(), "data-placeholder").value_or("?");
@@ -62,10 +63,14 @@ TEST_F(RootFrame, EmptiesTheBodyAndMountsTheFrame) {
 
   start();
 
-  EXPECT_EQ(dom.html(),
-            "<body><div id=\"app-wrap\"><div class=\"crt-sweep\"></div>"
-            "<div class=\"game-container\"><div data-placeholder=\"HomeScreen\"></div></div>"
-            "</div></body>");
+  const std::string html = dom.html();
+  const std::string frame =
+      "<body><div id=\"app-wrap\"><div class=\"crt-sweep\"></div>"
+      "<div class=\"game-container\"><div class=\"home-screen\">";
+  EXPECT_EQ(html.substr(0, frame.size()), frame);
+  EXPECT_TRUE(html.ends_with("</div></div></div></body>")) << html;
+  EXPECT_EQ(dom.children(dom.body()).size(), 1u);
+  EXPECT_EQ(screen(), "HomeScreen");
 }
 
 TEST_F(RootFrame, ShowsNeitherScreenWhileTheCatalogueLoads) {
