@@ -10,8 +10,6 @@
 namespace mg::ui {
 namespace {
 
-constexpr std::int64_t kNetKarmaLimit = 20;
-constexpr std::size_t kQualityLimit = 6;
 constexpr int kAvailabilityLimit = 6;
 
 std::string number(std::int64_t value) { return std::to_string(value); }

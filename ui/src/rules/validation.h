@@ -1,6 +1,8 @@
 #pragma once
 // The rule set: a record judged against the catalogue, as an ordered list of findings.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,10 @@
 namespace mg::ui {
 
 enum class Severity { Block, Advisory };
+
+// The advisory limits of the qualities: the net karma they may bring, and how many.
+inline constexpr std::int64_t kNetKarmaLimit = 20;
+inline constexpr std::size_t kQualityLimit = 6;
 
 struct ValidationIssue {
   Severity severity = Severity::Advisory;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "framework/page.h"
-#include "src/data/types/game_data_writer.h"
+#include "src/components/exports/export_calls.h"
 #include "src/host_invoke/args.h"
 #include "src/host_invoke/invoke.h"
 #include "src/store/character/character_json.h"
@@ -25,9 +25,6 @@ void load_then(const Uuid& id, std::function<void(const CharacterState&)> next) 
          });
 }
 
-// The answers of the exports are not looked at.
-void ignore_answer(const Answer&) {}
-
 }  // namespace
 
 void open_character(const Uuid& id) {
@@ -39,21 +36,14 @@ void open_character(const Uuid& id) {
 
 void print_character(const Uuid& id, SharedGameData catalogue) {
   load_then(id, [catalogue = std::move(catalogue)](const CharacterState& character) {
-    if (!catalogue) return;
-    const nlohmann::json record = write_character(character);
-    const nlohmann::json game_data = write_game_data(*catalogue);
-    invoke("print_character_sheet", to_args(PrintSheetArgs{record, game_data}), ignore_answer);
+    if (catalogue) print_character_sheet(character, *catalogue);
   });
 }
 
 void export_character(const Uuid& id, std::string default_name, SharedGameData catalogue) {
   load_then(id, [default_name = std::move(default_name),
                  catalogue = std::move(catalogue)](const CharacterState& character) {
-    if (!catalogue) return;
-    const nlohmann::json record = write_character(character);
-    const nlohmann::json game_data = write_game_data(*catalogue);
-    invoke("export_foundry_json", to_args(ExportFoundryArgs{record, game_data, default_name}),
-           ignore_answer);
+    if (catalogue) export_foundry_json(character, *catalogue, default_name);
   });
 }
 

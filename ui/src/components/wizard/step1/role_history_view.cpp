@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "src/components/wizard/elements/step_elements.h"
-#include "src/components/wizard/step1/metatype_options.h"
+#include "src/components/wizard/elements/metatype_options.h"
 
 namespace mg::ui {
 namespace {

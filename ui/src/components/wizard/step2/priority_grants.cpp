@@ -1,9 +1,8 @@
 #include "src/components/wizard/step2/priority_grants.h"
 
-#include <array>
 #include <string_view>
-#include <utility>
 
+#include "src/components/wizard/elements/metatype_options.h"
 #include "src/components/wizard/elements/money.h"
 #include "src/components/wizard/step2/magic_type_names.h"
 
@@ -36,15 +35,8 @@ std::string magic_granted(const std::vector<MagicResonanceOption>& options) {
 }  // namespace
 
 std::string metatype_display_name(const std::string& id) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kNames{{
-      {"human", "Human"},
-      {"elf", "Elf"},
-      {"dwarf", "Dwarf"},
-      {"ork", "Ork"},
-      {"troll", "Troll"},
-  }};
-  for (const auto& [known, name] : kNames) {
-    if (id == known) return std::string(name);
+  for (const MetatypeOption& option : kMetatypeOptions) {
+    if (option.value == id) return std::string(option.text);
   }
   return id;
 }

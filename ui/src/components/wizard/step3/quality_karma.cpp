@@ -3,13 +3,10 @@
 #include <string>
 
 #include "src/rules/budget.h"
+#include "src/rules/validation.h"
 
 namespace mg::ui {
 namespace {
-
-// The same advisory limits as the rule set's; the page repeats them in its own words.
-constexpr std::int32_t kNetKarmaLimit = 20;
-constexpr std::size_t kQualityLimit = 6;
 
 std::string signed_number(std::int32_t value) {
   return (value >= 0 ? "+" : "") + std::to_string(value);

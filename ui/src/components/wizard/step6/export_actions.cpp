@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "src/components/wizard/step6/export_calls.h"
+#include "src/components/exports/export_calls.h"
 #include "src/store/ui/ui_state.h"
 
 namespace mg::ui {

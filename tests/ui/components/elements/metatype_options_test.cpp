@@ -1,6 +1,6 @@
 // The metatype select's option values and their reading back.
 
-#include "src/components/wizard/step1/metatype_options.h"
+#include "src/components/wizard/elements/metatype_options.h"
 
 #include <gtest/gtest.h>
 

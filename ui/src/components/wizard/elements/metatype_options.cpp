@@ -1,4 +1,4 @@
-#include "src/components/wizard/step1/metatype_options.h"
+#include "src/components/wizard/elements/metatype_options.h"
 
 namespace mg::ui {
 

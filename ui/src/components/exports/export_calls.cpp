@@ -1,4 +1,4 @@
-#include "src/components/wizard/step6/export_calls.h"
+#include "src/components/exports/export_calls.h"
 
 #include <nlohmann/json.hpp>
 #include <utility>
