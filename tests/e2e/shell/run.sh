@@ -10,4 +10,4 @@ fi
 rm -rf "$2"
 "$1" "$2"
 export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
-MG_BUNDLE_DIR=$2 MG_FIXTURE_GLUE=$3 MG_FIXTURE_MODULE=$4 exec node --test "$here/shell.test.mjs"
+MG_BUNDLE_DIR=$2 MG_FIXTURE_GLUE=$3 MG_FIXTURE_MODULE=$4 exec node --test "$here/shell.test.mjs" "$here/stylesheet.test.mjs"
