@@ -101,6 +101,9 @@ void Renderer::on_event(NodeId target, const Event& event) {
       path.push_back(n->props.handlers[slot]);
     }
   }
+  // With no handler for this event the field keeps what the user did: a select fires "input"
+  // before "change", and the change handler must still read the user's choice.
+  if (path.empty()) return;
   batch([&] {
     for (const Handler& handler : path) handler(event);
   });

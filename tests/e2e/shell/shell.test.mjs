@@ -30,38 +30,57 @@ after(async () => {
   await server?.close();
 });
 
-// A fresh page with the host stand-in; console errors and page errors are collected.
-async function open(path) {
+// A fresh page with the host stand-in, answering from `hostAnswers` from the start; console
+// errors and page errors are collected, and so are console warnings.
+async function open(path, hostAnswers = {}) {
   const page = await browser.context.newPage();
   const errors = [];
+  const warnings = [];
   page.on('console', (message) => {
+    if (message.type() === 'warning') warnings.push(message.text());
     // The browser asks for a favicon of its own accord; the bundle has none.
     if (message.type() === 'error' && !message.location().url.endsWith('/favicon.ico')) {
       errors.push(message.text());
     }
   });
   page.on('pageerror', (error) => errors.push(`pageerror: ${error.message}`));
-  await page.addInitScript(HOST_STAND_IN + '\nwindow.__answers = [];');
+  await page.addInitScript(HOST_STAND_IN + '\nwindow.__answers = [];' +
+    `\nObject.assign(window.__hostAnswers, ${JSON.stringify(hostAnswers)});`);
   await page.goto(server.url + path);
-  return { page, errors };
+  return { page, errors, warnings };
 }
 
 async function openFixture() {
   const opened = await open('/fixture.html');
   await opened.page.waitForFunction(() => window.fixture !== undefined);
-  await opened.page.waitForSelector('[data-placeholder]', { state: 'attached' });
+  // A screen is shown once the catalogue has loaded.
+  await opened.page.waitForFunction(() => {
+    const container = document.querySelector('.game-container');
+    return container?.firstElementChild && !container.querySelector('.loading');
+  });
+  // The library screen lists the library as it starts; the tests count their own calls only.
+  await opened.page.waitForFunction(() => window.__hostCalls.some((c) => c.command === 'list_characters'));
+  await opened.page.evaluate(() => { window.__hostCalls.length = 0; });
   return opened;
 }
 
+// The wizard is named with the label of its active stepper entry.
 const shownScreen = (page) => page.evaluate(() => {
   const shown = document.querySelector('.game-container').children;
-  return [...shown].map((e) => e.dataset.placeholder + (e.dataset.step ?? '')).join(',');
+  return [...shown].map((e) => {
+    if (e.classList.contains('home-screen')) return 'HomeScreen';
+    if (e.classList.contains('wizard-layout')) {
+      return 'WizardShell ' + e.querySelector('.stepper-step.active .step-label').textContent;
+    }
+    return e.dataset.placeholder;
+  }).join(',');
 });
+const shownElement = (page) => page.evaluateHandle(() => document.querySelector('.game-container').firstElementChild);
 
 describe('page start', () => {
   test('the body holds only #app-wrap after start, with the library screen', async () => {
     const { page, errors } = await open('/index.html');
-    await page.waitForSelector('[data-placeholder="HomeScreen"]', { state: 'attached' });
+    await page.waitForSelector('.home-screen', { state: 'attached' });
     const body = await page.evaluate(() => [...document.body.children].map((e) => e.tagName + '#' + e.id));
     assert.deepEqual(body, ['DIV#app-wrap']);
     assert.equal(await page.evaluate(() => document.body.childNodes.length), 1);
@@ -73,7 +92,7 @@ describe('page start', () => {
 
   test('the shipped catalogue loads from the bundle: neither the loading line nor an error stays', async () => {
     const { page, errors } = await open('/index.html');
-    await page.waitForSelector('[data-placeholder="HomeScreen"]', { state: 'attached' });
+    await page.waitForSelector('.home-screen', { state: 'attached' });
     assert.equal(await page.locator('.game-container .loading, .game-container .error').count(), 0);
     assert.deepEqual(errors, []);
     await page.close();
@@ -85,15 +104,15 @@ describe('screen switch', () => {
     const { page } = await openFixture();
     assert.equal(await shownScreen(page), 'HomeScreen');
     await page.evaluate(() => window.fixture.goToStep(2));
-    assert.equal(await shownScreen(page), 'WizardShellStep2Priorities');
-    await page.evaluate(() => { document.querySelector('[data-placeholder]').__marked = true; });
+    assert.equal(await shownScreen(page), 'WizardShell 2  PRIORITIES');
+    await (await shownElement(page)).evaluate((e) => { e.__marked = true; });
     await page.evaluate(() => window.fixture.goToStep(5));
-    assert.equal(await shownScreen(page), 'WizardShellStep5Gear');
-    assert.equal(await page.evaluate(() => document.querySelector('[data-placeholder]').__marked), true);
+    assert.equal(await shownScreen(page), 'WizardShell 5  GEAR');
+    assert.equal(await (await shownElement(page)).evaluate((e) => e.__marked), true);
     await page.evaluate(() => window.fixture.goToStep(0));
     assert.equal(await shownScreen(page), 'HomeScreen');
     await page.evaluate(() => window.fixture.goToStep(1));
-    assert.equal(await page.evaluate(() => document.querySelector('[data-placeholder]').__marked), undefined);
+    assert.equal(await (await shownElement(page)).evaluate((e) => e.__marked), undefined);
     await page.close();
   });
 });
@@ -103,7 +122,7 @@ describe('exceptions', () => {
     const { page, errors } = await openFixture();
     assert.equal(await page.evaluate(() => window.fixture.catchInside('spent')), 'caught: spent');
     await page.evaluate(() => window.fixture.goToStep(3));
-    assert.equal(await shownScreen(page), 'WizardShellStep3Qualities');
+    assert.equal(await shownScreen(page), 'WizardShell 3  QUALITIES');
     assert.deepEqual(errors, []);
     await page.close();
   });
@@ -182,6 +201,156 @@ describe('invoke', () => {
     assert.ok(item('knife'), 'the knife is in the catalogue sent');
     assert.equal('essence_cost' in item('knife'), false);
     assert.equal(items.filter((i) => 'essence_cost' in i).length, 10);
+    await page.close();
+  });
+});
+
+describe('wizard frame', () => {
+  const saves = (page) => page.evaluate(() => window.__hostCalls
+    .filter((c) => c.command === 'save_character').map((c) => JSON.parse(c.args)));
+
+  test('the document hears the three keys, in a text field too, without cancelling them', async () => {
+    const { page, errors } = await openFixture();
+    await page.evaluate(() => window.fixture.goToStep(1));
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await shownScreen(page), 'WizardShell 2  PRIORITIES');
+    await page.keyboard.press('ArrowRight');  // a new record has no priorities: step 2 holds
+    assert.equal(await shownScreen(page), 'WizardShell 2  PRIORITIES');
+
+    await page.evaluate(() => {
+      const field = document.createElement('input');
+      field.id = 'typed-into';
+      document.body.append(field);
+      field.focus();
+    });
+    await page.keyboard.type('ab');
+    await page.keyboard.press('ArrowLeft');
+    assert.equal(await shownScreen(page), 'WizardShell 1  ROLE & HISTORY');
+    assert.equal(await page.evaluate(() => document.querySelector('#typed-into').selectionStart), 1);
+    await page.keyboard.press('Escape');
+    assert.equal(await shownScreen(page), 'HomeScreen');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await shownScreen(page), 'HomeScreen');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('the page timer saves the opened record once, half a second later', async () => {
+    const { page, errors } = await openFixture();
+    const waited = await page.evaluate(() => new Promise((resolve) => {
+      const opened = performance.now();
+      window.fixture.goToStep(1);
+      const poll = () => (window.__hostCalls.some((c) => c.command === 'save_character')
+        ? resolve(performance.now() - opened) : setTimeout(poll, 5));
+      poll();
+    }));
+    assert.ok(waited >= 495, `saved after ${waited} ms`);
+    await new Promise((resolve) => setTimeout(resolve, 700));
+    const [save, ...more] = await saves(page);
+    assert.equal(more.length, 0);
+    assert.equal(save.character.meta.name, '');
+    assert.deepEqual(Object.keys(save.summary).sort(), ['archetype', 'file_path', 'id', 'last_modified', 'metatype', 'name']);
+    assert.equal(save.summary.id, save.character.id);
+    assert.equal(save.summary.metatype, 'Human');
+    assert.equal(save.summary.file_path, '');
+    assert.match(save.summary.last_modified, /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z$/);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('a rejected save is one console warning', async () => {
+    const { page, errors } = await openFixture();
+    const warnings = [];
+    page.on('console', (message) => { if (message.type() === 'warning') warnings.push(message.text()); });
+    await page.evaluate(() => {
+      window.__hostAnswers.save_character = { reject: 'No space left on device (os error 28)' };
+      window.fixture.goToStep(1);
+    });
+    await page.waitForFunction(() => window.__hostCalls.some((c) => c.command === 'save_character'));
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    assert.deepEqual(warnings, ['auto-save failed: No space left on device (os error 28)']);
+    assert.equal(await shownScreen(page), 'WizardShell 1  ROLE & HISTORY');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('leaving before the timer fires sends the waiting save at once, and only once', async () => {
+    const { page } = await openFixture();
+    const sentAtOnce = await page.evaluate(() => {
+      window.fixture.goToStep(1);
+      document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape' }));
+      return window.__hostCalls.filter((c) => c.command === 'save_character').length;
+    });
+    assert.equal(sentAtOnce, 1);
+    assert.equal(await shownScreen(page), 'HomeScreen');
+    await new Promise((resolve) => setTimeout(resolve, 800));
+    assert.equal((await saves(page)).length, 1);
+    await page.close();
+  });
+});
+
+describe('library screen', () => {
+  const entry = (id, name) => ({
+    id, name, metatype: 'Ork', archetype: 'Street Samurai', last_modified: '2026-12-15T21:30:00.000Z', file_path: '',
+  });
+  const KES = '0a1b2c3d-4e5f-4061-8728-394a5b6c7d8e';
+  const ZED = 'ffffffff-0000-4000-8000-000000000001';
+  const calls = (page, command) => page.evaluate(
+    (name) => window.__hostCalls.filter((c) => c.command === name).map((c) => JSON.parse(c.args)), command);
+
+  test('lists the host\'s answer, saves a new character through invoke and opens the wizard', async () => {
+    const { page, errors } = await open('/index.html', {
+      list_characters: { resolve: [entry(ZED, 'Zed'), entry(KES.toUpperCase(), 'Kes')] },
+    });
+    await page.waitForFunction(() => document.querySelectorAll('.character-card').length === 2);
+    assert.deepEqual(await page.locator('.character-name').allTextContents(), ['Zed', 'Kes']);
+    assert.deepEqual(await page.locator('.character-meta').allTextContents(),
+      ['Ork \u2014 Street Samurai', 'Ork \u2014 Street Samurai']);
+
+    await page.click('button:text-is("New Character")');
+    await page.fill('#char-name', '  Vex  ');
+    await page.selectOption('#char-metatype', 'Elf');
+    await page.click('button:text-is("Create")');
+    await page.waitForSelector('.home-screen', { state: 'detached' });
+
+    const [save] = await calls(page, 'save_character');
+    assert.deepEqual(Object.keys(save), ['character', 'summary']);
+    assert.match(save.summary.id, /^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/);
+    assert.deepEqual(save.summary, {
+      id: save.summary.id, name: '  Vex  ', metatype: 'Elf', archetype: '', last_modified: '', file_path: '',
+    });
+    assert.equal(save.character.id, save.summary.id);
+    assert.equal(save.character.meta.name, '  Vex  ');
+    assert.equal(save.character.meta.metatype, 'Elf');
+    assert.equal(await shownScreen(page), 'WizardShell 1  ROLE & HISTORY');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('a card sends the lower-case id; a failed delete is a warning, a delete answered null removes the card', async () => {
+    const { page, errors, warnings } = await open('/index.html', {
+      list_characters: { resolve: [entry(`{${KES.toUpperCase()}}`, 'Kes')] },
+      delete_character: { reject: 'Permission denied (os error 13)' },
+    });
+    await page.waitForSelector('.character-card');
+    await page.click('.character-card button:text-is("Delete")');
+    await page.waitForFunction(() => window.__hostCalls.some((c) => c.command === 'delete_character'));
+    assert.deepEqual(await calls(page, 'delete_character'), [{ id: KES }]);
+    // Console messages reach the test on their own schedule: wait a bounded time for the warning.
+    // The browser warns of its own accord too (about preloads): only the page's failures count.
+    const failures = () => warnings.filter((w) => / failed: /.test(w));
+    for (let tries = 0; tries < 100 && failures().length === 0; tries++) {
+      await new Promise((resolve) => setTimeout(resolve, 10));
+    }
+    assert.deepEqual(failures(), ['delete_character failed: Permission denied (os error 13)']);
+    assert.equal(await page.locator('.character-card').count(), 1);
+
+    await page.evaluate(() => { window.__hostAnswers.delete_character = { resolve: null }; });
+    await page.click('.character-card button:text-is("Delete")');
+    await page.waitForSelector('.character-card', { state: 'detached' });
+    assert.equal(await page.locator('.empty-state').textContent(), 'No characters yet. Create one.');
+    assert.equal((await calls(page, 'list_characters')).length, 1);
+    assert.deepEqual(errors, []);
     await page.close();
   });
 });

@@ -91,6 +91,27 @@ TEST(Select, TakesItsValueOnceItsOptionsExist) {
   EXPECT_EQ(dom.read_value(dom.by_id("kind")), "elf");
 }
 
+TEST(Select, ItsChangeHandlerReadsTheUsersChoice) {
+  MemoryDom dom;
+  Renderer renderer(dom);
+  std::string chosen = "human";
+  std::vector<std::string> seen;
+  auto view = [&] {
+    Children options;
+    for (const char* v : {"human", "elf"}) options.push_back(h("option", {attr("value", v)}, v));
+    return h(
+        "select",
+        {id("kind"), value(chosen), on_change([&](const Event& e) { seen.push_back(e.value); })},
+        std::move(options));
+  };
+  renderer.render(dom.body(), view());
+  // "input" comes first and has no handler: the choice must survive it until "change".
+  dom.choose(dom.by_id("kind"), "elf");
+  EXPECT_EQ(seen, (std::vector<std::string>{"elf"}));
+  // The handler kept the state as it was, so the field shows the state again.
+  EXPECT_EQ(dom.read_value(dom.by_id("kind")), "human");
+}
+
 TEST(Attributes, AreSetChangedAndRemoved) {
   MemoryDom dom;
   Renderer renderer(dom);

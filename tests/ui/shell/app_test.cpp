@@ -14,9 +14,9 @@
 namespace mg::ui {
 namespace {
 
-constexpr const char* kDataFiles[] = {
-    "/assets/data/priorities.json", "/assets/data/metatypes.json", "/assets/data/skills.json",
-    "/assets/data/qualities.json", "/assets/data/gear.json"};
+constexpr const char* kDataFiles[] = {"/assets/data/priorities.json", "/assets/data/metatypes.json",
+                                      "/assets/data/skills.json", "/assets/data/qualities.json",
+                                      "/assets/data/gear.json"};
 
 class RootFrame : public testing::Test {
  protected:
@@ -35,8 +35,21 @@ class RootFrame : public testing::Test {
   std::string screen() const {
     const auto shown = dom.children(dom.by_class("game-container").front());
     if (shown.size() != 1) return "expected one screen, found " + std::to_string(shown.size());
-    return dom.attribute(shown.front(), "data-placeholder").value_or("?") +
-           dom.attribute(shown.front(), "data-step").value_or("");
+    if (dom.attribute(shown.front(), "class") == "home-screen") return "HomeScreen";
+    if (dom.attribute(shown.front(), "class") == "wizard-layout")
+      return "WizardShell " + wizard_step();
+    return dom.attribute(shown.front(), "data-placeholder").value_or("?");
+  }
+  // The label of the wizard's active stepper entry.
+  std::string wizard_step() const {
+    std::string labels;
+    for (NodeId entry : dom.by_class("stepper-step")) {
+      if (dom.attribute(entry, "class") != "stepper-step active") continue;
+      for (NodeId label : dom.by_class("step-label")) {
+        if (dom.parent(label) == entry) labels += dom.text_content(label);
+      }
+    }
+    return labels;
   }
   ScriptedPage page;
   MemoryDom dom;
@@ -50,17 +63,22 @@ TEST_F(RootFrame, EmptiesTheBodyAndMountsTheFrame) {
 
   start();
 
-  EXPECT_EQ(dom.html(),
-            "<body><div id=\"app-wrap\"><div class=\"crt-sweep\"></div>"
-            "<div class=\"game-container\"><div data-placeholder=\"HomeScreen\"></div></div>"
-            "</div></body>");
+  const std::string html = dom.html();
+  const std::string frame =
+      "<body><div id=\"app-wrap\"><div class=\"crt-sweep\"></div>"
+      "<div class=\"game-container\"><div class=\"home-screen\">";
+  EXPECT_EQ(html.substr(0, frame.size()), frame);
+  EXPECT_TRUE(html.ends_with("</div></div></div></body>")) << html;
+  EXPECT_EQ(dom.children(dom.body()).size(), 1u);
+  EXPECT_EQ(screen(), "HomeScreen");
 }
 
 TEST_F(RootFrame, ShowsNeitherScreenWhileTheCatalogueLoads) {
   renderer.render(dom.body(), component(Root));
   go_to_step(WizardStep::Step2Priorities);
-  EXPECT_EQ(dom.html(dom.by_class("game-container").front()),
-            "<div class=\"game-container\"><div class=\"loading\">Loading game data...</div></div>");
+  EXPECT_EQ(
+      dom.html(dom.by_class("game-container").front()),
+      "<div class=\"game-container\"><div class=\"loading\">Loading game data...</div></div>");
   go_to_step(WizardStep::Home);
   for (const char* url : kDataFiles) ASSERT_TRUE(page.respond(url, shipped_file(url)));
   EXPECT_EQ(screen(), "HomeScreen");
@@ -72,12 +90,12 @@ TEST_F(RootFrame, ShowsTheWizardForEveryStepButHome) {
     WizardStep step;
     const char* shown;
   };
-  for (const Case& c : {Case{WizardStep::Step1RoleHistory, "WizardShellStep1RoleHistory"},
-                        Case{WizardStep::Step2Priorities, "WizardShellStep2Priorities"},
-                        Case{WizardStep::Step3Qualities, "WizardShellStep3Qualities"},
-                        Case{WizardStep::Step4Customization, "WizardShellStep4Customization"},
-                        Case{WizardStep::Step5Gear, "WizardShellStep5Gear"},
-                        Case{WizardStep::Step6Finishing, "WizardShellStep6Finishing"},
+  for (const Case& c : {Case{WizardStep::Step1RoleHistory, "WizardShell 1  ROLE & HISTORY"},
+                        Case{WizardStep::Step2Priorities, "WizardShell 2  PRIORITIES"},
+                        Case{WizardStep::Step3Qualities, "WizardShell 3  QUALITIES"},
+                        Case{WizardStep::Step4Customization, "WizardShell 4  CUSTOMIZATION"},
+                        Case{WizardStep::Step5Gear, "WizardShell 5  GEAR"},
+                        Case{WizardStep::Step6Finishing, "WizardShell 6  FINISHING STEPS"},
                         Case{WizardStep::Home, "HomeScreen"}}) {
     go_to_step(c.step);
     EXPECT_EQ(screen(), c.shown) << to_string(c.step);

@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
+#include "common/result.h"
 #include "src/store/character/character_state.h"
 #include "src/store/character/uuid.h"
 
@@ -26,5 +28,12 @@ CharacterSummary summary_of(const CharacterState& character, std::string last_mo
 
 // The six keys; `id` as lower-case hyphenated text.
 nlohmann::json write_summary(const CharacterSummary& summary);
+
+// One entry as the host lists it: an object with all six keys, each a text, `id` a UUID in any
+// standard text form; other keys are ignored.
+Result<CharacterSummary> read_summary(const nlohmann::json& entry);
+
+// The host's listing: an array of entries, read whole or not at all.
+Result<std::vector<CharacterSummary>> read_summaries(const nlohmann::json& listing);
 
 }  // namespace mg::ui

@@ -1,11 +1,15 @@
-// PLACEHOLDER until this screen is built.
-
 #include "src/components/wizard/step1/step1_role_history.h"
 
-#include "src/components/placeholder.h"
+#include "framework/hooks.h"
+#include "src/components/wizard/step1/role_history_view.h"
+#include "src/store/character/character_store.h"
 
 namespace mg::ui {
 
-VNode Step1RoleHistory() { return placeholder("Step1RoleHistory"); }
+VNode Step1RoleHistory() {
+  CharacterStore& store = character_store();
+  const auto record = use_store(store);
+  return role_history_view(record->meta, store);
+}
 
 }  // namespace mg::ui

@@ -1,11 +1,25 @@
-// PLACEHOLDER until this screen is built.
-
 #include "src/components/wizard/step2/step2_priorities.h"
 
-#include "src/components/placeholder.h"
+#include "framework/hooks.h"
+#include "src/components/wizard/step2/magic_type_names.h"
+#include "src/components/wizard/step2/priorities_view.h"
+#include "src/data/loader/game_data_provider.h"
+#include "src/store/character/character_store.h"
 
 namespace mg::ui {
 
-VNode Step2Priorities() { return placeholder("Step2Priorities"); }
+VNode Step2Priorities() {
+  CharacterStore& store = character_store();
+  const auto character = use_store<CharacterState>(store);
+  const SharedGameData catalogue = use_game_data();
+  const PrioritiesActions actions{
+      .select_cell = [&store](PriorityColumn column,
+                              PriorityRank rank) { store.select_priority(column, rank); },
+      .choose_type =
+          [&store](const Event& event) { store.set_magic_type(magic_type_from_str(event.value)); },
+  };
+  return priorities_view(character->priorities, catalogue ? &catalogue->priorities : nullptr,
+                         actions);
+}
 
 }  // namespace mg::ui

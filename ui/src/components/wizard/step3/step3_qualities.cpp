@@ -1,11 +1,32 @@
-// PLACEHOLDER until this screen is built.
-
 #include "src/components/wizard/step3/step3_qualities.h"
 
-#include "src/components/placeholder.h"
+#include <string>
+
+#include "framework/hooks.h"
+#include "src/components/wizard/elements/findings.h"
+#include "src/components/wizard/step3/qualities_view.h"
+#include "src/data/loader/game_data_provider.h"
+#include "src/store/character/character_store.h"
 
 namespace mg::ui {
 
-VNode Step3Qualities() { return placeholder("Step3Qualities"); }
+VNode Step3Qualities() {
+  const auto character = use_store(character_store());
+  const SharedGameData catalogue = use_game_data();
+  const Findings& findings = use_findings();
+  const auto tab = use_state(QualityTab::Positive);
+  const auto search = use_state(std::string());
+
+  static const QualityListData kNoQualities;
+  const QualitiesActions actions{
+      .choose_tab = tab.set,
+      .set_search = search.set,
+      .add = [](const std::string& id) { character_store().add_quality(id); },
+      .remove = [](const std::string& id) { character_store().remove_quality(id); },
+  };
+  return qualities_view({*character, catalogue ? catalogue->qualities : kNoQualities, findings,
+                         tab.value, search.value},
+                        actions);
+}
 
 }  // namespace mg::ui

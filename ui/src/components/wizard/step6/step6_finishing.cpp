@@ -1,11 +1,30 @@
-// PLACEHOLDER until this screen is built.
-
 #include "src/components/wizard/step6/step6_finishing.h"
 
-#include "src/components/placeholder.h"
+#include <memory>
+
+#include "framework/hooks.h"
+#include "src/components/wizard/elements/findings.h"
+#include "src/components/wizard/step6/finishing_page.h"
+#include "src/data/loader/game_data_provider.h"
+#include "src/store/character/character_store.h"
 
 namespace mg::ui {
+namespace {
 
-VNode Step6Finishing() { return placeholder("Step6Finishing"); }
+// The wizard is shown only below a loaded catalogue; should it ever be missing, the summary
+// finds no quality names and the exports carry an empty catalogue.
+const SharedGameData& empty_catalogue() {
+  static const SharedGameData none = std::make_shared<const GameData>();
+  return none;
+}
+
+}  // namespace
+
+VNode Step6Finishing() {
+  const std::shared_ptr<const CharacterState> character = use_store(character_store());
+  const SharedGameData catalogue = use_game_data();
+  const Findings& findings = use_findings();
+  return finishing_page(character, catalogue ? catalogue : empty_catalogue(), findings);
+}
 
 }  // namespace mg::ui

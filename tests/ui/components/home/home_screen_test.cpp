@@ -1,0 +1,253 @@
+// The library screen: the listing, the new character's first save and the import, inside a
+// stand-in for the screen switch so that leaving for the wizard removes the screen.
+
+#include "src/components/home/home_screen.h"
+
+#include "framework/component.h"
+#include "framework/hooks.h"
+#include "src/store/character/character_json.h"
+#include "tests/ui/components/home/home_fixture.h"
+
+namespace mg::ui {
+namespace {
+
+using namespace home_testing;
+
+VNode ScreenSwitch() {
+  auto ui = use_store(ui_store());
+  if (ui->current_step == WizardStep::Home) return component(HomeScreen);
+  return h("div", {attr("data-wizard", std::string(to_string(ui->current_step)))});
+}
+
+constexpr const char* kOtherId = "ffffffff-0000-4000-8000-000000000001";
+
+nlohmann::json listed(const std::string& id, const std::string& name) {
+  return {{"id", id},
+          {"name", name},
+          {"metatype", "Elf"},
+          {"archetype", "Face"},
+          {"last_modified", "t"},
+          {"file_path", ""}};
+}
+
+class Home : public HomeTest {
+ protected:
+  void show() { renderer.render(dom.body(), component(ScreenSwitch)); }
+  // The names on the cards, in document order.
+  std::vector<std::string> cards() const {
+    std::vector<std::string> names;
+    for (NodeId n : dom.by_class("character-name")) names.push_back(dom.text_content(n));
+    return names;
+  }
+  bool shows_empty_state() const {
+    const auto empty = dom.by_class("empty-state");
+    return empty.size() == 1 && dom.text_content(empty.front()) == "No characters yet. Create one.";
+  }
+  void open_dialog_and_type(const char* name, const char* metatype) {
+    dom.click(button("New Character"));
+    dom.type(dom.by_id("char-name"), name);
+    dom.choose(dom.by_id("char-metatype"), metatype);
+  }
+};
+
+TEST_F(Home, ShowsTheHeaderAndTheEmptyStateWhileTheFirstListingIsPending) {
+  show();
+  EXPECT_EQ(dom.html(),
+            "<body><div class=\"home-screen\"><header class=\"home-header\">"
+            "<h1 class=\"app-title\">MARROWGATE</h1><div class=\"header-actions\">"
+            "<button class=\"btn-secondary\">Import</button>"
+            "<button class=\"btn-primary\">New Character</button></div></header>"
+            "<main class=\"character-library\">"
+            "<p class=\"empty-state\">No characters yet. Create one.</p></main></div></body>");
+  ASSERT_EQ(page.host_calls().size(), 1u);
+  EXPECT_EQ(last_call().command, "list_characters");
+  EXPECT_TRUE(last_call().args.is_null());
+}
+
+TEST_F(Home, ListsTheLibraryOnceAsCardsInTheHostsOrder) {
+  show();
+  ASSERT_TRUE(page.answer(nlohmann::json::array(
+      {listed(kOtherId, "Zed"), listed("{0A1B2C3D-4E5F-4061-8728-394A5B6C7D8E}", "Kes")})));
+  EXPECT_EQ(cards(), (std::vector<std::string>{"Zed", "Kes"}));
+  EXPECT_TRUE(dom.by_class("empty-state").empty());
+  EXPECT_EQ(library_store().value().summaries[1].id, *parse_uuid(kKesId));
+  EXPECT_EQ(page.host_calls().size(), 1u);
+
+  // Keyed by id: a card removed from the front leaves the other's element in place.
+  const NodeId kes = dom.by_class("character-card")[1];
+  library_store().remove_summary(*parse_uuid(kOtherId));
+  EXPECT_EQ(dom.by_class("character-card"), std::vector<NodeId>{kes});
+}
+
+TEST_F(Home, AnUnreadableListingShowsAnEmptyLibraryAndLogsNothing) {
+  struct Case {
+    const char* name;
+    nlohmann::json answer;
+  };
+  nlohmann::json missing = listed(kOtherId, "Zed");
+  missing.erase("last_modified");
+  nlohmann::json number = listed(kOtherId, "Zed");
+  number["archetype"] = 4;
+  const Case cases[] = {
+      {"an error text", "Permission denied (os error 13)"},
+      {"null", nullptr},
+      {"an entry without last_modified", nlohmann::json::array({listed(kKesId, "Kes"), missing})},
+      {"a number for a text", nlohmann::json::array({number})},
+      {"an id that is no UUID", nlohmann::json::array({listed("kes", "Kes")})},
+  };
+  for (const Case& c : cases) {
+    library_store().set_summaries({summary(kKesId, "old", "Human", "")});
+    show();
+    ASSERT_TRUE(page.answer(c.answer)) << c.name;
+    EXPECT_TRUE(shows_empty_state()) << c.name;
+    EXPECT_TRUE(cards().empty()) << c.name;
+    renderer.unmount();
+  }
+  EXPECT_TRUE(page.warnings().empty());
+}
+
+TEST_F(Home, ANewCharacterIsSavedWithItsSummaryThenOpenedAtTheFirstStep) {
+  show();
+  ASSERT_TRUE(page.answer(nlohmann::json::array({listed(kOtherId, "Zed")})));
+  page.queue_random(std::vector<std::uint8_t>(16, 0xab));
+  open_dialog_and_type("  Kes  ", "Elf");
+  dom.click(button("Create"));
+
+  ASSERT_EQ(page.host_calls().size(), 2u);
+  const auto& save = last_call();
+  EXPECT_EQ(save.command, "save_character");
+  const CharacterState& sent = *read_character(save.args.at("character"));
+  EXPECT_EQ(sent.meta.name, "  Kes  ");
+  EXPECT_EQ(sent.meta.metatype, MetatypeId::Elf);
+  EXPECT_EQ(save.args.at("summary"), nlohmann::json({{"id", format_uuid(sent.id)},
+                                                     {"name", "  Kes  "},
+                                                     {"metatype", "Elf"},
+                                                     {"archetype", ""},
+                                                     {"last_modified", ""},
+                                                     {"file_path", ""}}));
+  EXPECT_EQ(save.args.size(), 2u);
+  EXPECT_FALSE(dom.by_class("modal-overlay").empty()) << "the dialog stays until the answer";
+
+  ASSERT_TRUE(page.answer(nullptr));
+  EXPECT_EQ(character_store().value(), sent);
+  EXPECT_EQ(ui_store().value().current_step, WizardStep::Step1RoleHistory);
+  EXPECT_EQ(dom.html(), "<body><div data-wizard=\"Step1RoleHistory\"></div></body>");
+  ASSERT_EQ(library_store().value().summaries.size(), 2u);
+  EXPECT_EQ(library_store().value().summaries[1], summary_of(sent, ""));
+
+  // Back home: a fresh screen without the dialog shows the appended entry until the new listing.
+  go_to_step(WizardStep::Home);
+  EXPECT_EQ(cards(), (std::vector<std::string>{"Zed", "  Kes  "}));
+  EXPECT_TRUE(dom.by_class("modal-overlay").empty());
+  EXPECT_EQ(dom.text_content(dom.by_class("character-modified")[1]), "");
+  ASSERT_EQ(last_call().command, "list_characters");
+  ASSERT_TRUE(page.answer(nlohmann::json::array({listed(kOtherId, "Zed")})));
+  EXPECT_EQ(cards(), std::vector<std::string>{"Zed"});
+}
+
+TEST_F(Home, AFailedSaveIsLoggedAndLeavesEverythingAsItWas) {
+  show();
+  ASSERT_TRUE(page.answer(nlohmann::json::array()));
+  open_dialog_and_type("Kes", "Troll");
+  dom.click(button("Create"));
+  ASSERT_TRUE(page.reject("Read-only file system (os error 30)"));
+
+  EXPECT_EQ(page.warnings(),
+            std::vector<std::string>{"save_character failed: Read-only file system (os error 30)"});
+  EXPECT_TRUE(library_store().value().summaries.empty());
+  EXPECT_EQ(character_store().value(), CharacterState{});
+  EXPECT_EQ(ui_store().value().current_step, WizardStep::Home);
+  EXPECT_EQ(dom.read_value(dom.by_id("char-name")), "Kes");
+  EXPECT_EQ(dom.read_value(dom.by_id("char-metatype")), "Troll");
+
+  // Pressing Create again saves a new record with its own id.
+  const std::string first = page.host_calls()[1].args.at("summary").at("id");
+  page.queue_random(std::vector<std::uint8_t>(16, 0x22));
+  dom.click(button("Create"));
+  EXPECT_NE(last_call().args.at("summary").at("id"), first);
+}
+
+TEST_F(Home, TwoCreatesBothJoinTheLibraryAndTheLastAnswerIsEdited) {
+  show();
+  ASSERT_TRUE(page.answer(nlohmann::json::array()));
+  open_dialog_and_type("Kes", "Human");
+  page.queue_random(std::vector<std::uint8_t>(16, 0x11));
+  dom.click(button("Create"));
+  page.queue_random(std::vector<std::uint8_t>(16, 0x22));
+  dom.click(button("Create"));
+  ASSERT_TRUE(page.answer(nullptr));
+  ASSERT_TRUE(page.answer(nullptr));
+  ASSERT_EQ(library_store().value().summaries.size(), 2u);
+  EXPECT_EQ(character_store().value().id.bytes[0], 0x22);
+}
+
+TEST_F(Home, CancelClosesTheDialogAndANewOneStartsEmpty) {
+  show();
+  EXPECT_TRUE(dom.by_class("modal-overlay").empty());
+  open_dialog_and_type("Kes", "Ork");
+  dom.click(button("Cancel"));
+  EXPECT_TRUE(dom.by_class("modal-overlay").empty());
+  dom.click(button("New Character"));
+  EXPECT_EQ(dom.read_value(dom.by_id("char-name")), "");
+  EXPECT_EQ(dom.read_value(dom.by_id("char-metatype")), "Human");
+  EXPECT_EQ(page.host_calls().size(), 1u);
+}
+
+TEST_F(Home, ImportOpensARecordAndIgnoresACancelOrADocumentThatIsNoRecord) {
+  show();
+  ASSERT_TRUE(page.answer(nlohmann::json::array()));
+  const CharacterState imported = stored_character(kKesId, "Kes");
+  nlohmann::json bad_id = write_character(imported);
+  bad_id["id"] = "kes";
+  struct Case {
+    const char* name;
+    nlohmann::json answer;
+  };
+  for (const Case& c : {Case{"cancelled", nullptr}, Case{"an array", nlohmann::json::array()},
+                        Case{"a record whose id is no UUID", bad_id}}) {
+    dom.click(button("Import"));
+    EXPECT_EQ(last_call().command, "import_character_file") << c.name;
+    EXPECT_TRUE(last_call().args.is_null()) << c.name;
+    ASSERT_TRUE(page.answer(c.answer)) << c.name;
+    EXPECT_EQ(character_store().value(), CharacterState{}) << c.name;
+    EXPECT_EQ(ui_store().value().current_step, WizardStep::Home) << c.name;
+  }
+  EXPECT_TRUE(page.warnings().empty());
+
+  dom.click(button("Import"));
+  ASSERT_TRUE(page.answer(write_character(imported)));
+  EXPECT_EQ(character_store().value(), imported);
+  EXPECT_EQ(ui_store().value().current_step, WizardStep::Step1RoleHistory);
+  EXPECT_TRUE(library_store().value().summaries.empty()) << "the wizard's save adds it";
+}
+
+TEST_F(Home, AnImportAnsweredWithATextIsLoggedAsAnError) {
+  show();
+  ASSERT_TRUE(page.answer(nlohmann::json::array()));
+  dom.click(button("Import"));
+  ASSERT_TRUE(page.answer("a document that is a string"));
+  dom.click(button("Import"));
+  ASSERT_TRUE(page.reject("stream did not contain valid UTF-8"));
+  EXPECT_EQ(page.warnings(),
+            (std::vector<std::string>{"import_character_file failed: a document that is a string",
+                                      "import_character_file failed: stream did not contain valid "
+                                      "UTF-8"}));
+  EXPECT_EQ(character_store().value(), CharacterState{});
+  EXPECT_EQ(ui_store().value().current_step, WizardStep::Home);
+}
+
+TEST_F(Home, AnImportAnsweredAfterACardWasOpenedStillReplacesTheRecord) {
+  show();
+  ASSERT_TRUE(page.answer(nlohmann::json::array({listed(kOtherId, "Zed")})));
+  dom.click(button("Open"));
+  dom.click(button("Import"));
+  ASSERT_TRUE(page.answer(write_character(stored_character(kOtherId, "Zed"))));  // the load
+  EXPECT_EQ(dom.html(), "<body><div data-wizard=\"Step1RoleHistory\"></div></body>");
+  character_store().set_name("Zed edited");
+  ASSERT_TRUE(page.answer(write_character(stored_character(kKesId, "Kes"))));  // the import
+  EXPECT_EQ(character_store().value(), stored_character(kKesId, "Kes"));
+  EXPECT_EQ(ui_store().value().current_step, WizardStep::Step1RoleHistory);
+}
+
+}  // namespace
+}  // namespace mg::ui

@@ -1,0 +1,330 @@
+// The wizard frame wired to the stores, the catalogue, the keyboard and the page's clock.
+
+#include "src/components/wizard/shell/wizard_shell.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "framework/component.h"
+#include "framework/context.h"
+#include "framework/renderer.h"
+#include "framework/testing/memory_dom.h"
+#include "framework/testing/scripted_page.h"
+#include "src/data/loader/game_data_provider.h"
+#include "src/store/character/character_json.h"
+#include "src/store/character/character_store.h"
+#include "src/store/ui/ui_state.h"
+#include "tests/ui/rules/shipped_catalogue.h"
+
+namespace mg::ui {
+namespace {
+
+using S = WizardStep;
+
+SharedGameData shipped() {
+  static const SharedGameData data = [] {
+    auto read = testing_fixture::shipped_catalogue(MG_DATA_DIR);
+    EXPECT_TRUE(read) << read.error();
+    return read ? std::make_shared<const GameData>(std::move(*read)) : nullptr;
+  }();
+  return data;
+}
+
+CharacterState opened_character() {
+  CharacterState character;
+  character.id = *parse_uuid("5b0f3c1e-8d2a-4f6b-9c7e-1a2b3c4d5e6f");
+  character.meta.name = "Kestrel";
+  character.meta.metatype = MetatypeId::Elf;
+  character.meta.archetype = "Face";
+  return character;
+}
+
+// The wizard while the step is not Home, as the screen switch shows it, with a text field
+// beside it that keys can be typed into.
+struct Shown {
+  SharedGameData catalogue;
+  bool operator==(const Shown&) const = default;
+};
+
+VNode WizardWhileOpen(const Shown& shown) {
+  const auto ui = use_store(ui_store());
+  VNode screen = ui->current_step == S::Home ? h("p", {class_name("library")}, "library")
+                                             : component(WizardShell);
+  return h("div", {},
+           {h("input", {id("elsewhere")}),
+            provide(game_data_context(), shown.catalogue, {std::move(screen)})});
+}
+
+class WizardShellTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    set_page(page_);
+    page_.set_now("2026-03-01T12:00:00.000Z");
+    character_store().replace_character(opened_character());
+    go_to_step(S::Step1RoleHistory);
+  }
+  void TearDown() override {
+    renderer_.unmount();
+    go_to_step(S::Home);
+    character_store().replace_character(CharacterState{});
+  }
+
+  void open(SharedGameData catalogue = shipped()) {
+    renderer_.render(dom_.body(), component(WizardWhileOpen, Shown{std::move(catalogue)}));
+  }
+  static void assign_priorities(int how_many) {
+    const PriorityColumn columns[] = {PriorityColumn::Metatype, PriorityColumn::Attributes,
+                                      PriorityColumn::Skills, PriorityColumn::MagicResonance,
+                                      PriorityColumn::Resources};
+    for (int i = 0; i < how_many; ++i) {
+      character_store().select_priority(columns[i], static_cast<PriorityRank>(i));
+    }
+  }
+  static S step() { return ui_store().value().current_step; }
+  bool wizard_shown() const { return !dom_.by_class("wizard-layout").empty(); }
+  NodeId button(const std::string& text) const {
+    for (NodeId b : dom_.by_tag("button")) {
+      if (dom_.text_content(b) == text) return b;
+    }
+    return kNoNode;
+  }
+  NodeId stepper_entry(S entry) const {
+    return dom_.by_class("stepper-step").at(static_cast<std::size_t>(entry) - 1);
+  }
+  std::size_t saves() const { return page_.host_calls().size(); }
+  std::string saved_name(std::size_t call) const {
+    return page_.host_calls().at(call).args.at("character").at("meta").at("name");
+  }
+
+  ScriptedPage page_;
+  MemoryDom dom_;
+  Renderer renderer_{dom_};
+};
+
+TEST_F(WizardShellTest, ShowsTheStoresStepAndNameAndFollowsThem) {
+  open();
+  EXPECT_EQ(dom_.text_content(dom_.by_class("rail-dossier").front()), "Dossier: Kestrel");
+  EXPECT_EQ(dom_.attribute(stepper_entry(S::Step1RoleHistory), "class"), "stepper-step active");
+
+  character_store().set_name("");
+  go_to_step(S::Step4Customization);
+  EXPECT_EQ(dom_.text_content(dom_.by_class("rail-dossier").front()), "Dossier: Unnamed");
+  EXPECT_EQ(dom_.attribute(stepper_entry(S::Step4Customization), "class"), "stepper-step active");
+  EXPECT_EQ(dom_.attribute(stepper_entry(S::Step1RoleHistory), "class"), "stepper-step completed");
+}
+
+TEST_F(WizardShellTest, TheControlsMoveTheUiStore) {
+  assign_priorities(5);
+  open();
+  dom_.click(button("Next"));
+  EXPECT_EQ(step(), S::Step2Priorities);
+  dom_.click(button("Next"));
+  EXPECT_EQ(step(), S::Step3Qualities);
+  dom_.click(button("Back"));
+  EXPECT_EQ(step(), S::Step2Priorities);
+  dom_.click(stepper_entry(S::Step6Finishing));
+  EXPECT_EQ(step(), S::Step6Finishing);
+  EXPECT_EQ(button("Next"), kNoNode);
+  dom_.click(button("Back to Library"));
+  EXPECT_EQ(step(), S::Home);
+  EXPECT_FALSE(wizard_shown());
+}
+
+TEST_F(WizardShellTest, FourPrioritiesHoldStepTwoButTheStepperStillJumpsPast) {
+  assign_priorities(4);
+  go_to_step(S::Step2Priorities);
+  open();
+  EXPECT_EQ(dom_.attribute(button("Next"), "disabled"), "");
+  ASSERT_EQ(dom_.by_class("block-issue").size(), 1u);
+  EXPECT_EQ(dom_.text_content(dom_.by_class("block-issue").front()),
+            "Assign all 5 priorities before continuing.");
+  dom_.click(button("Next"));
+  dom_.key_down(kNoNode, "ArrowRight");
+  EXPECT_EQ(step(), S::Step2Priorities);
+
+  dom_.click(stepper_entry(S::Step3Qualities));
+  EXPECT_EQ(step(), S::Step3Qualities);
+  EXPECT_EQ(dom_.attribute(stepper_entry(S::Step2Priorities), "class"), "stepper-step completed");
+  EXPECT_EQ(dom_.text_content(stepper_entry(S::Step2Priorities)), "*2  PRIORITIES");
+
+  // The fifth priority clears the block at once.
+  go_to_step(S::Step2Priorities);
+  assign_priorities(5);
+  EXPECT_TRUE(dom_.by_class("block-issues").empty());
+  EXPECT_EQ(dom_.attribute(button("Next"), "disabled"), std::nullopt);
+  dom_.key_down(kNoNode, "ArrowRight");
+  EXPECT_EQ(step(), S::Step3Qualities);
+}
+
+TEST_F(WizardShellTest, TheThreeKeysMoveAsTheButtonsDoAndOthersAreIgnored) {
+  assign_priorities(5);
+  struct Case {
+    S from;
+    const char* key;
+    S to;
+  };
+  const Case cases[] = {
+      {S::Step1RoleHistory, "ArrowLeft", S::Step1RoleHistory},
+      {S::Step1RoleHistory, "ArrowRight", S::Step2Priorities},
+      {S::Step3Qualities, "ArrowLeft", S::Step2Priorities},
+      {S::Step5Gear, "ArrowRight", S::Step6Finishing},
+      {S::Step6Finishing, "ArrowRight", S::Step6Finishing},
+      {S::Step4Customization, "arrowright", S::Step4Customization},
+      {S::Step4Customization, "Enter", S::Step4Customization},
+      {S::Step4Customization, "Esc", S::Step4Customization},
+      {S::Step4Customization, "Escape", S::Home},
+  };
+  open();
+  for (const Case& c : cases) {
+    go_to_step(c.from);
+    dom_.key_down(kNoNode, c.key);
+    EXPECT_EQ(step(), c.to) << to_string(c.from) << " " << c.key;
+  }
+}
+
+TEST_F(WizardShellTest, KeysActWhereverTheFocusIsAndTheListenerGoesWithTheWizard) {
+  assign_priorities(5);
+  open();
+  dom_.key_down(dom_.by_id("elsewhere"), "ArrowRight");
+  EXPECT_EQ(step(), S::Step2Priorities);
+  EXPECT_TRUE(dom_.listening_on_document(EventType::KeyDown));
+  dom_.key_down(dom_.by_id("elsewhere"), "Escape");
+  EXPECT_EQ(step(), S::Home);
+  EXPECT_FALSE(wizard_shown());
+  EXPECT_FALSE(dom_.listening_on_document(EventType::KeyDown));
+}
+
+TEST_F(WizardShellTest, WithoutACatalogueNothingBlocks) {
+  go_to_step(S::Step2Priorities);
+  open(nullptr);
+  EXPECT_TRUE(dom_.by_class("block-issues").empty());
+  EXPECT_EQ(dom_.attribute(button("Next"), "disabled"), std::nullopt);
+  dom_.key_down(kNoNode, "ArrowRight");
+  EXPECT_EQ(step(), S::Step3Qualities);
+}
+
+TEST_F(WizardShellTest, OpeningSavesTheRecordOnceAfterHalfASecond) {
+  open();
+  page_.advance(499);
+  EXPECT_EQ(saves(), 0u);
+  page_.advance(1);
+  ASSERT_EQ(saves(), 1u);
+  const auto& call = page_.host_calls().front();
+  EXPECT_EQ(call.command, "save_character");
+  EXPECT_EQ(call.args.at("character"), nlohmann::json(write_character(opened_character())));
+  EXPECT_EQ(call.args.at("summary"), nlohmann::json::parse(R"({
+    "id": "5b0f3c1e-8d2a-4f6b-9c7e-1a2b3c4d5e6f", "name": "Kestrel", "metatype": "Elf",
+    "archetype": "Face", "last_modified": "2026-03-01T12:00:00.000Z", "file_path": ""})"));
+  page_.advance(5000);
+  EXPECT_EQ(saves(), 1u);
+}
+
+TEST_F(WizardShellTest, ThreeChangesTwoHundredMillisecondsApartGiveOneSaveAfterTheThird) {
+  open();
+  for (const char* name : {"K", "Ke", "Kes"}) {
+    page_.advance(200);
+    character_store().set_name(name);
+  }
+  page_.advance(499);
+  EXPECT_EQ(saves(), 0u);
+  page_.advance(1);
+  ASSERT_EQ(saves(), 1u);
+  EXPECT_EQ(saved_name(0), "Kes");
+  page_.advance(5000);
+  EXPECT_EQ(saves(), 1u);
+}
+
+TEST_F(WizardShellTest, MovingBetweenStepsNeitherSavesNorPostponesTheSave) {
+  assign_priorities(5);
+  open();
+  page_.advance(300);
+  dom_.click(button("Next"));
+  dom_.key_down(kNoNode, "ArrowRight");
+  page_.advance(200);
+  ASSERT_EQ(saves(), 1u);
+  dom_.click(stepper_entry(S::Step3Qualities));  // the current entry
+  dom_.click(stepper_entry(S::Step1RoleHistory));
+  page_.advance(5000);
+  EXPECT_EQ(saves(), 1u);
+  EXPECT_EQ(step(), S::Step1RoleHistory);
+}
+
+TEST_F(WizardShellTest, AFailedSaveWarnsOncePerSaveAndChangesNothing) {
+  open();
+  page_.advance(500);
+  ASSERT_TRUE(page_.reject("No space left on device (os error 28)"));
+  character_store().set_name("Vane");
+  page_.advance(500);
+  ASSERT_TRUE(page_.reject("Permission denied (os error 13)"));
+  EXPECT_EQ(page_.warnings(),
+            (std::vector<std::string>{"auto-save failed: No space left on device (os error 28)",
+                                      "auto-save failed: Permission denied (os error 13)"}));
+  character_store().set_name("Vane2");
+  page_.advance(500);
+  ASSERT_TRUE(page_.answer(nullptr));
+  EXPECT_EQ(page_.warnings().size(), 2u);
+  EXPECT_EQ(character_store().value().meta.name, "Vane2");
+  EXPECT_EQ(step(), S::Step1RoleHistory);
+  EXPECT_EQ(saves(), 3u);
+}
+
+TEST_F(WizardShellTest, LeavingSendsAWaitingSaveAtOnceInsteadOfDroppingIt) {
+  struct Case {
+    const char* how;
+    std::function<void()> leave;
+  };
+  const Case cases[] = {
+      {"Back to Library", [this] { dom_.click(button("Back to Library")); }},
+      {"Escape in a text field", [this] { dom_.key_down(dom_.by_id("elsewhere"), "Escape"); }},
+      {"a step page's own move home", [] { go_to_step(S::Home); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    go_to_step(S::Step1RoleHistory);
+    open();
+    page_.advance(500);
+    const std::size_t before = saves();
+    character_store().set_name(std::string("left by ") + c.how);
+    page_.advance(100);
+    c.leave();
+    ASSERT_FALSE(wizard_shown());
+    ASSERT_EQ(saves(), before + 1);
+    EXPECT_EQ(saved_name(before), std::string("left by ") + c.how);
+    page_.advance(5000);
+    EXPECT_EQ(saves(), before + 1) << "the cancelled timer saved again";
+  }
+}
+
+TEST_F(WizardShellTest, LeavingWithNothingNewSendsNothing) {
+  open();
+  page_.advance(500);
+  dom_.key_down(kNoNode, "Escape");
+  page_.advance(5000);
+  EXPECT_EQ(saves(), 1u);
+}
+
+TEST_F(WizardShellTest, AChangeMadeInTheEventThatLeavesIsSavedToo) {
+  open();
+  page_.advance(500);
+  renderer_.batch([] {
+    character_store().set_name("last word");
+    go_to_step(S::Home);
+  });
+  ASSERT_FALSE(wizard_shown());
+  ASSERT_EQ(saves(), 2u);
+  EXPECT_EQ(saved_name(1), "last word");
+}
+
+TEST_F(WizardShellTest, ASaveAnsweredAfterLeavingStillWarns) {
+  open();
+  page_.advance(500);
+  dom_.key_down(kNoNode, "Escape");
+  ASSERT_TRUE(page_.reject("Permission denied (os error 13)"));
+  EXPECT_EQ(page_.warnings(),
+            (std::vector<std::string>{"auto-save failed: Permission denied (os error 13)"}));
+}
+
+}  // namespace
+}  // namespace mg::ui

@@ -1,0 +1,26 @@
+#pragma once
+// What a character card's buttons do with the stored character. Each starts one host call and
+// applies its effects when the answer arrives, also after the card is gone.
+
+#include <string>
+
+#include "src/data/loader/game_data_provider.h"
+#include "src/store/library/character_summary.h"
+
+namespace mg::ui {
+
+// Loads the character and opens it in the wizard at its first step.
+void open_character(const Uuid& id);
+
+// Loads the character and sends it with the catalogue to be printed; without a catalogue, or
+// when the load cannot be read, nothing is sent.
+void print_character(const Uuid& id, SharedGameData catalogue);
+
+// Loads the character and sends it with the catalogue for the Foundry export, proposing
+// `default_name`; as above without a catalogue or a readable load.
+void export_character(const Uuid& id, std::string default_name, SharedGameData catalogue);
+
+// Deletes the character and drops its entry from the library store; an error is only logged.
+void delete_character(const Uuid& id);
+
+}  // namespace mg::ui

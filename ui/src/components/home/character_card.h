@@ -1,0 +1,19 @@
+#pragma once
+// One stored character on the library screen: its name, metatype, archetype and last save, and
+// the buttons that open, print, export and delete it. It keeps no state of its own.
+
+#include "framework/vnode.h"
+#include "src/store/library/character_summary.h"
+
+namespace mg::ui {
+
+struct CharacterCardProps {
+  CharacterSummary summary;
+
+  bool operator==(const CharacterCardProps&) const = default;
+};
+
+// Placed with `memo`, so that a card renders again only when its entry changes.
+VNode CharacterCard(const CharacterCardProps& props);
+
+}  // namespace mg::ui

@@ -1,0 +1,104 @@
+#include "src/components/wizard/shell/wizard_frame_view.h"
+
+#include <utility>
+
+#include "framework/context.h"
+#include "src/components/wizard/shell/step_tables.h"
+
+namespace mg::ui {
+namespace {
+
+using GoTo = std::function<void(WizardStep)>;
+
+constexpr WizardStep kSteps[] = {WizardStep::Step1RoleHistory, WizardStep::Step2Priorities,
+                                 WizardStep::Step3Qualities,   WizardStep::Step4Customization,
+                                 WizardStep::Step5Gear,        WizardStep::Step6Finishing};
+
+// One stepper entry, marked by its position against the current step; only other entries move.
+VNode stepper_entry(WizardStep entry, WizardStep current, const GoTo& go_to) {
+  const bool is_current = entry == current;
+  const bool earlier = step_index(entry) < step_index(current);
+  const char* entry_classes =
+      is_current ? "stepper-step active" : (earlier ? "stepper-step completed" : "stepper-step");
+  const char* indicator_classes =
+      is_current ? "step-indicator step-indicator--active"
+                 : (earlier ? "step-indicator step-indicator--done" : "step-indicator");
+  const char* indicator_text = is_current ? ">" : (earlier ? "*" : "");
+  return h("div", {class_name(entry_classes), on_click([entry, is_current, go_to] {
+                     if (!is_current) go_to(entry);
+                   })},
+           {h("span", {class_name(indicator_classes)}, indicator_text),
+            h("span", {class_name("step-label")}, step_label(entry))});
+}
+
+VNode rail(const WizardFrameView& frame) {
+  Children stepper;
+  for (WizardStep step : kSteps) stepper.push_back(stepper_entry(step, frame.current, frame.go_to));
+  return h(
+      "nav", {class_name("wizard-rail")},
+      {h("div", {class_name("rail-title")}, "MARROWGATE"),
+       h("div", {class_name("rail-dossier")}, "Dossier: " + dossier_name(frame.character_name)),
+       h("div", {class_name("stepper")}, std::move(stepper)),
+       h("button", {class_name("btn-secondary rail-library-btn"), on_click([go_to = frame.go_to] {
+                      go_to(WizardStep::Home);
+                    })},
+         "Back to Library")});
+}
+
+VNode footer_back(const WizardFrameView& frame) {
+  const auto previous = prev_step(frame.current);
+  if (!previous) return h("div", {class_name("footer-back")});
+  return h("div", {class_name("footer-back")},
+           {h("button",
+              {class_name("btn-secondary"),
+               on_click([go_to = frame.go_to, to = *previous] { go_to(to); })},
+              "Back")});
+}
+
+VNode footer_next(const WizardFrameView& frame) {
+  const bool advance = can_advance(frame.current, frame.findings);
+  Children children;
+  const Findings blocking = blocking_findings(frame.findings, frame.current);
+  if (!advance && !blocking.empty()) {
+    Children items;
+    for (const ValidationIssue& issue : blocking) {
+      items.push_back(h("li", {class_name("block-issue")}, issue.message));
+    }
+    children.push_back(h("ul", {class_name("block-issues")}, std::move(items)));
+  }
+  if (const auto next = next_step(frame.current)) {
+    children.push_back(h("button",
+                         {class_name("btn-primary"), disabled(!advance),
+                          on_click([go_to = frame.go_to, to = *next, advance] {
+                            if (advance) go_to(to);
+                          })},
+                         "Next"));
+  }
+  return h("div", {class_name("footer-next")}, std::move(children));
+}
+
+}  // namespace
+
+std::string dossier_name(std::string_view character_name) {
+  return character_name.empty() ? "Unnamed" : std::string(character_name);
+}
+
+Findings blocking_findings(const Findings& findings, WizardStep step) {
+  Findings blocking;
+  for (const ValidationIssue& issue : findings) {
+    if (issue.severity == Severity::Block && issue.step == step) blocking.push_back(issue);
+  }
+  return blocking;
+}
+
+VNode wizard_frame_view(WizardFrameView frame) {
+  VNode content = h("div", {class_name("wizard-content")},
+                    {provide(findings_context(), frame.findings, {std::move(frame.page)})});
+  VNode footer =
+      h("footer", {class_name("wizard-footer")}, {footer_back(frame), footer_next(frame)});
+  return h("div", {class_name("wizard-layout")},
+           {rail(frame),
+            h("div", {class_name("wizard-main")}, {std::move(content), std::move(footer)})});
+}
+
+}  // namespace mg::ui

@@ -1,0 +1,32 @@
+#pragma once
+// The wizard's markup for one render: the rail with the dossier line and the stepper, the
+// current step's page with the findings provided around it, and the footer with Back, the
+// step's blocking findings and Next. Every move goes through `go_to`.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "framework/vnode.h"
+#include "src/components/wizard/elements/findings.h"
+#include "src/store/ui/ui_state.h"
+
+namespace mg::ui {
+
+struct WizardFrameView {
+  WizardStep current;
+  std::string_view character_name;  // meta.name
+  const Findings& findings;
+  VNode page;  // the current step's page
+  std::function<void(WizardStep)> go_to;
+};
+
+VNode wizard_frame_view(WizardFrameView frame);
+
+// The rail's name: the character's name as it is, or "Unnamed" when it is empty.
+std::string dossier_name(std::string_view character_name);
+
+// The findings of `step` that block it, in list order.
+Findings blocking_findings(const Findings& findings, WizardStep step);
+
+}  // namespace mg::ui

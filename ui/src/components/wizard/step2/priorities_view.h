@@ -1,0 +1,24 @@
+#pragma once
+// The priorities page as a function of the record's grid and the catalogue's priority table.
+
+#include <functional>
+
+#include "framework/event.h"
+#include "framework/vnode.h"
+#include "src/data/types/priority_table.h"
+#include "src/store/character/character_state.h"
+
+namespace mg::ui {
+
+struct PrioritiesActions {
+  // A click on a selected or free cell: the cell's column and its row's rank.
+  std::function<void(PriorityColumn, PriorityRank)> select_cell;
+  // The change event of the type select.
+  std::function<void(const Event&)> choose_type;
+};
+
+// `table` is null while there is no catalogue.
+VNode priorities_view(const PriorityGrid& grid, const PriorityTableData* table,
+                      const PrioritiesActions& actions);
+
+}  // namespace mg::ui

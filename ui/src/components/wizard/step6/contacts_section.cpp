@@ -1,0 +1,60 @@
+#include "src/components/wizard/step6/contacts_section.h"
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "src/components/wizard/elements/step_elements.h"
+#include "src/components/wizard/step6/finishing_elements.h"
+#include "src/components/wizard/step6/finishing_figures.h"
+#include "src/store/character/character_store.h"
+
+namespace mg::ui {
+namespace {
+
+// Loyalty and connection may exceed Charisma (lowered later, or imported): "+" stays disabled
+// and "-" still lowers them.
+VNode contact_row(std::size_t i, const Contact& contact, std::uint8_t charisma) {
+  CharacterStore& store = character_store();
+  return h(
+      "div", {class_name("contact-row"), key(std::to_string(i))},
+      {
+          row_text_input(
+              "Name", contact.name,
+              [&store, i](std::string text) { store.set_contact_name(i, std::move(text)); }),
+          row_text_input(
+              "Archetype", contact.archetype,
+              [&store, i](std::string text) { store.set_contact_archetype(i, std::move(text)); }),
+          spinner_group(
+              "Loy", contact.loyalty, {contact.loyalty <= 1, contact.loyalty >= charisma},
+              [&store, i] { store.lower_contact_loyalty(i); },
+              [&store, i, charisma] { store.raise_contact_loyalty(i, charisma); }),
+          spinner_group(
+              "Con", contact.connection, {contact.connection <= 1, contact.connection >= charisma},
+              [&store, i] { store.lower_contact_connection(i); },
+              [&store, i, charisma] { store.raise_contact_connection(i, charisma); }),
+          remove_button([&store, i] { store.remove_contact(i); }),
+      });
+}
+
+}  // namespace
+
+VNode contacts_section(const CharacterState& character) {
+  const std::uint8_t charisma = character.attributes.charisma.value();
+  const std::uint8_t total = contact_points_total(charisma);
+  Children rows;
+  rows.reserve(character.contacts.size());
+  for (std::size_t i = 0; i < character.contacts.size(); ++i) {
+    rows.push_back(contact_row(i, character.contacts[i], charisma));
+  }
+  return fragment({
+      section_divider("CONTACTS"),
+      points_budget_bar("Contact points: " + std::to_string(int{total}) + " (Cha " +
+                            std::to_string(int{charisma}) + " × 6)",
+                        contact_points_used(character.contacts), total, "Over contact budget."),
+      fragment(std::move(rows)),
+      add_row_button("+ Add Contact", [] { character_store().add_contact(); }),
+  });
+}
+
+}  // namespace mg::ui

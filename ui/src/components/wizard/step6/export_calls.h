@@ -1,0 +1,23 @@
+#pragma once
+// The two export calls of a character: the printable sheet and the Foundry actor. Each starts
+// the host command and returns at once; the answer (a path, null or an error text) is dropped,
+// as nothing on screen follows an export.
+
+#include <string>
+
+#include "src/data/types/game_data.h"
+#include "src/store/character/character_state.h"
+
+namespace mg::ui {
+
+// The file name the Foundry export proposes: the name exactly as stored, then ".json".
+std::string foundry_file_name(const CharacterState& character);
+
+// print_character_sheet with the record and the whole catalogue.
+void print_character_sheet(const CharacterState& character, const GameData& catalogue);
+
+// export_foundry_json with the record, the whole catalogue and the proposed file name.
+void export_foundry_json(const CharacterState& character, const GameData& catalogue,
+                         std::string default_name);
+
+}  // namespace mg::ui

@@ -1,0 +1,17 @@
+#pragma once
+// The finishing page as a view of the record, the catalogue and the findings. Its controls
+// change the record through the character store's operations.
+
+#include <memory>
+
+#include "framework/vnode.h"
+#include "src/components/wizard/elements/findings.h"
+#include "src/data/types/game_data.h"
+#include "src/store/character/character_state.h"
+
+namespace mg::ui {
+
+VNode finishing_page(std::shared_ptr<const CharacterState> character,
+                     std::shared_ptr<const GameData> catalogue, const Findings& findings);
+
+}  // namespace mg::ui
