@@ -326,7 +326,8 @@ TEST_F(GearPageTest, OverBudgetTheBarAndTheBannerBothWarn) {
   add("Monofilament Whip");  // 8,000: exactly the total
   EXPECT_EQ(*dom_.attribute(one("nuyen-bar"), "class"), "nuyen-bar");
   EXPECT_TRUE(dom_.by_class("advisory-warning").empty());
-  EXPECT_TRUE(dom_.by_class("advisory-banner").empty());
+  EXPECT_EQ(texts("advisory-item"),
+            (std::vector<std::string>{"Monofilament Whip exceeds availability limit (10R/F)."}));
 
   add("Armor Jacket");
   add("Armor Vest");  // 9,500
