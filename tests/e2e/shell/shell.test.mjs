@@ -354,3 +354,42 @@ describe('library screen', () => {
     await page.close();
   });
 });
+
+describe('finishing page', () => {
+  test('a chosen category survives the select\'s input event and reaches the record', async () => {
+    const { page, errors } = await openFixture();
+    await page.evaluate(() => window.fixture.goToStep(6));
+    await page.click('text=+ Add Skill');
+    await page.selectOption('select.gear-select', 'Language');
+    assert.equal(await page.inputValue('select.gear-select'), 'Language');
+    // The record took it: the selected option follows the record after the re-render.
+    assert.equal(await page.evaluate(() => document.querySelector('option[value="Language"]').hasAttribute('selected')), true);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('the exports send the record, the catalogue and the proposed name, and change nothing', async () => {
+    const { page, errors } = await openFixture();
+    await page.evaluate(() => {
+      window.__hostAnswers.export_foundry_json = { reject: 'Permission denied' };
+      window.fixture.goToStep(6);
+    });
+    const before = await page.evaluate(() => document.querySelector('.step-content').outerHTML);
+    await page.click('text=Export PDF');
+    await page.click('text=Export Foundry JSON');
+    const calls = await page.waitForFunction(() => {
+      const exports = window.__hostCalls.filter((c) => c.command !== 'save_character');
+      return exports.length === 2 && exports;
+    });
+    const [sheet, foundry] = (await calls.jsonValue()).map((c) => ({ command: c.command, args: JSON.parse(c.args) }));
+    assert.equal(sheet.command, 'print_character_sheet');
+    assert.deepEqual(Object.keys(sheet.args).sort(), ['character', 'gameData']);
+    assert.equal(foundry.command, 'export_foundry_json');
+    assert.equal(foundry.args.defaultName, '.json');
+    assert.ok(foundry.args.gameData.qualities.qualities.length > 0);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    assert.equal(await page.evaluate(() => document.querySelector('.step-content').outerHTML), before);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
