@@ -114,9 +114,9 @@ TEST_F(Home, ANewCharacterIsSavedWithItsSummaryThenOpenedAtTheFirstStep) {
   dom.click(button("Create"));
 
   ASSERT_EQ(page.host_calls().size(), 2u);
-  const auto& save = last_call();
+  const ScriptedPage::HostCall save = last_call();
   EXPECT_EQ(save.command, "save_character");
-  const CharacterState& sent = *read_character(save.args.at("character"));
+  const CharacterState sent = *read_character(save.args.at("character"));
   EXPECT_EQ(sent.meta.name, "  Kes  ");
   EXPECT_EQ(sent.meta.metatype, MetatypeId::Elf);
   EXPECT_EQ(save.args.at("summary"), nlohmann::json({{"id", format_uuid(sent.id)},
