@@ -307,6 +307,19 @@ TEST_F(CharacterStoreTest, GearOperationsRefuseToLeaveTheWidths) {
   EXPECT_EQ(record().gear[0].quantity, 1u);
 }
 
+TEST_F(CharacterStoreTest, AnImportedLoadoutPastTheWidthCanStillBeMended) {
+  CharacterState imported;
+  imported.gear = {{"deck", "Deck", 2, kI32Max, ""}, {"rig", "Rig", 2, kI32Max, ""}};
+  store.replace_character(imported);
+  store.increase_gear_quantity(0);  // farther out: refused
+  EXPECT_EQ(record().gear, imported.gear);
+  store.remove_gear(1);  // closer, still beyond
+  ASSERT_EQ(record().gear.size(), 1u);
+  store.decrease_gear_quantity(0);  // back within
+  EXPECT_EQ(record().gear[0].quantity, 1u);
+  EXPECT_EQ(record().nuyen.spent, kI32Max);
+}
+
 TEST_F(CharacterStoreTest, ContactsAndTheirRatings) {
   store.add_contact();
   EXPECT_EQ(record().contacts, (std::vector<Contact>{{"", "", 1, 1, ""}}));

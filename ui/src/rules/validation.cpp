@@ -10,8 +10,6 @@
 namespace mg::ui {
 namespace {
 
-constexpr int kAvailabilityLimit = 6;
-
 std::string number(std::int64_t value) { return std::to_string(value); }
 
 }  // namespace

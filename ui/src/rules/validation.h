@@ -17,6 +17,8 @@ enum class Severity { Block, Advisory };
 // The advisory limits of the qualities: the net karma they may bring, and how many.
 inline constexpr std::int64_t kNetKarmaLimit = 20;
 inline constexpr std::size_t kQualityLimit = 6;
+// Gear above this availability draws an advisory.
+inline constexpr int kAvailabilityLimit = 6;
 
 struct ValidationIssue {
   Severity severity = Severity::Advisory;

@@ -36,12 +36,22 @@ void lower_above(std::uint8_t& rating, std::uint8_t floor) {
   if (rating > floor) --rating;
 }
 
-// Applies `change` to a copy of the gear lines and keeps it only when their cost total stays
-// within its width; either way nuyen spent is recomputed from the lines.
+// How far a cost total lies outside its width; 0 within it.
+WideInt overshoot(WideInt cost) {
+  const WideInt distance = cost - clamp_to_width<std::int32_t>(cost);
+  return distance < 0 ? -distance : distance;
+}
+
+// Applies `change` to a copy of the gear lines and keeps it when their cost total stays within
+// its width, or when it brings a total that lies beyond (an imported record) closer to it, so
+// that such a record can still be mended; either way nuyen spent is recomputed from the lines.
 template <class F>
 void change_gear(CharacterState& c, F&& change) {
   std::vector<GearItem> lines = c.gear;
-  if (change(lines) && fits_width<std::int32_t>(exact_gear_cost(lines))) c.gear = std::move(lines);
+  if (change(lines)) {
+    const WideInt after = overshoot(exact_gear_cost(lines));
+    if (after == 0 || after < overshoot(exact_gear_cost(c.gear))) c.gear = std::move(lines);
+  }
   c.nuyen.spent = total_gear_cost(c.gear);
 }
 

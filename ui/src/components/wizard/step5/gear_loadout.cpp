@@ -6,12 +6,10 @@
 #include "src/components/wizard/step5/gear_figures.h"
 #include "src/components/wizard/step5/yen.h"
 #include "src/rules/budget.h"
+#include "src/rules/validation.h"
 
 namespace mg::ui {
 namespace {
-
-// Above this the rule set warns of the item's availability, and the row marks it.
-constexpr int kAvailabilityLimit = 6;
 
 VNode line_name(const GearItem& line, const GearListData& gear) {
   Children parts{text(line.name)};
