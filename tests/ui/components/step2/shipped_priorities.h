@@ -1,20 +1,14 @@
 #pragma once
 // The shipped priority table, read once.
 
-#include <fstream>
-#include <iterator>
-#include <string>
-
-#include "src/data/types/catalogue_reader.h"
+#include "tests/ui/rules/shipped_catalogue.h"
 
 namespace mg::ui::step2_fixture {
 
 inline const PriorityTableData& shipped_priorities() {
   static const PriorityTableData table = [] {
-    std::ifstream in(std::string(MG_DATA_DIR) + "/priorities.json", std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    Result<PriorityTableData> read = read_catalogue<PriorityTableData>(text);
-    return read ? *read : PriorityTableData{};
+    Result<GameData> read = testing_fixture::shipped_catalogue(MG_DATA_DIR);
+    return read ? read->priorities : PriorityTableData{};
   }();
   return table;
 }
