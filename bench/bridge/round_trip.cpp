@@ -40,8 +40,9 @@ int main() {
   NoServices services;
   AppHandle app{services, services, services};
   const std::vector<CommandEntry> table{{"noop", {}, noop}};
-  WorkerPool pool(4);
-  RouterSetup router{table, app, pool, nullptr};
+  WorkerPool pool(4, 8);
+  WorkerPool lane(1, 1);
+  RouterSetup router{table, app, pool, lane, nullptr};
   {
     testing_window::TestWindow window;
     PageBridge bridge(window.view(), {{"mgtest", "app"}, "benchkey", router, services, services});

@@ -53,10 +53,17 @@ class CallArgs {
 
 using CommandFn = Result<Reply> (*)(AppHandle& app, const CallArgs& args);
 
+// Where a command's task runs. The library commands share one ordered lane, so each takes
+// effect whole (character file and index together) and in the order the page sent it; the other
+// commands run on the shared pool, where they may wait for the user in a file dialog without
+// holding up the library.
+enum class Lane { shared, library };
+
 struct CommandEntry {
   std::string_view name;
   std::vector<ArgSpec> args;
   CommandFn run;
+  Lane lane = Lane::shared;
 };
 
 // The eight commands, in the order the router lists them (host/commands/command_table.cpp).

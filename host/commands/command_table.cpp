@@ -5,10 +5,13 @@ namespace mg::host {
 std::span<const CommandEntry> command_table() {
   using enum ArgKind;
   static const std::vector<CommandEntry> table = {
-      {"list_characters", {}, list_characters},
-      {"load_character", {{"id", Text}}, load_character},
-      {"save_character", {{"character", AnyJson}, {"summary", Summary}}, save_character},
-      {"delete_character", {{"id", Text}}, delete_character},
+      {"list_characters", {}, list_characters, Lane::library},
+      {"load_character", {{"id", Text}}, load_character, Lane::library},
+      {"save_character",
+       {{"character", AnyJson}, {"summary", Summary}},
+       save_character,
+       Lane::library},
+      {"delete_character", {{"id", Text}}, delete_character, Lane::library},
       {"import_character_file", {}, import_character_file},
       {"export_character_file",
        {{"character", AnyJson}, {"defaultName", Text}},

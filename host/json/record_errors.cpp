@@ -1,8 +1,19 @@
 #include "host/json/record_errors.h"
 
+#include "host/json/utf8.h"
 #include "host/json/writer.h"
 
 namespace mg::host::json {
+
+std::string echoed(std::string_view text) {
+  std::string out;
+  std::size_t at = 0;
+  for (std::size_t characters = 0; at < text.size() && characters < echo_limit; ++characters) {
+    at += append_mended_sequence(out, text, at);
+  }
+  if (at < text.size()) out.append("\u2026");
+  return out;
+}
 
 std::string describe_found(const nlohmann::json& value) {
   using nlohmann::json;
@@ -18,7 +29,7 @@ std::string describe_found(const nlohmann::json& value) {
     }
     case json::value_t::string: {
       std::string text = "string ";
-      append_string(text, value.get_ref<const std::string&>());
+      append_string(text, echoed(value.get_ref<const std::string&>()));
       return text;
     }
     case json::value_t::array:

@@ -10,8 +10,14 @@
 
 namespace mg::host::json {
 
+// A text shown inside a refusal: broken UTF-8 sequences become U+FFFD, and a text longer than
+// `echo_limit` characters is cut there and ends with an ellipsis, so a refusal stays short
+// whatever the caller sent.
+inline constexpr std::size_t echo_limit = 100;
+std::string echoed(std::string_view text);
+
 // What a value is, for an invalid-type description: null, boolean `true`, integer `5`,
-// floating point `1.5`, string "text", array or object.
+// floating point `1.5`, string "text" (echoed), array or object.
 std::string describe_found(const nlohmann::json& value);
 
 // Expectations shared by record readers.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/json/reader.h"
 #include "host/json/record_errors.h"
 
 namespace mg::host {
@@ -26,6 +27,18 @@ Result<CallArgs::Value> read_value(const ArgSpec& spec, const nlohmann::json& va
 }
 
 }  // namespace
+
+Result<nlohmann::json> read_argument_value(std::string_view text) {
+  json::Lexer lexer(text);
+  Result<json::Token> first = lexer.next();
+  if (!first) return std::move(first).take_error();
+  // Members of the outer object are read as if they stood at the top of their own text.
+  const int outer_depth = first->kind == json::TokenKind::begin_object ? -1 : 0;
+  Result<nlohmann::json> value = json::read_value(lexer, *first, outer_depth);
+  if (!value) return value;
+  if (Status end = lexer.expect_end(); !end) return std::move(end).take_error();
+  return value;
+}
 
 std::string argument_refusal(std::string_view command, std::string_view key,
                              std::string_view reason) {

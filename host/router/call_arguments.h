@@ -20,6 +20,11 @@ using SummaryReader =
 std::string argument_refusal(std::string_view command, std::string_view key,
                              std::string_view reason);
 
+// The argument value of a call, read from its JSON text. The object that carries the named
+// arguments adds no level: each argument may nest as deeply as a stored document, so every
+// document the host hands out is accepted back.
+Result<nlohmann::json> read_argument_value(std::string_view text);
+
 // The values for every spec of `entry`, or the refusal of the first one that is missing or of
 // the wrong kind. `arguments` is the call's whole argument value.
 Result<CallArgs> read_call_arguments(const CommandEntry& entry, const nlohmann::json& arguments,

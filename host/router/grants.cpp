@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "host/json/record_errors.h"
+
 namespace mg::host {
 
 namespace {
@@ -71,9 +73,10 @@ constexpr std::array kGrants{
     Grant{"opener:reveal_item_in_dir", None},
 };
 
+// A value of the call, echoed.
 std::string quoted(std::string_view text) {
   std::string out = "\"";
-  out.append(text).append("\"");
+  out.append(json::echoed(text)).append("\"");
   return out;
 }
 

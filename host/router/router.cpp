@@ -1,8 +1,9 @@
 #include "host/router/router.h"
 
 #include <exception>
+#include <memory>
 
-#include "host/json/reader.h"
+#include "host/json/record_errors.h"
 #include "host/json/writer.h"
 
 namespace mg::host {
@@ -21,13 +22,18 @@ Answer write_reply(const Reply& reply) {
   return {true, json::write_compact(std::get<nlohmann::json>(reply))};
 }
 
-Answer answer_call(const RouterSetup& setup, const CommandEntry& entry, const PageCall& call) {
-  auto arguments = json::read(call.arguments_json);
+Result<CallArgs> read_arguments(const RouterSetup& setup, const CommandEntry& entry,
+                               const PageCall& call) {
+  if (entry.args.empty()) return CallArgs(std::vector<CallArgs::Value>{});
+  auto arguments = read_argument_value(call.arguments_json);
   if (!arguments) {
-    return {false, "cannot read the arguments of command \"" + std::string(entry.name) +
-                       "\": " + arguments.error()};
+    return Error{arguments_refusal(entry.name, arguments.error())};
   }
-  auto values = read_call_arguments(entry, *arguments, setup.read_summary);
+  return read_call_arguments(entry, *arguments, setup.read_summary);
+}
+
+Answer answer_call(const RouterSetup& setup, const CommandEntry& entry, const PageCall& call) {
+  auto values = read_arguments(setup, entry, call);
   if (!values) return {false, values.error()};
   auto reply = entry.run(setup.app, *values);
   if (!reply) return {false, reply.error()};
@@ -38,16 +44,28 @@ Answer answer_call(const RouterSetup& setup, const CommandEntry& entry, const Pa
 
 std::string command_not_found(std::string_view command) {
   std::string text = "command \"";
-  text.append(command).append("\" not found");
+  text.append(json::echoed(command)).append("\" not found");
+  return text;
+}
+
+std::string arguments_refusal(std::string_view command, std::string_view reason) {
+  std::string text = "cannot read the arguments of command \"";
+  text.append(json::echoed(command)).append("\": ").append(reason);
   return text;
 }
 
 bool command_router(const RouterSetup& setup, PageCall& call) {
   const CommandEntry* entry = find_command(setup.table, call.command);
   if (entry == nullptr) return false;
-  setup.pool.submit([&setup, entry, call = std::move(call)]() mutable {
-    run_command(setup, *entry, std::move(call));
-  });
+  // Shared so that the call can still be answered when the pool has to turn its task away.
+  auto owned = std::make_shared<PageCall>(std::move(call));
+  WorkerPool& lane = entry->lane == Lane::library ? setup.library_lane : setup.pool;
+  const Status started =
+      lane.submit([&setup, entry, owned] { run_command(setup, *entry, std::move(*owned)); });
+  if (!started) {
+    owned->respond({false, "command \"" + std::string(entry->name) +
+                               "\" could not be started: " + started.error()});
+  }
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The command router: takes a page call by name, starts it as a detached task on the worker pool
-// and answers the page from that task. It holds no state of its own.
+// The command router: takes a page call by name, starts it as a detached task on the command's
+// lane (the ordered library lane or the shared pool) and answers the page from that task. It
+// holds no state of its own.
 
 #include <functional>
 #include <span>
@@ -33,19 +34,24 @@ struct PageCall {
 struct RouterSetup {
   std::span<const CommandEntry> table;
   AppHandle& app;
-  WorkerPool& pool;
+  WorkerPool& pool;          // the commands of the shared lane
+  WorkerPool& library_lane;  // the library commands, one at a time in the order sent
   SummaryReader read_summary;
 };
 
-// The text that rejects a call whose name is none of the table's.
+// The text that rejects a call whose name is none of the table's; the name is echoed.
 std::string command_not_found(std::string_view command);
 
-// True when the name is one of the table's (compared byte for byte) and its task has started;
-// false otherwise, and then nothing ran and `call.respond` was not used.
+// The text that rejects a call whose argument text cannot be read, with the reason.
+std::string arguments_refusal(std::string_view command, std::string_view reason);
+
+// True when the name is one of the table's (compared byte for byte, whole): the call is then
+// answered exactly once, by its task or, when no thread can be had for it, at once with the
+// reason. False otherwise, and then nothing ran and `call.respond` was not used.
 bool command_router(const RouterSetup& setup, PageCall& call);
 
-// Runs one call to its answer on the calling thread: reads the arguments, runs the command and
-// answers. The router runs this as the task.
+// Runs one call to its answer on the calling thread: reads the arguments (a command without
+// arguments ignores the argument text unread), runs the command and answers. The router runs this as the task.
 void run_command(const RouterSetup& setup, const CommandEntry& entry, PageCall call);
 
 }  // namespace mg::host

@@ -1,12 +1,17 @@
 #include "host/router/worker_pool.h"
 
 #include <algorithm>
+#include <system_error>
 #include <thread>
 
 namespace mg::host {
 
-WorkerPool::WorkerPool(std::size_t core_threads, std::chrono::milliseconds spare_idle_time)
-    : core_threads_(std::max<std::size_t>(core_threads, 1)), spare_idle_time_(spare_idle_time) {}
+WorkerPool::WorkerPool(std::size_t core_threads, std::size_t max_threads,
+                       std::chrono::milliseconds spare_idle_time, ThreadStarter start_thread)
+    : core_threads_(std::max<std::size_t>(core_threads, 1)),
+      max_threads_(std::max(max_threads, core_threads_)),
+      spare_idle_time_(spare_idle_time),
+      start_thread_(std::move(start_thread)) {}
 
 WorkerPool::~WorkerPool() {
   std::unique_lock lock(mutex_);
@@ -15,18 +20,34 @@ WorkerPool::~WorkerPool() {
   all_ended_.wait(lock, [this] { return threads_ == 0; });
 }
 
-void WorkerPool::submit(Task task) {
-  std::lock_guard lock(mutex_);
-  queue_.push_back(std::move(task));
-  if (queue_.size() <= idle_) {
-    work_ready_.notify_one();
-    return;
+Status WorkerPool::start_detached_thread(std::function<void()> body) {
+  try {
+    std::thread(std::move(body)).detach();
+  } catch (const std::system_error& error) {
+    return Error{error.what()};
   }
-  // Every thread is busy (or already claimed by an earlier task): grow. The first threads are
-  // the core set and stay; later ones are spares that end when idle.
-  const bool core = threads_ < core_threads_;
-  ++threads_;
-  std::thread([this, core] { work(core); }).detach();
+  return {};
+}
+
+Status WorkerPool::submit(Task task) {
+  std::lock_guard lock(mutex_);
+  if (queue_.size() < idle_) {
+    queue_.push_back(std::move(task));
+    work_ready_.notify_one();
+    return {};
+  }
+  if (threads_ < max_threads_) {
+    // The first threads are the core set and stay; later ones are spares that end when idle.
+    const bool core = threads_ < core_threads_;
+    if (Status started = start_thread_([this, core] { work(core); }); started) {
+      ++threads_;
+    } else if (threads_ == 0) {
+      return started;
+    }
+  }
+  queue_.push_back(std::move(task));
+  work_ready_.notify_one();
+  return {};
 }
 
 std::size_t WorkerPool::thread_count() const {
@@ -62,9 +83,15 @@ void WorkerPool::work(bool core) {
 }
 
 WorkerPool& command_pool() {
-  // Never destroyed: the process ends inside the event loop while tasks may still run.
-  static WorkerPool* pool = new WorkerPool(std::max(4u, std::thread::hardware_concurrency()));
+  // Never destroyed: the process ends inside the event loop while tasks may still run. Dialog
+  // commands wait for the user on these threads; the bound keeps a burst of calls queued.
+  static WorkerPool* pool = new WorkerPool(4, std::max(8u, 2 * std::thread::hardware_concurrency()));
   return *pool;
+}
+
+WorkerPool& library_lane() {
+  static WorkerPool* lane = new WorkerPool(1, 1);
+  return *lane;
 }
 
 }  // namespace mg::host

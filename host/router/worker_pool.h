@@ -1,7 +1,9 @@
 #pragma once
-// The pool that runs command tasks. It is elastic: a task that finds no idle thread gets a new
-// one, so tasks blocked for minutes in a native dialog never hold up a save. Threads beyond the
-// core set end after a while without work.
+// The pool that runs command tasks: a bounded set of threads over one queue. Threads start on
+// demand up to the bound; those beyond the core set end after a while without work. A burst of
+// calls therefore queues instead of asking the system for a thread per call, and a thread the
+// system refuses leaves the task queued for the threads that exist. Tasks start in the order
+// they were submitted, so a pool of one thread is an ordered lane.
 
 #include <chrono>
 #include <condition_variable>
@@ -10,29 +12,39 @@
 #include <functional>
 #include <mutex>
 
+#include "common/result.h"
+
 namespace mg::host {
 
 class WorkerPool {
  public:
   using Task = std::function<void()>;
+  // Starts `body` on a new detached thread; fails with the system's reason.
+  using ThreadStarter = std::function<Status(std::function<void()> body)>;
 
-  explicit WorkerPool(std::size_t core_threads,
-                      std::chrono::milliseconds spare_idle_time = std::chrono::seconds(30));
+  WorkerPool(std::size_t core_threads, std::size_t max_threads,
+             std::chrono::milliseconds spare_idle_time = std::chrono::seconds(30),
+             ThreadStarter start_thread = start_detached_thread);
   // Runs every task already submitted, then waits for the threads to end.
   ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
-  // Starts the task on an idle thread or on a new one; never waits for it.
-  void submit(Task task);
+  // Queues the task; never waits for it. Fails only when the pool has no thread and the system
+  // refuses to start one: the task is then dropped unrun and the caller answers for it.
+  Status submit(Task task);
 
   std::size_t thread_count() const;
+
+  static Status start_detached_thread(std::function<void()> body);
 
  private:
   void work(bool core);
 
   const std::size_t core_threads_;
+  const std::size_t max_threads_;
   const std::chrono::milliseconds spare_idle_time_;
+  const ThreadStarter start_thread_;
   mutable std::mutex mutex_;
   std::condition_variable work_ready_;
   std::condition_variable all_ended_;
@@ -42,7 +54,10 @@ class WorkerPool {
   bool stopping_ = false;
 };
 
-// The pool of the running program, made on first use and kept until the process ends.
+// The pools of the running program, made on first use and kept until the process ends: one for
+// commands that may wait for the user in a dialog, and the one-thread lane of the library
+// commands, which therefore take effect one whole command after the other, in the order sent.
 WorkerPool& command_pool();
+WorkerPool& library_lane();
 
 }  // namespace mg::host

@@ -26,14 +26,14 @@ inline Result<Reply> record_run(AppHandle&, const CallArgs&) {
   return Reply{nlohmann::json(nullptr)};
 }
 
-// The names and argument specs of the eight commands.
+// The names, argument specs and lanes of the eight commands.
 inline std::vector<CommandEntry> recording_table() {
   using enum ArgKind;
   return {
-      {"list_characters", {}, record_run},
-      {"load_character", {{"id", Text}}, record_run},
-      {"save_character", {{"character", AnyJson}, {"summary", Summary}}, record_run},
-      {"delete_character", {{"id", Text}}, record_run},
+      {"list_characters", {}, record_run, Lane::library},
+      {"load_character", {{"id", Text}}, record_run, Lane::library},
+      {"save_character", {{"character", AnyJson}, {"summary", Summary}}, record_run, Lane::library},
+      {"delete_character", {{"id", Text}}, record_run, Lane::library},
       {"import_character_file", {}, record_run},
       {"export_character_file", {{"character", AnyJson}, {"defaultName", Text}}, record_run},
       {"export_foundry_json",
@@ -60,7 +60,7 @@ struct NoServices : PathService, DialogService, OpenerService {
 class Harness {
  public:
   explicit Harness(std::vector<CommandEntry> table = recording_table())
-      : table_(std::move(table)), setup_{table_, app_, pool_, read_summary_argument} {}
+      : table_(std::move(table)), setup_{table_, app_, pool_, lane_, read_summary_argument} {}
 
   // Routes one call; the answer when the name was found, nothing when it was not.
   std::optional<Answer> call(std::string command, std::string arguments_json) {
@@ -82,7 +82,9 @@ class Harness {
   AppHandle app_{services_, services_, services_};
   std::vector<CommandEntry> table_;
   RouterSetup setup_;
-  WorkerPool pool_{4};  // ends first: its tasks use everything above
+  // The pools end first: their tasks use everything above.
+  WorkerPool pool_{4, 64};
+  WorkerPool lane_{1, 1};
 };
 
 }  // namespace testing_router

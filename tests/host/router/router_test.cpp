@@ -31,6 +31,10 @@ TEST(CommandRouter, MatchesNamesByteForByte) {
     const auto answer = harness.call(c.name, "null");
     EXPECT_EQ(answer.has_value(), c.found) << '"' << c.name << '"';
   }
+  using namespace std::string_literals;
+  for (const std::string& name : {"list_characters\0junk"s, "list_characters\0"s, "\0"s}) {
+    EXPECT_FALSE(harness.call(name, "null").has_value()) << name.size() << " bytes";
+  }
 }
 
 TEST(CommandTable, EveryEntryHasItsNameAndArgumentsInOrder) {
@@ -46,6 +50,7 @@ TEST(CommandTable, EveryEntryHasItsNameAndArgumentsInOrder) {
       EXPECT_EQ(entry.args[i].key, spec->args[i].key) << entry.name;
       EXPECT_EQ(entry.args[i].kind, spec->args[i].kind) << entry.name << ' ' << entry.args[i].key;
     }
+    EXPECT_EQ(entry.lane, spec->lane) << entry.name;
     EXPECT_NE(entry.run, nullptr) << entry.name;
   }
   EXPECT_EQ(names, (std::vector<std::string_view>{
@@ -54,8 +59,85 @@ TEST(CommandTable, EveryEntryHasItsNameAndArgumentsInOrder) {
                        "print_character_sheet"}));
 }
 
-TEST(CommandRouter, NotFoundTextNamesTheCommand) {
-  EXPECT_EQ(command_not_found("List_characters"), "command \"List_characters\" not found");
+TEST(CommandRouter, NotFoundTextEchoesTheNameMendedAndCut) {
+  const std::string hundred(100, 'x');
+  struct Case {
+    std::string name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"List_characters", "command \"List_characters\" not found"},
+      {"list\xFF\xFEjunk", "command \"list\uFFFD\uFFFDjunk\" not found"},
+      {"a\xED\xA0\x80" "b", "command \"a\uFFFD\uFFFD\uFFFDb\" not found"},
+      {hundred, "command \"" + hundred + "\" not found"},
+      {hundred + "y", "command \"" + hundred + "\u2026\" not found"},
+      {std::string(50'000'000, 'x'), "command \"" + hundred + "\u2026\" not found"},
+      // Characters, not bytes, are counted; a cut never splits one.
+      {[] {
+         std::string name;
+         for (int i = 0; i < 101; ++i) name += "\u00e9";
+         return name;
+       }(),
+       [] {
+         std::string text = "command \"";
+         for (int i = 0; i < 100; ++i) text += "\u00e9";
+         return text + "\u2026\" not found";
+       }()},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(command_not_found(c.name), c.text) << c.name.substr(0, 20);
+  }
+}
+
+TEST(CommandRouter, ARefusalEchoesALongValueCut) {
+  Harness harness;
+  const std::string huge(50'000'000, 's');
+  const auto answer =
+      harness.call("save_character", R"({"character":{},"summary":")" + huge + "\"}");
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_FALSE(answer->ok);
+  EXPECT_EQ(answer->text,
+            "cannot read argument \"summary\" of command \"save_character\": invalid type: "
+            "string \"" + std::string(100, 's') + "\u2026\", expected struct CharacterSummary");
+}
+
+// Arrays nested `levels` deep around a number.
+std::string nested(int levels) { return std::string(levels, '[') + "1" + std::string(levels, ']'); }
+
+TEST(CommandRouter, ArgumentDepthCountsFromTheArgumentsOwnValue) {
+  const std::string summary =
+      R"({"id":"a","name":"","metatype":"","archetype":"","last_modified":"","file_path":""})";
+  struct Case {
+    const char* command;
+    std::string arguments;
+    bool ok;
+  };
+  const Case cases[] = {
+      // A document of 127 levels, as a file may hold and the host hands out, is taken back.
+      {"save_character", R"({"character":)" + nested(127) + R"(,"summary":)" + summary + "}", true},
+      {"save_character", R"({"character":)" + nested(128) + R"(,"summary":)" + summary + "}",
+       false},
+      {"print_character_sheet", R"({"character":1,"gameData":)" + nested(127) + "}", true},
+      // A member no command reads is held to the same limit.
+      {"load_character", R"({"id":"a","extra":)" + nested(127) + "}", true},
+      {"load_character", R"({"id":"a","extra":)" + nested(128) + "}", false},
+      // A value that is not an object carries no arguments and gets no extra level.
+      {"load_character", nested(128), false},
+      // Commands without arguments leave the text unread, however deep or broken it is.
+      {"list_characters", nested(1'000'000), true},
+      {"import_character_file", std::string(1'000'000, '{'), true},
+  };
+  Harness harness;
+  for (const Case& c : cases) {
+    const auto answer = harness.call(c.command, c.arguments);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->ok, c.ok) << c.command << ' ' << c.arguments.substr(0, 40) << ": "
+                                << answer->text.substr(0, 200);
+    if (!c.ok) {
+      EXPECT_NE(answer->text.find("recursion limit exceeded"), std::string::npos)
+          << c.command << ": " << answer->text.substr(0, 200);
+    }
+  }
 }
 
 TEST(CommandRouter, AnUnknownNameStartsNothingAndKeepsTheResponder) {
@@ -220,10 +302,10 @@ TEST(CommandRouter, AnswersCompactJsonOrTheErrorText) {
 
 TEST(CommandRouter, UnreadableArgumentTextIsRefused) {
   Harness harness;
-  const auto answer = harness.call("list_characters", "{nope");
+  const auto answer = harness.call("load_character", "{nope");
   ASSERT_TRUE(answer.has_value());
   EXPECT_FALSE(answer->ok);
-  EXPECT_EQ(answer->text.rfind("cannot read the arguments of command \"list_characters\": ", 0), 0u)
+  EXPECT_EQ(answer->text.rfind("cannot read the arguments of command \"load_character\": ", 0), 0u)
       << answer->text;
 }
 

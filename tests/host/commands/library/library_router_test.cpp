@@ -23,8 +23,8 @@ class LibraryThroughRouter : public LibraryTest {
     return answer;
   }
 
-  WorkerPool pool{1};
-  RouterSetup setup{command_table(), app.handle, pool, read_summary_argument};
+  WorkerPool pool{1, 1};
+  RouterSetup setup{command_table(), app.handle, pool, pool, read_summary_argument};
 };
 
 constexpr const char* kSummary =
