@@ -12,19 +12,6 @@ namespace mg::host {
 
 namespace {
 
-// The text of a string member of the posted message, or nothing.
-std::optional<std::string> string_property(JSCValue* message, const char* name) {
-  JSCValue* value = jsc_value_object_get_property(message, name);
-  std::optional<std::string> text;
-  if (value != nullptr && jsc_value_is_string(value)) {
-    char* chars = jsc_value_to_string(value);
-    text = chars;
-    g_free(chars);
-  }
-  if (value != nullptr) g_object_unref(value);
-  return text;
-}
-
 struct PendingAnswer {
   WebKitScriptMessageReply* reply;
   JSCContext* context;
@@ -35,7 +22,10 @@ gboolean deliver_answer(gpointer data) {
   auto* pending = static_cast<PendingAnswer*>(data);
   // The page's script reads "1" and JSON text as a result, "0" and text as an error.
   const std::string envelope = (pending->answer.ok ? "1" : "0") + pending->answer.text;
-  JSCValue* value = jsc_value_new_string(pending->context, envelope.c_str());
+  // Whole: an echoed NUL must not end the text.
+  GBytes* bytes = g_bytes_new_static(envelope.data(), envelope.size());
+  JSCValue* value = jsc_value_new_string_from_bytes(pending->context, bytes);
+  g_bytes_unref(bytes);
   webkit_script_message_reply_return_value(pending->reply, value);
   g_object_unref(value);
   g_object_unref(pending->context);
@@ -85,9 +75,11 @@ PageBridge::PageBridge(WebKitWebView* view, BridgeSetup setup)
                                                                          nullptr);
   handler_id_ = g_signal_connect(manager_, ("script-message-with-reply-received::" + name).c_str(),
                                  G_CALLBACK(on_message), this);
+  load_handler_id_ = g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
 }
 
 PageBridge::~PageBridge() {
+  g_signal_handler_disconnect(view_, load_handler_id_);
   g_signal_handler_disconnect(manager_, handler_id_);
   webkit_user_content_manager_unregister_script_message_handler(manager_,
                                                                 std::string(kHostApiName).c_str());
@@ -102,32 +94,58 @@ gboolean PageBridge::on_message(WebKitUserContentManager*, JSCValue* message,
   return TRUE;
 }
 
-void PageBridge::drop(WebKitScriptMessageReply* reply, const char* why) {
+void PageBridge::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+  if (event != WEBKIT_LOAD_COMMITTED) return;
+  auto* bridge = static_cast<PageBridge*>(self);
+  // The page whose calls were kept is gone: nothing waits for them any more.
+  for (WebKitScriptMessageReply* reply : bridge->dropped_) webkit_script_message_reply_unref(reply);
+  bridge->dropped_.clear();
+  bridge->reported_ = false;
+}
+
+void PageBridge::report_once(const char* why) {
+  if (reported_) return;
+  reported_ = true;
   std::cerr << "page call dropped: " << why << '\n';
+}
+
+void PageBridge::drop(WebKitScriptMessageReply* reply, const char* why) {
+  report_once(why);
   dropped_.push_back(webkit_script_message_reply_ref(reply));
+}
+
+void PageBridge::refuse(WebKitScriptMessageReply* reply, const char* why) {
+  report_once(why);
+  webkit_script_message_reply_return_error_message(reply, why);
 }
 
 void PageBridge::take_call(JSCValue* message, WebKitScriptMessageReply* reply) {
   if (!is_app_page(webkit_web_view_get_uri(view_), setup_.origin)) {
-    return drop(reply, "the page is not of the application's origin");
+    return refuse(reply, "the page is not of the application's origin");
   }
-  const auto command =
-      jsc_value_is_object(message) ? string_property(message, "cmd") : std::nullopt;
-  const auto key = command ? string_property(message, "key") : std::nullopt;
-  const auto arguments = key ? string_property(message, "args") : std::nullopt;
+  const auto command = jsc_value_is_object(message) ? strings_.read(message, "cmd") : std::nullopt;
+  const auto key = command ? strings_.read(message, "key") : std::nullopt;
+  const auto arguments = key ? strings_.read(message, "args") : std::nullopt;
   if (!arguments) return drop(reply, "the message is not a call");
-  if (!invocation_keys_match(*key, setup_.invocation_key)) {
+  if (!key->well_formed || !invocation_keys_match(key->text, setup_.invocation_key)) {
     return drop(reply, "the invocation key does not match");
   }
 
   Responder respond = responder_for(reply, jsc_value_get_context(message));
-  if (is_service_call(*command)) {
-    auto parsed = json::read(*arguments);
-    if (!parsed) return respond({false, parsed.error()});
-    return run_service_call(*command, *parsed, std::move(respond));
+  // No command name holds an unpaired surrogate; the refusal shows the name mended.
+  if (!command->well_formed) return respond({false, command_not_found(command->text)});
+  if (!arguments->well_formed) {
+    return respond({false, arguments_refusal(command->text, "unpaired surrogate in the text")});
   }
-  PageCall call{*command, *arguments, std::move(respond)};
-  if (!command_router(setup_.router, call)) call.respond({false, command_not_found(*command)});
+  if (is_service_call(command->text)) {
+    auto parsed = json::read(arguments->text);
+    if (!parsed) return respond({false, parsed.error()});
+    return run_service_call(command->text, *parsed, std::move(respond));
+  }
+  PageCall call{command->text, arguments->text, std::move(respond)};
+  if (!command_router(setup_.router, call)) {
+    call.respond({false, command_not_found(call.command)});
+  }
 }
 
 void PageBridge::run_service_call(const std::string& command, const nlohmann::json& arguments,

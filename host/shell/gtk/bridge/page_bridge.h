@@ -16,6 +16,7 @@
 #include "host/services.h"
 #include "host/shell/gtk/bridge/call_guard.h"
 #include "host/shell/gtk/bridge/page_dialogs.h"
+#include "host/shell/gtk/bridge/page_strings.h"
 
 namespace mg::host {
 
@@ -38,17 +39,26 @@ class PageBridge {
  private:
   static gboolean on_message(WebKitUserContentManager* manager, JSCValue* message,
                              WebKitScriptMessageReply* reply, gpointer self);
+  static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
   void take_call(JSCValue* message, WebKitScriptMessageReply* reply);
   void run_service_call(const std::string& command, const nlohmann::json& arguments,
                         Responder respond);
-  // Keeps a call that is never answered, so the page's promise stays pending.
+  // Keeps a call of the application's page that is never answered, so its promise stays
+  // pending; the call is let go when the next page loads.
   void drop(WebKitScriptMessageReply* reply, const char* why);
+  // Rejects a call of another origin with the reason at once, keeping nothing of it.
+  void refuse(WebKitScriptMessageReply* reply, const char* why);
+  // One line on the standard error stream for the first dropped or refused call of a page.
+  void report_once(const char* why);
 
   WebKitWebView* view_;
   WebKitUserContentManager* manager_;
   BridgeSetup setup_;
+  PageStrings strings_;
   gulong handler_id_ = 0;
+  gulong load_handler_id_ = 0;
   std::vector<WebKitScriptMessageReply*> dropped_;
+  bool reported_ = false;
 };
 
 }  // namespace mg::host

@@ -72,8 +72,9 @@ struct FakeServices : PathService, DialogService, OpenerService, PageDialogs {
 struct Host {
   FakeServices services;
   AppHandle app{services, services, services};
-  WorkerPool pool{2};
-  RouterSetup router{kTable, app, pool, nullptr};
+  WorkerPool pool{2, 4};
+  WorkerPool lane{1, 1};
+  RouterSetup router{kTable, app, pool, lane, nullptr};
   TestWindow window;
   PageBridge bridge{window.view(), {kOrigin, kKey, router, services, services}};
 };
@@ -103,15 +104,17 @@ class PageBridgeTest : public ::testing::Test {
   TestWindow& window = host->window;
 };
 
-// Sends a message straight to the handler and tells whether it was answered within a while.
-std::string post_directly(const std::string& key) {
+// Sends `times` messages straight to the handler and tells how the last one settled within a
+// while: "resolved", "rejected: <reason>" or "pending".
+std::string post_directly(const std::string& key, int times = 1) {
   return R"(
-    const answer = window.webkit.messageHandlers.marrowgate
+    const post = () => window.webkit.messageHandlers.marrowgate
         .postMessage({cmd: "count", key: ")" +
          key + R"(", args: "{}"})
-        .then(() => "answered", () => "answered");
+        .then(() => "resolved", (reason) => "rejected: " + reason);
+    for (let i = 1; i < )" + std::to_string(times) + R"(; i++) post();
     const later = new Promise((resolve) => setTimeout(() => resolve("pending"), 400));
-    return await Promise.race([answer, later]);)";
+    return await Promise.race([post(), later]);)";
 }
 
 TEST_F(PageBridgeTest, ACallResolvesWithTheResult) {
@@ -147,6 +150,38 @@ TEST_F(PageBridgeTest, FailuresRejectWithAPlainString) {
   }
 }
 
+TEST_F(PageBridgeTest, NamesAreTakenWholeAndBrokenTextIsRefusedMended) {
+  struct Case {
+    const char* call;  // the arguments of postMessage
+    const char* settled;  // the content of a script template literal
+  };
+  const Case cases[] = {
+      {R"({cmd: "count\u0000junk", key: KEY, args: "{}"})",
+       R"(rejected: command "count\u0000junk" not found)"},
+      {R"({cmd: "count\u0000", key: KEY, args: "{}"})", R"(rejected: command "count\u0000" not found)"},
+      {R"({cmd: "count\ud800", key: KEY, args: "{}"})", R"(rejected: command "count\ufffd" not found)"},
+      {R"({cmd: "\udc00count", key: KEY, args: "{}"})", R"(rejected: command "\ufffdcount" not found)"},
+      {R"({cmd: "fs:read_file\ud800", key: KEY, args: "{}"})",
+       R"(rejected: command "fs:read_file\ufffd" not found)"},
+      {R"({cmd: "echo", key: KEY, args: '{"value":1}\ud800'})",
+       R"(rejected: cannot read the arguments of command "echo": unpaired surrogate in the text)"},
+      {R"({cmd: "echo", key: KEY, args: '{"value":"\\u0000"}\u0000'})",
+       R"(rejected: cannot read the arguments of command "echo": trailing characters at line 1 column 19)"},
+      {R"({cmd: "echo", key: KEY, args: '{"value":"\ud83d\ude00"}'})", R"(resolved: \ud83d\ude00)"},
+  };
+  for (const Case& c : cases) {
+    // Compared in the page, so that a NUL or a U+FFFD is compared as the page sees it.
+    EXPECT_EQ(window.run_script(std::string("const KEY = \"") + kKey + R"(";
+      const answer = await window.webkit.messageHandlers.marrowgate.postMessage()" + c.call + R"();
+      const settled = answer[0] === "1" ? "resolved: " + JSON.parse(answer.slice(1))
+                                        : "rejected: " + answer.slice(1);
+      return settled === `)" + c.settled + R"(` ? "as expected" : JSON.stringify(settled);)"),
+              "as expected")
+        << c.call;
+  }
+  EXPECT_EQ(counted_runs, 0);
+}
+
 TEST_F(PageBridgeTest, TheHostApiObjectIsFrozen) {
   EXPECT_EQ(window.run_script(R"(
     const api = window.marrowgate;
@@ -172,15 +207,31 @@ TEST_F(PageBridgeTest, AWrongKeyIsDroppedWithOneLineThatKeepsTheKeySecret) {
   EXPECT_EQ(logged, "page call dropped: the invocation key does not match\n");
   EXPECT_EQ(logged.find(kKey), std::string::npos);
   EXPECT_EQ(counted_runs, 0);
-  EXPECT_EQ(window.run_script(post_directly(kKey)), "answered");
+  EXPECT_EQ(window.run_script(post_directly(kKey)), "resolved");
   EXPECT_EQ(counted_runs, 1);
 }
 
-TEST_F(PageBridgeTest, APageOfAnotherOriginGetsNoHostApiAndNoAnswer) {
+TEST_F(PageBridgeTest, DroppedCallsWriteOneLinePerPageLoad) {
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(window.run_script(post_directly("guessed", 300)), "pending");
+  window.load("mgtest://app/second.html");
+  EXPECT_EQ(window.run_script(post_directly("guessed", 300)), "pending");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "page call dropped: the invocation key does not match\n"
+            "page call dropped: the invocation key does not match\n");
+  EXPECT_EQ(counted_runs, 0);
+}
+
+TEST_F(PageBridgeTest, APageOfAnotherOriginGetsNoHostApiAndIsRefusedAtOnce) {
   window.load("mgtest://other/index.html");
   EXPECT_EQ(window.run_script("return typeof window.marrowgate;"), "undefined");
-  // Even with the right key, which such a page cannot know, nothing runs.
-  EXPECT_EQ(window.run_script(post_directly(kKey)), "pending");
+  // Even with the right key, which such a page cannot know, nothing runs; every call is let go
+  // at once, and the page load writes one line however many calls come.
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(window.run_script(post_directly(kKey, 2000)),
+            "rejected: Error: the page is not of the application's origin");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "page call dropped: the page is not of the application's origin\n");
   EXPECT_EQ(counted_runs, 0);
   EXPECT_EQ(window.run_script(R"(
     const script = document.createElement("script");
