@@ -8,14 +8,7 @@ namespace mg::host {
 
 LibraryIndex::LibraryIndex(LibraryList list) {
   entries_.reserve(list.size());
-  for (CharacterSummary& summary : list) entries_.push_back(written(std::move(summary)));
-}
-
-LibraryIndex::Entry LibraryIndex::written(CharacterSummary summary) {
-  Entry entry{std::move(summary), {}, {}};
-  write_summary(entry.summary, entry.pretty, json::Layout::pretty, 1);
-  write_summary(entry.summary, entry.compact, json::Layout::compact, 1);
-  return entry;
+  for (CharacterSummary& summary : list) entries_.push_back(Entry{std::move(summary), {}, {}});
 }
 
 LibraryList LibraryIndex::entries() const {
@@ -29,9 +22,9 @@ void LibraryIndex::put(CharacterSummary summary) {
   const auto same_id = std::find_if(entries_.begin(), entries_.end(),
                                     [&](const Entry& e) { return e.summary.id == summary.id; });
   if (same_id != entries_.end()) {
-    *same_id = written(std::move(summary));
+    *same_id = Entry{std::move(summary), {}, {}};
   } else {
-    entries_.push_back(written(std::move(summary)));
+    entries_.push_back(Entry{std::move(summary), {}, {}});
   }
 }
 
@@ -39,17 +32,19 @@ void LibraryIndex::remove(std::string_view id) {
   std::erase_if(entries_, [&](const Entry& e) { return e.summary.id == id; });
 }
 
-std::string LibraryIndex::text(json::Layout layout) const {
-  const auto entry_text = [layout](const Entry& e) -> const std::string& {
-    return layout == json::Layout::pretty ? e.pretty : e.compact;
+std::string LibraryIndex::text(json::Layout layout) {
+  const auto entry_text = [layout](Entry& e) -> const std::string& {
+    std::string& text = layout == json::Layout::pretty ? e.pretty : e.compact;
+    if (text.empty()) write_summary(e.summary, text, layout, 1);
+    return text;
   };
   // The frame adds at most a separator, a line break and an indent of two per entry.
   std::size_t size = 4;
-  for (const Entry& entry : entries_) size += entry_text(entry).size() + 4;
+  for (Entry& entry : entries_) size += entry_text(entry).size() + 4;
   std::string out;
   out.reserve(size);
   json::ContainerWriter array(out, json::ContainerWriter::Kind::array, layout, 0);
-  for (const Entry& entry : entries_) {
+  for (Entry& entry : entries_) {
     array.element();
     out += entry_text(entry);
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The library index held in memory: its entries in stored order, each kept with its text in the
-// file's layout and in the listing's, so a change rewrites `library.json` and a listing answers
-// by joining texts already written instead of writing every entry again.
+// file's layout and in the listing's (each written when first needed), so a change rewrites
+// `library.json` and a listing answers by joining texts already written instead of writing every
+// entry again.
 
 #include <string>
 #include <string_view>
@@ -26,15 +27,14 @@ class LibraryIndex {
 
   // The same bytes as write_summary_list of the entries in that layout: pretty is the whole
   // content of `library.json`, compact the listing's answer.
-  std::string text(json::Layout layout) const;
+  std::string text(json::Layout layout);
 
  private:
   struct Entry {
     CharacterSummary summary;
-    std::string pretty;   // at level 1 of the file
-    std::string compact;
+    std::string pretty;   // at level 1 of the file; empty until needed
+    std::string compact;  // empty until needed
   };
-  static Entry written(CharacterSummary summary);
 
   std::vector<Entry> entries_;
 };
