@@ -1,16 +1,20 @@
-// What a save costs with 10, 1,000 and 10,000 characters in the library, against a bare
-// crash-safe write (write, fsync, rename) of the same character file timed in the same
-// iterations; and a listing of 10,000 entries. The library lives in a scratch folder under
-// TMPDIR, on the disk the user's data folder would be on.
+// What a save costs with 10, 1,000 and 10,000 characters in the library, and a listing with
+// 1,000 and 10,000, each against a reference timed in the same iterations (alternating which
+// runs first): each prints its median, the reference's median and their ratio. The library
+// lives in a scratch folder under TMPDIR, on the disk the user's data folder would be on.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "host/commands/commands.h"
+#include "host/commands/file_read.h"
 #include "host/commands/file_write.h"
 #include "host/commands/library_files.h"
 #include "host/json/reader.h"
@@ -21,12 +25,14 @@ namespace {
 namespace fs = std::filesystem;
 using mg::host::CharacterSummary;
 
-nlohmann::json full_character() {
-  std::ifstream file(MG_BENCH_CHARACTER);
+std::string read_bytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
   std::stringstream text;
   text << file.rdbuf();
-  return *mg::host::json::read(text.str());
+  return text.str();
 }
+
+nlohmann::json full_character() { return *mg::host::json::read(read_bytes(MG_BENCH_CHARACTER)); }
 
 CharacterSummary entry(std::string id) {
   return {std::move(id), "Kes the Blade", "Elf", "Street Samurai", "2026-01-02T03:04:05.678Z", ""};
@@ -81,47 +87,115 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+double median(std::vector<double> samples) {
+  std::sort(samples.begin(), samples.end());
+  const std::size_t middle = samples.size() / 2;
+  return samples.size() % 2 == 1 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
+}
+
+// Times each of the two, alternating which goes first, and sets the counters: the medians in
+// milliseconds and the ratio of the measured median to the reference median.
+template <class Measured, class Reference>
+void time_against(benchmark::State& state, Measured measured, Reference reference) {
+  std::vector<double> measured_s;
+  std::vector<double> reference_s;
+  bool measured_first = true;
+  const auto timed = [](auto& task) {
+    const auto start = std::chrono::steady_clock::now();
+    task();
+    return seconds_since(start);
+  };
+  for (auto _ : state) {
+    double m = 0;
+    if (measured_first) {
+      m = timed(measured);
+      reference_s.push_back(timed(reference));
+    } else {
+      reference_s.push_back(timed(reference));
+      m = timed(measured);
+    }
+    measured_first = !measured_first;
+    measured_s.push_back(m);
+    state.SetIterationTime(m);
+  }
+  const double measured_median = median(measured_s);
+  const double reference_median = median(reference_s);
+  state.counters["median_ms"] = measured_median * 1000;
+  state.counters["reference_ms"] = reference_median * 1000;
+  state.counters["ratio"] = measured_median / reference_median;
+}
+
+// A save against its reference: two bare crash-safe replacements (write, fsync, rename, folder
+// sync), one of the character file and one of an index as large as the one the save writes.
 void BM_SaveCharacter(benchmark::State& state) {
   BenchApp app(static_cast<std::size_t>(state.range(0)));
   const nlohmann::json character = full_character();
   const std::string character_text = mg::host::json::write_pretty(character);
-  const fs::path bare_target = app.paths.library() / "characters" / "bare.mgchar";
   const mg::host::CallArgs args(
       {character, std::make_shared<const CharacterSummary>(entry("bench-character"))});
-  double save_total = 0;
-  double bare_total = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    if (!mg::host::save_character(app.handle, args)) state.SkipWithError("save failed");
-    const double save = seconds_since(start);
-    start = std::chrono::steady_clock::now();
-    if (!mg::host::replace_file_durably(bare_target, character_text)) {
-      state.SkipWithError("bare write failed");
-    }
-    bare_total += seconds_since(start);
-    save_total += save;
-    state.SetIterationTime(save);
-  }
-  state.counters["bare_ms"] = bare_total * 1000 / static_cast<double>(state.iterations());
-  state.counters["ratio"] = save_total / bare_total;
+  if (!mg::host::save_character(app.handle, args)) state.SkipWithError("save failed");
+  const std::string index_bytes = read_bytes(app.paths.library() / "library.json");
+  const fs::path bare_character = app.paths.library() / "characters" / "bare.mgchar";
+  const fs::path bare_index = app.paths.library() / "bare-library.json";
+
+  time_against(
+      state,
+      [&] {
+        if (!mg::host::save_character(app.handle, args)) state.SkipWithError("save failed");
+      },
+      [&] {
+        if (!mg::host::replace_file_durably(bare_character, character_text) ||
+            !mg::host::replace_file_durably(bare_index, index_bytes)) {
+          state.SkipWithError("bare write failed");
+        }
+      });
 }
 BENCHMARK(BM_SaveCharacter)
     ->Arg(10)
     ->Arg(1000)
     ->Arg(10000)
+    ->Iterations(200)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->Unit(benchmark::kMillisecond);
 
-void BM_ListCharacters(benchmark::State& state) {
+// A listing against reading the index file's bytes. With `fresh` the file is touched before
+// each listing, so the index is read and parsed every time, as after a start or an outside change.
+void list_against_reading(benchmark::State& state, bool fresh) {
   BenchApp app(static_cast<std::size_t>(state.range(0)));
+  const fs::path index = app.paths.library() / "library.json";
   const mg::host::CallArgs no_args({});
-  for (auto _ : state) {
-    auto answer = mg::host::list_characters(app.handle, no_args);
-    if (!answer) state.SkipWithError("listing failed");
-    benchmark::DoNotOptimize(answer);
-  }
+  std::int64_t touches = 0;
+  time_against(
+      state,
+      [&] {
+        if (fresh) {
+          const timespec times[2] = {{++touches, 0}, {touches, 0}};
+          ::utimensat(AT_FDCWD, index.c_str(), times, 0);
+        }
+        auto answer = mg::host::list_characters(app.handle, no_args);
+        if (!answer) state.SkipWithError("listing failed");
+        benchmark::DoNotOptimize(answer);
+      },
+      [&] {
+        auto bytes = mg::host::read_utf8_file(index);
+        if (!bytes) state.SkipWithError("reading failed");
+        benchmark::DoNotOptimize(bytes);
+      });
 }
-BENCHMARK(BM_ListCharacters)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_ListCharacters(benchmark::State& state) { list_against_reading(state, false); }
+void BM_ListCharactersAfterAChange(benchmark::State& state) { list_against_reading(state, true); }
+BENCHMARK(BM_ListCharacters)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListCharactersAfterAChange)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(100)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "host/commands/os_error.h"
+#include "host/commands/temporary_files.h"
 
 namespace mg::host {
 
@@ -39,9 +40,9 @@ int write_all_and_close(int fd, std::string_view bytes, Durability durability) {
 // nothing is left behind.
 Result<std::string> write_temporary(const std::filesystem::path& target, std::string_view bytes,
                                     Durability durability) {
-  constexpr std::string_view kSuffix = ".tmp";
-  std::string temporary = target.native() + ".XXXXXX" + std::string(kSuffix);
-  const int fd = ::mkostemps(temporary.data(), static_cast<int>(kSuffix.size()), O_CLOEXEC);
+  constexpr int kSuffixBytes = 4;  // ".tmp" after the six random characters
+  std::string temporary = temporary_name_template(target);
+  const int fd = ::mkostemps(temporary.data(), kSuffixBytes, O_CLOEXEC);
   if (fd < 0) return os_error(errno);
   if (const int failure = write_all_and_close(fd, bytes, durability)) {
     ::unlink(temporary.c_str());
@@ -55,6 +56,17 @@ Status rename_or_remove(const std::string& temporary, const std::filesystem::pat
   const int failure = errno;
   ::unlink(temporary.c_str());
   return os_error(failure);
+}
+
+// Syncs the folder holding the path, so a rename into it survives a power loss; answers the
+// failure's errno, or 0.
+int sync_folder_of(const std::filesystem::path& path) {
+  const std::filesystem::path folder = path.parent_path();
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int failure = ::fsync(fd) != 0 ? errno : 0;
+  ::close(fd);
+  return failure;
 }
 
 Status replace_through_temporary(const std::filesystem::path& target, std::string_view bytes,
@@ -107,7 +119,11 @@ PendingReplacement::~PendingReplacement() {
 }
 
 Status PendingReplacement::commit() {
-  return rename_or_remove(std::exchange(temporary_, {}), target_);
+  if (Status renamed = rename_or_remove(std::exchange(temporary_, {}), target_); !renamed) {
+    return renamed;
+  }
+  if (const int failure = sync_folder_of(target_)) return os_error(failure);
+  return {};
 }
 
 }  // namespace mg::host

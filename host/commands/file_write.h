@@ -23,14 +23,17 @@ Status write_file_in_place(const std::filesystem::path& path, std::string_view b
 Status replace_file_privately(const std::filesystem::path& target, std::string_view bytes);
 
 // Like replace_file_privately, and the new content reaches the disk (fsync) before the rename,
-// so a crash or power loss leaves either the former file or the whole new one. The temporary
-// file's name ends in ".tmp", never in the target's extension.
+// and the rename itself (the folder is synced after it) before the answer, so a crash or power
+// loss leaves either the former file or the whole new one, and an answered replacement stays.
+// The temporary file's name (host/commands/temporary_files.h) ends in ".tmp", never in the
+// target's extension, and fits the folder's name limit whenever the target's name does.
 Status replace_file_durably(const std::filesystem::path& target, std::string_view bytes);
 
 // replace_file_durably in two steps, so several files can be written and synced at once and
 // then put in place in a chosen order: `prepare` writes and syncs the temporary file beside the
-// target, `commit` renames it over the target. A replacement dropped before its commit (or whose
-// commit fails) removes its temporary file.
+// target, `commit` renames it over the target and syncs the folder. A replacement dropped before
+// its commit (or whose rename fails) removes its temporary file; a failed folder sync is
+// reported with the new file already in place.
 class PendingReplacement {
  public:
   static Result<PendingReplacement> prepare(const std::filesystem::path& target,

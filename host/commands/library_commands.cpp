@@ -4,7 +4,6 @@
 #include "host/commands/commands.h"
 #include "host/commands/file_write.h"
 #include "host/commands/library_files.h"
-#include "host/commands/summary_writer.h"
 
 namespace mg::host {
 
@@ -22,9 +21,9 @@ Result<Reply> null_reply_or_error(Status status) {
 Result<Reply> list_characters(AppHandle& app, const CallArgs&) {
   auto dir = library_dir(app);
   if (!dir) return std::move(dir).take_error();
-  auto list = read_library(*dir);
-  if (!list) return std::move(list).take_error();
-  return Reply{JsonText{write_summary_list(*list, json::Layout::compact)}};
+  auto listing = read_listing(*dir);
+  if (!listing) return std::move(listing).take_error();
+  return Reply{JsonText{std::move(*listing)}};
 }
 
 Result<Reply> load_character(AppHandle& app, const CallArgs& args) {

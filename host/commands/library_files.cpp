@@ -3,17 +3,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <system_error>
 
 #include "host/commands/file_read.h"
+#include "host/commands/file_stamp.h"
 #include "host/commands/file_write.h"
+#include "host/commands/library_index.h"
 #include "host/commands/os_error.h"
 #include "host/commands/summary_reader.h"
-#include "host/commands/summary_writer.h"
+#include "host/commands/temporary_files.h"
 #include "host/json/reader.h"
 #include "host/json/writer.h"
 
@@ -29,9 +31,19 @@ constexpr std::string_view kCharactersFolder = "characters";
 constexpr std::string_view kCharacterExtension = ".mgchar";
 constexpr std::string_view kBadIdText = "the character id is not a plain file name";
 
-// Guards every read-change-write of an index and every reading of one. One lock for every data
-// folder: the process only ever has one, and a lock per folder would buy nothing.
-std::mutex& index_mutex() {
+// What the process knows of the data folder in use. The index is kept as last read or written,
+// with the stamp of the file it matches; the stamp is set only while the two agree, so a failed
+// change, or a file changed from outside, is read again.
+struct LibraryState {
+  fs::path dir;
+  std::optional<FileStamp> index_stamp;
+  LibraryIndex index;
+};
+
+// Guards the state and every library routine from its first file access to its last, so two
+// routines never interleave (a save and a delete of one id agree on file and entry). One lock
+// and one state: the process uses one data folder at a time.
+std::mutex& library_mutex() {
   static std::mutex mutex;
   return mutex;
 }
@@ -51,25 +63,64 @@ bool has_metadata(const fs::path& path) {
   return ::stat(path.c_str(), &info) == 0;
 }
 
-// The index routines below expect the caller to hold index_mutex().
-Result<LibraryList> read_index(const fs::path& dir) {
-  const fs::path index = dir / kIndexFile;
-  if (!has_metadata(index)) return LibraryList{};
-  auto text = read_utf8_file(index);
+// Temporary files that a crashed save left behind: the index's in the data folder, and a
+// character file's (its name, or a cut of a long one) in the `characters` folder. Safe only
+// while no replacement of this process is under way, which the lock ensures.
+void remove_stale_temporaries(const fs::path& dir) {
+  remove_temporary_files(dir, [](std::string_view stem, bool) { return stem == kIndexFile; });
+  remove_temporary_files(dir / kCharactersFolder, [](std::string_view stem, bool cut) {
+    return cut || stem.ends_with(kCharacterExtension);
+  });
+}
+
+// The state of the folder; the first touch of a folder (after start, or after the data folder
+// moved) sweeps it. The caller holds library_mutex().
+LibraryState& library_state(const fs::path& dir) {
+  static LibraryState state;
+  if (state.dir != dir) {
+    state = LibraryState{dir, std::nullopt, {}};
+    remove_stale_temporaries(dir);
+  }
+  return state;
+}
+
+// The index as the file holds it now: the kept one when the file is unchanged since it was last
+// read or written, else read anew. No index is the empty list.
+Result<LibraryIndex*> current_index(LibraryState& state) {
+  const fs::path path = state.dir / kIndexFile;
+  const std::optional<FileStamp> stamp = file_stamp(path);
+  if (stamp && stamp == state.index_stamp) return &state.index;
+  state.index_stamp.reset();
+  state.index = LibraryIndex{};
+  if (!stamp) return &state.index;
+  // Stamped before the reading: a change during it makes the next stamp differ.
+  auto text = read_utf8_file(path);
   if (!text) return std::move(text).take_error();
-  return read_summary_list(*text);
+  auto list = read_summary_list(*text);
+  if (!list) return std::move(list).take_error();
+  state.index = LibraryIndex(std::move(*list));
+  state.index_stamp = stamp;
+  return &state.index;
 }
 
-Result<PendingReplacement> prepare_index(const fs::path& dir, const LibraryList& list) {
-  if (Status made = create_folder_tree(dir); !made) return std::move(made).take_error();
-  return PendingReplacement::prepare(dir / kIndexFile,
-                                     write_summary_list(list, json::Layout::pretty));
+// Writes the index (already changed in memory) to the file. Until it is in place the kept index
+// counts as unknown, so a failure leaves the next routine reading the file.
+Result<PendingReplacement> prepare_index(LibraryState& state) {
+  state.index_stamp.reset();
+  if (Status made = create_folder_tree(state.dir); !made) return std::move(made).take_error();
+  return PendingReplacement::prepare(state.dir / kIndexFile, state.index.text(json::Layout::pretty));
 }
 
-Status write_index(const fs::path& dir, const LibraryList& list) {
-  auto index = prepare_index(dir, list);
+Status commit_index(LibraryState& state, PendingReplacement& index) {
+  if (Status placed = index.commit(); !placed) return placed;
+  state.index_stamp = file_stamp(state.dir / kIndexFile);
+  return {};
+}
+
+Status write_index(LibraryState& state) {
+  auto index = prepare_index(state);
   if (!index) return std::move(index).take_error();
-  return index->commit();
+  return commit_index(state, *index);
 }
 
 // Runs the task on a thread of its own, or on this one (when the future is read) if no thread
@@ -99,18 +150,31 @@ Result<fs::path> character_file_path(const fs::path& dir, std::string_view id) {
 }
 
 Result<LibraryList> read_library(const fs::path& dir) {
-  std::lock_guard lock(index_mutex());
-  return read_index(dir);
+  std::lock_guard lock(library_mutex());
+  auto index = current_index(library_state(dir));
+  if (!index) return std::move(index).take_error();
+  return (*index)->entries();
+}
+
+Result<std::string> read_listing(const fs::path& dir) {
+  std::lock_guard lock(library_mutex());
+  auto index = current_index(library_state(dir));
+  if (!index) return std::move(index).take_error();
+  return (*index)->text(json::Layout::compact);
 }
 
 Status write_library(const fs::path& dir, const LibraryList& list) {
-  std::lock_guard lock(index_mutex());
-  return write_index(dir, list);
+  std::lock_guard lock(library_mutex());
+  LibraryState& state = library_state(dir);
+  state.index = LibraryIndex(list);
+  return write_index(state);
 }
 
 Result<nlohmann::json> read_character_file(const fs::path& dir, std::string_view id) {
   auto path = character_file_path(dir, id);
   if (!path) return std::move(path).take_error();
+  std::lock_guard lock(library_mutex());
+  library_state(dir);  // a load may be the first touch, which sweeps the folder
   auto text = read_utf8_file(*path);
   if (!text) return std::move(text).take_error();
   return json::read(*text);
@@ -120,6 +184,8 @@ Status store_character(const fs::path& dir, const nlohmann::json& character,
                        CharacterSummary entry) {
   auto path = character_file_path(dir, entry.id);
   if (!path) return std::move(path).take_error();
+  std::lock_guard lock(library_mutex());
+  LibraryState& state = library_state(dir);
   if (Status made = create_folder_tree(dir / kCharactersFolder); !made) return made;
 
   // The character file is written and synced on a helper thread while this one rewrites the
@@ -127,39 +193,32 @@ Status store_character(const fs::path& dir, const nlohmann::json& character,
   // the character file first, and the index only once the character file is there.
   auto character_file =
       run_beside([&] { return PendingReplacement::prepare(*path, json::write_pretty(character)); });
-
-  std::lock_guard lock(index_mutex());
   auto index = [&]() -> Result<PendingReplacement> {
-    auto list = read_index(dir);
-    if (!list) return std::move(list).take_error();
-    const auto same_id = std::find_if(list->begin(), list->end(),
-                                      [&](const CharacterSummary& e) { return e.id == entry.id; });
-    if (same_id != list->end()) {
-      *same_id = std::move(entry);
-    } else {
-      list->push_back(std::move(entry));
-    }
-    return prepare_index(dir, *list);
+    auto current = current_index(state);
+    if (!current) return std::move(current).take_error();
+    (*current)->put(std::move(entry));
+    return prepare_index(state);
   }();
 
   auto written = character_file.get();
   if (!written) return std::move(written).take_error();
   if (Status placed = written->commit(); !placed) return placed;
   if (!index) return std::move(index).take_error();
-  return index->commit();
+  return commit_index(state, *index);
 }
 
 Status remove_character(const fs::path& dir, std::string_view id) {
   auto path = character_file_path(dir, id);
   if (!path) return std::move(path).take_error();
+  std::lock_guard lock(library_mutex());
+  LibraryState& state = library_state(dir);
   // unlink, not std::filesystem::remove: a folder of that name must fail, not vanish.
   if (has_metadata(*path) && ::unlink(path->c_str()) != 0) return os_error(errno);
 
-  std::lock_guard lock(index_mutex());
-  auto list = read_index(dir);
-  if (!list) return std::move(list).take_error();
-  std::erase_if(*list, [&](const CharacterSummary& e) { return e.id == id; });
-  return write_index(dir, *list);
+  auto current = current_index(state);
+  if (!current) return std::move(current).take_error();
+  (*current)->remove(id);
+  return write_index(state);
 }
 
 }  // namespace mg::host

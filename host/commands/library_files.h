@@ -1,11 +1,15 @@
 #pragma once
 // The library's files in the per-user data folder: the index `library.json` and one
-// `characters/<id>.mgchar` per character. Every routine reads what it needs from disk (nothing
-// is cached) and answers its result or the failing operation's own description.
+// `characters/<id>.mgchar` per character. Every routine answers its result or the failing
+// operation's own description.
 //
-// Every file is replaced through a synced temporary file, so a crash never leaves a truncated
-// index or character file. Changes of the index and readings of it never overlap: they hold one
-// process-wide lock from the reading of the index to the end of its writing.
+// The index is kept in memory as last read or written and used while the file's stamp (which
+// file, size, change times) is the one it had then; a file changed from outside is read anew.
+// Every file is replaced through a synced temporary file and the folder synced after the
+// rename, so a crash never leaves a truncated index or character file and an answered change
+// survives a power loss. The first routine on a data folder removes the temporary files a crash
+// left there. The routines never overlap: each holds one process-wide lock from its first file
+// access to its last.
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -28,6 +32,9 @@ Result<std::filesystem::path> character_file_path(const std::filesystem::path& d
 
 // The index in file order; no index (or no data folder) is the empty list.
 Result<LibraryList> read_library(const std::filesystem::path& dir);
+
+// read_library as the listing's compact text.
+Result<std::string> read_listing(const std::filesystem::path& dir);
 
 // Creates the data folder when missing and replaces the index with the list.
 Status write_library(const std::filesystem::path& dir, const LibraryList& list);

@@ -1,5 +1,7 @@
 #include "host/shell/gtk/services/gtk_file_dialogs.h"
 
+#include <sys/stat.h>
+
 #include <future>
 
 namespace mg::host {
@@ -9,7 +11,13 @@ struct GtkFileDialogs::Request {
   GtkFileChooserAction action;
   std::vector<FileFilter> filters;
   std::string proposed_name;
-  std::promise<Answer> answer;
+  std::promise<Answer> answer{};
+  GtkNativeDialog* chooser = nullptr;
+  // While the user is asked whether to replace an existing file: the question, the name as the
+  // chooser gave it, and the file that would be replaced.
+  GtkWidget* question = nullptr;
+  std::filesystem::path typed{};
+  std::filesystem::path replaced{};
 };
 
 namespace {
@@ -34,6 +42,19 @@ std::filesystem::path with_default_extension(std::filesystem::path path,
   if (path.has_extension() || filters.empty() || filters.front().extensions.empty()) return path;
   path += "." + filters.front().extensions.front();
   return path;
+}
+
+// True when something, a link included, has the name.
+bool name_is_taken(const std::filesystem::path& path) {
+  struct stat info;
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+std::string display_name(const std::filesystem::path& path) {
+  char* name = g_filename_display_name(path.c_str());
+  std::string text = name;
+  g_free(name);
+  return text;
 }
 
 Result<Choice> chosen_path(GtkFileChooser* chooser) {
@@ -81,7 +102,8 @@ GtkFileDialogs::Answer GtkFileDialogs::ask(GtkFileChooserAction action,
     return Error{"a file dialog cannot be awaited on the main thread"};
   }
   if (closed_) return Choice{};
-  auto request = std::make_shared<Request>(Request{this, action, filters, proposed_name, {}});
+  auto request = std::make_shared<Request>(
+      Request{.owner = this, .action = action, .filters = filters, .proposed_name = proposed_name});
   std::future<Answer> answer = request->answer.get_future();
   g_main_context_invoke(nullptr, show, new std::shared_ptr<Request>(request));
   return answer.get();
@@ -100,12 +122,15 @@ gboolean GtkFileDialogs::show(gpointer data) {
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(native);
   add_filters(chooser, request->filters);
   if (request->action == GTK_FILE_CHOOSER_ACTION_SAVE) {
-    gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
+    // GTK would confirm only the name as typed, before the extension is added: the question is
+    // asked here instead, about the file that would really be replaced.
+    gtk_file_chooser_set_do_overwrite_confirmation(chooser, FALSE);
     if (!request->proposed_name.empty()) {
       gtk_file_chooser_set_current_name(chooser, request->proposed_name.c_str());
     }
   }
   GtkNativeDialog* dialog = GTK_NATIVE_DIALOG(native);
+  request->chooser = dialog;
   owner.open_[dialog] = request;
   g_signal_connect(dialog, "response", G_CALLBACK(on_response), request.get());
   gtk_native_dialog_show(dialog);
@@ -118,10 +143,52 @@ void GtkFileDialogs::on_response(GtkNativeDialog* dialog, gint response, gpointe
   if (response == GTK_RESPONSE_ACCEPT) {
     answer = chosen_path(GTK_FILE_CHOOSER(dialog));
     if (answer && request->action == GTK_FILE_CHOOSER_ACTION_SAVE && answer->has_value()) {
-      answer = Choice{with_default_extension(**answer, request->filters)};
+      std::filesystem::path saved = with_default_extension(**answer, request->filters);
+      if (name_is_taken(saved)) {
+        request->owner->ask_to_replace(*request, std::move(**answer), std::move(saved));
+        return;
+      }
+      answer = Choice{std::move(saved)};
     }
   }
   request->owner->finish(dialog, std::move(answer));
+}
+
+void GtkFileDialogs::ask_to_replace(Request& request, std::filesystem::path typed,
+                                    std::filesystem::path replaced) {
+  GtkWindow* parent = window_ != nullptr ? GTK_WINDOW(window_) : nullptr;
+  const std::string primary = "A file named \"" + display_name(replaced.filename()) +
+                              "\" already exists. Do you want to replace it?";
+  const std::string secondary = "The file already exists in \"" +
+                                display_name(replaced.parent_path()) +
+                                "\". Replacing it will overwrite its contents.";
+  GtkWidget* question = gtk_message_dialog_new(parent, GTK_DIALOG_MODAL, GTK_MESSAGE_QUESTION,
+                                               GTK_BUTTONS_NONE, "%s", primary.c_str());
+  gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(question), "%s", secondary.c_str());
+  gtk_dialog_add_buttons(GTK_DIALOG(question), "_Cancel", GTK_RESPONSE_CANCEL, "_Replace",
+                         GTK_RESPONSE_ACCEPT, nullptr);
+  gtk_dialog_set_default_response(GTK_DIALOG(question), GTK_RESPONSE_CANCEL);
+  request.question = question;
+  request.typed = std::move(typed);
+  request.replaced = std::move(replaced);
+  g_signal_connect(question, "response", G_CALLBACK(on_replace_answer), &request);
+  gtk_widget_show(question);
+}
+
+void GtkFileDialogs::on_replace_answer(GtkDialog* question, gint response, gpointer data) {
+  auto* request = static_cast<Request*>(data);
+  g_signal_handlers_disconnect_by_data(question, request);
+  gtk_widget_destroy(GTK_WIDGET(question));
+  request->question = nullptr;
+  if (response == GTK_RESPONSE_ACCEPT) {
+    request->owner->finish(request->chooser, Choice{std::move(request->replaced)});
+    return;
+  }
+  // Declined: back to the chooser, in the same folder with the same name, to pick another.
+  GtkFileChooser* chooser = GTK_FILE_CHOOSER(request->chooser);
+  gtk_file_chooser_set_current_folder(chooser, request->typed.parent_path().c_str());
+  gtk_file_chooser_set_current_name(chooser, display_name(request->typed.filename()).c_str());
+  gtk_native_dialog_show(request->chooser);
 }
 
 void GtkFileDialogs::finish(GtkNativeDialog* dialog, Answer answer) {
@@ -129,6 +196,10 @@ void GtkFileDialogs::finish(GtkNativeDialog* dialog, Answer answer) {
   if (open == open_.end()) return;
   std::shared_ptr<Request> request = std::move(open->second);
   open_.erase(open);
+  if (request->question != nullptr) {
+    g_signal_handlers_disconnect_by_data(request->question, request.get());
+    gtk_widget_destroy(request->question);
+  }
   g_signal_handlers_disconnect_by_data(dialog, request.get());
   gtk_native_dialog_destroy(dialog);
   g_object_unref(dialog);

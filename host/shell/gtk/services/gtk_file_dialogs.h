@@ -2,7 +2,8 @@
 // The native open-file and save-file dialogs. A command's worker calls in and blocks on a
 // future while the dialog is created and shown on the main loop, so the window and the other
 // commands go on; several dialogs may be open at once. Closing the window answers every open
-// dialog as cancelled.
+// dialog as cancelled. A save dialog answers a file that exists (after the default extension was
+// added to the name typed) only once the user has confirmed its replacement.
 
 #include <gtk/gtk.h>
 
@@ -42,6 +43,9 @@ class GtkFileDialogs : public DialogService {
              const std::string& proposed_name);
   static gboolean show(gpointer request);
   static void on_response(GtkNativeDialog* dialog, gint response, gpointer request);
+  void ask_to_replace(Request& request, std::filesystem::path typed,
+                      std::filesystem::path replaced);
+  static void on_replace_answer(GtkDialog* question, gint response, gpointer request);
   void finish(GtkNativeDialog* dialog, Answer answer);
 
   const std::thread::id main_thread_;

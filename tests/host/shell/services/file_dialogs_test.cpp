@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <future>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,38 @@ std::vector<GtkFileChooserDialog*> open_choosers() {
   return found;
 }
 
+// The questions whether to replace a file now on screen.
+std::vector<GtkMessageDialog*> open_questions() {
+  std::vector<GtkMessageDialog*> found;
+  GList* toplevels = gtk_window_list_toplevels();
+  for (GList* item = toplevels; item != nullptr; item = item->next) {
+    if (GTK_IS_MESSAGE_DIALOG(item->data) && gtk_widget_get_visible(GTK_WIDGET(item->data))) {
+      found.push_back(GTK_MESSAGE_DIALOG(item->data));
+    }
+  }
+  g_list_free(toplevels);
+  return found;
+}
+
+std::string question_text(GtkMessageDialog* question) {
+  gchar* text = nullptr;
+  g_object_get(question, "text", &text, nullptr);
+  std::string copy = text != nullptr ? text : "";
+  g_free(text);
+  return copy;
+}
+
+bool is_ready(std::future<Choice>& call) {
+  return call.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
 bool wait_for_choosers(std::size_t count) {
   return run_until([&] { return open_choosers().size() == count; });
 }
@@ -52,14 +86,14 @@ void type_name(GtkFileChooser* chooser, const std::filesystem::path& folder, con
   if (name != nullptr) gtk_file_chooser_set_current_name(chooser, name);
 }
 
-void press(GtkFileChooserDialog* chooser, gint response) {
-  gtk_button_clicked(GTK_BUTTON(gtk_dialog_get_widget_for_response(GTK_DIALOG(chooser), response)));
+void press(GtkDialog* dialog, gint response) {
+  gtk_button_clicked(GTK_BUTTON(gtk_dialog_get_widget_for_response(dialog, response)));
 }
+void press(GtkFileChooserDialog* chooser, gint response) { press(GTK_DIALOG(chooser), response); }
 
 // Runs the call on a worker thread and keeps the main loop going until it answers.
 Choice answered(std::future<Choice>& call) {
-  EXPECT_TRUE(run_until(
-      [&] { return call.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+  EXPECT_TRUE(run_until([&] { return is_ready(call); }));
   return call.get();
 }
 
@@ -109,6 +143,89 @@ TEST_F(FileDialogsTest, SaveAppendsTheFirstExtensionToANameTypedWithoutOne) {
     ASSERT_TRUE(choice->has_value()) << c.typed;
     EXPECT_EQ(**choice, folder / c.saved) << c.typed;
   }
+}
+
+TEST_F(FileDialogsTest, AnExistingFileIsAnsweredOnlyOnceTheUserConfirmsItsReplacement) {
+  struct Case {
+    const char* label;
+    const char* existing;  // made before the dialog opens
+    bool as_link;          // a link to nowhere in place of a file
+    const char* typed;
+    const char* replaced;  // the file the question names
+  };
+  const Case cases[] = {
+      {"extension added to the name typed", "victim.json", false, "victim", "victim.json"},
+      {"name typed in full", "victim.json", false, "victim.json", "victim.json"},
+      {"a link to nowhere", "dangling.json", true, "dangling", "dangling.json"},
+  };
+  for (const Case& c : cases) {
+    const std::filesystem::path existing = folder / c.existing;
+    if (c.as_link) {
+      std::filesystem::create_symlink(folder / "nowhere", existing);
+    } else {
+      std::ofstream(existing) << "precious";
+    }
+    auto call = save("proposed.json");
+    ASSERT_TRUE(wait_for_choosers(1)) << c.label;
+    type_name(GTK_FILE_CHOOSER(open_choosers().front()), folder, c.typed);
+    press(open_choosers().front(), GTK_RESPONSE_ACCEPT);
+    ASSERT_TRUE(run_until([] { return open_questions().size() == 1; })) << c.label;
+    EXPECT_NE(question_text(open_questions().front()).find(std::string("\"") + c.replaced + "\""),
+              std::string::npos)
+        << c.label << ": " << question_text(open_questions().front());
+    EXPECT_FALSE(is_ready(call)) << c.label << ": answered before the user confirmed";
+
+    press(GTK_DIALOG(open_questions().front()), GTK_RESPONSE_ACCEPT);
+    const Choice choice = answered(call);
+    ASSERT_TRUE(choice.ok()) << choice.error();
+    EXPECT_EQ(choice->value_or(""), folder / c.replaced) << c.label;
+    EXPECT_TRUE(open_questions().empty()) << c.label;
+    if (!c.as_link) {
+      EXPECT_EQ(read_file(existing), "precious") << c.label;
+    }
+  }
+}
+
+TEST_F(FileDialogsTest, DecliningTheReplacementGoesBackToTheChooserWithTheNameTyped) {
+  std::ofstream(folder / "victim.json") << "precious";
+  auto call = save("proposed.json");
+  ASSERT_TRUE(wait_for_choosers(1));
+  type_name(GTK_FILE_CHOOSER(open_choosers().front()), folder, "victim");
+  press(open_choosers().front(), GTK_RESPONSE_ACCEPT);
+  ASSERT_TRUE(run_until([] { return open_questions().size() == 1; }));
+  press(GTK_DIALOG(open_questions().front()), GTK_RESPONSE_CANCEL);
+
+  ASSERT_TRUE(wait_for_choosers(1));
+  EXPECT_TRUE(open_questions().empty());
+  EXPECT_FALSE(is_ready(call));
+  GtkFileChooser* chooser = GTK_FILE_CHOOSER(open_choosers().front());
+  EXPECT_STREQ(gtk_file_chooser_get_current_name(chooser), "victim");
+  EXPECT_EQ(current_folder(chooser), folder.string());
+  // Another name that is free is answered at once.
+  gtk_file_chooser_set_current_name(chooser, "fresh");
+  press(open_choosers().front(), GTK_RESPONSE_ACCEPT);
+  const Choice choice = answered(call);
+  ASSERT_TRUE(choice.ok()) << choice.error();
+  EXPECT_EQ(choice->value_or(""), folder / "fresh.json");
+  EXPECT_EQ(read_file(folder / "victim.json"), "precious");
+}
+
+TEST_F(FileDialogsTest, ClosingTheWindowWhileTheQuestionIsOpenAnswersCancelled) {
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_widget_show(window);
+  dialogs.close_with(window);
+  std::ofstream(folder / "victim.json") << "precious";
+  auto call = save("proposed.json");
+  ASSERT_TRUE(wait_for_choosers(1));
+  type_name(GTK_FILE_CHOOSER(open_choosers().front()), folder, "victim");
+  press(open_choosers().front(), GTK_RESPONSE_ACCEPT);
+  ASSERT_TRUE(run_until([] { return open_questions().size() == 1; }));
+  gtk_widget_destroy(window);
+  const Choice choice = answered(call);
+  ASSERT_TRUE(choice.ok());
+  EXPECT_FALSE(choice->has_value());
+  EXPECT_TRUE(open_questions().empty());
+  EXPECT_TRUE(open_choosers().empty());
 }
 
 TEST_F(FileDialogsTest, CancelAnswersNoChoice) {

@@ -1,0 +1,25 @@
+#pragma once
+// What tells one version of a file from another without reading it: which file the name leads
+// to, its size, and when its content and its metadata last changed.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace mg::host {
+
+struct FileStamp {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
+  std::int64_t modified_ns = 0;
+  std::int64_t changed_ns = 0;
+
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file the path leads to (links followed); none when its metadata cannot be
+// read.
+std::optional<FileStamp> file_stamp(const std::filesystem::path& path);
+
+}  // namespace mg::host
