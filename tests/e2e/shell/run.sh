@@ -10,4 +10,6 @@ fi
 rm -rf "$2"
 "$1" "$2"
 export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
-MG_BUNDLE_DIR=$2 MG_FIXTURE_GLUE=$3 MG_FIXTURE_MODULE=$4 exec node --test "$here/shell.test.mjs" "$here/stylesheet.test.mjs"
+# The layout tests leave their screenshots beside the bundle, in the build tree.
+export MG_SCREENSHOT_DIR=${MG_SCREENSHOT_DIR:-$(dirname "$2")/screenshots}
+MG_BUNDLE_DIR=$2 MG_FIXTURE_GLUE=$3 MG_FIXTURE_MODULE=$4 exec node --test "$here"/*.test.mjs

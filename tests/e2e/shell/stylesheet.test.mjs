@@ -24,6 +24,7 @@ const SAMPLE = `<!DOCTYPE html><html><head><meta charset="utf-8">
       <div class="karma-bar karma-over" id="karma"><span>Karma</span><span class="karma-remaining" id="karma-left">-3</span></div>
       <div class="nuyen-bar" id="nuyen"><span class="nuyen-remaining" id="nuyen-left">5</span></div>
       <input class="form-input" id="text"><input type="checkbox" id="box">
+      <ul class="comfort-list"><li><label class="comfort-item"><input type="checkbox" id="comfort">Gore</label></li></ul>
       <select class="form-select" id="form-select"></select>
       <select id="plain-select"></select>
       <select class="gear-select" id="gear-select"></select>
@@ -45,6 +46,7 @@ const BG = 'rgb(10, 9, 7)';
 const BG_2 = 'rgb(16, 13, 10)';
 const LINE = 'rgba(255, 179, 0, 0.18)';
 const LINE_2 = 'rgba(255, 179, 0, 0.32)';
+const ARROW = /^url\("data:image\/svg\+xml,/;
 
 let server;
 let browser;
@@ -77,9 +79,15 @@ describe('stylesheet', () => {
       ['a text input keeps the element ground', '#text', 'background-color', BG],
       ['a text input keeps the element padding', '#text', 'padding-left', '12px'],
       ['a form select takes its class ground', '#form-select', 'background-color', BG_2],
-      ['a form select shows no arrow', '#form-select', 'background-image', 'none'],
+      ['a form select keeps the drawn arrow', '#form-select', 'background-image', ARROW],
+      ['a form select keeps room for its arrow', '#form-select', 'padding-right', '32px'],
       ['a form select takes its class border', '#form-select', 'border-top-color', LINE_2],
-      ['a gear select shows no arrow', '#gear-select', 'background-image', 'none'],
+      ['a gear select keeps the drawn arrow', '#gear-select', 'background-image', ARROW],
+      ['a gear select takes its class ground', '#gear-select', 'background-color', BG_2],
+      ['a gear select keeps room for its arrow', '#gear-select', 'padding-right', '32px'],
+      ['an unticked comfort box is drawn with an amber border', '#comfort', 'border-top-color', AMBER],
+      ['an unticked comfort box shows the page ground', '#comfort', 'background-color', BG],
+      ['an unticked comfort box is drawn by the stylesheet', '#comfort', 'appearance', 'none'],
       ['a plain select keeps room for its arrow', '#plain-select', 'padding-right', '32px'],
       ['a text area takes its class whole', '#area', 'background-color', BG_2],
       ['a text area grows only downwards', '#area', 'resize', 'vertical'],
@@ -106,12 +114,15 @@ describe('stylesheet', () => {
       ['the sweep ignores the pointer', '.crt-sweep', 'pointer-events', 'none'],
       ['the sweep lies over the scan lines', '.crt-sweep', 'z-index', '91'],
       ['the sweep moves', '.crt-sweep', 'animation-name', 'crt-sweep'],
+      ['the sweep moves on a layer of its own', '.crt-sweep', 'will-change', 'transform'],
       ['the scan lines ignore the pointer', '.game-container', 'pointer-events', 'none', '::after'],
       ['the scan lines lie over the screens', '.game-container', 'z-index', '90', '::after'],
-      ['the scan lines multiply', '.game-container', 'mix-blend-mode', 'multiply', '::after'],
+      ['the scan lines paint black without a blend mode', '.game-container', 'mix-blend-mode', 'normal', '::after'],
     ];
     for (const [name, selector, property, expected, pseudo] of cases) {
-      assert.equal(await style(page, selector, property, pseudo), expected, name);
+      const actual = await style(page, selector, property, pseudo);
+      if (expected instanceof RegExp) assert.match(actual, expected, name);
+      else assert.equal(actual, expected, name);
     }
     await page.close();
   });
@@ -170,6 +181,70 @@ describe('stylesheet', () => {
     });
     assert.equal(await style(page, '.modal-overlay', 'z-index'), '100');
     assert.equal(await hit(), 'modal-overlay');
+    await page.close();
+  });
+});
+
+// The band moved by its top edge over a multiplied overlay: the costly way of drawing the same
+// look, laid over the shipped rules as the reference for the screenshots.
+const REFERENCE_SWEEP = `
+.crt-sweep { will-change: auto; transform: none; animation-name: reference-sweep; }
+@keyframes reference-sweep { from { top: -130px; } to { top: 830px; } }
+#app-wrap > .game-container::after { mix-blend-mode: multiply; }`;
+
+// The window at `ms` into the sweep, every animation held there.
+async function stillAt(page, ms) {
+  await page.evaluate((t) => document.getAnimations().forEach((a) => { a.pause(); a.currentTime = t; }), ms);
+  return page.screenshot();
+}
+
+// The largest difference of one colour channel between two screenshots of the same size.
+const largestDifference = (page, a, b) => page.evaluate(async (images) => {
+  const pixels = await Promise.all(images.map(async (base64) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${base64}`;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    return context.getImageData(0, 0, image.width, image.height).data;
+  }));
+  let largest = 0;
+  for (let i = 0; i < pixels[0].length; i++) largest = Math.max(largest, Math.abs(pixels[0][i] - pixels[1][i]));
+  return largest;
+}, [a.toString('base64'), b.toString('base64')]);
+
+describe('sweep and scan lines', () => {
+  test('look as the band moved by its top edge over a multiplied overlay does, all the way down', async () => {
+    const page = await openSample(1280, 800);
+    const times = [0, 1200, 4000, 5500, 8800, 10900];
+    const shipped = [];
+    for (const ms of times) shipped.push(await stillAt(page, ms));
+    await page.addStyleTag({ content: REFERENCE_SWEEP });
+    for (const [n, ms] of times.entries()) {
+      // One or two levels of 255: the rounding of a layer composited in 8 bits.
+      const largest = await largestDifference(page, shipped[n], await stillAt(page, ms));
+      assert.ok(largest <= 2, `at ${ms} ms a colour differs by ${largest} levels`);
+    }
+    // The band shows in the screenshots: the comparison above has something to compare.
+    const moved = await largestDifference(page, shipped[2], shipped[3]);
+    assert.ok(moved >= 5, `the band moved between 4 s and 5.5 s (${moved} levels)`);
+    await page.close();
+  });
+
+  test('the band\'s top edge runs from -130px to 830px in 11 s, linearly', async () => {
+    const page = await openSample(1280, 800);
+    const cases = [[0, -130], [2750, 110], [5500, 350], [8250, 590], [10999, 830]];
+    for (const [ms, top] of cases) {
+      await stillAt(page, ms);
+      const edge = await page.evaluate(() => document.querySelector('.crt-sweep').getBoundingClientRect().top);
+      assert.ok(Math.abs(edge - top) < 0.1, `at ${ms} ms the top edge is at ${edge}, not ${top}`);
+    }
+    const [animation] = await page.evaluate(() => document.getAnimations().map((a) => {
+      const timing = a.effect.getComputedTiming();
+      return { duration: timing.duration, iterations: timing.iterations, easing: timing.easing };
+    }));
+    assert.deepEqual(animation, { duration: 11000, iterations: Infinity, easing: 'linear' });
     await page.close();
   });
 });
