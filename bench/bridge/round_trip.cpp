@@ -46,7 +46,10 @@ int main() {
   {
     testing_window::TestWindow window;
     PageBridge bridge(window.view(), {{"mgtest", "app"}, "benchkey", router, services, services});
-    window.load("mgtest://app/index.html");
+    if (!window.load("mgtest://app/index.html")) {
+      std::fprintf(stderr, "the bench page did not load\n");
+      return 1;
+    }
     const std::string result = window.run_script(R"(
       const invoke = window.marrowgate.invoke;
       for (let i = 0; i < 200; i++) await invoke("noop", null);  // warm up

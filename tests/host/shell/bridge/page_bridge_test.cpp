@@ -96,7 +96,7 @@ class PageBridgeTest : public ::testing::Test {
     services.opened.clear();
     services.messages.clear();
     counted_runs = 0;
-    window.load("mgtest://app/index.html");
+    ASSERT_TRUE(window.load("mgtest://app/index.html"));
   }
 
   static inline Host* host = nullptr;
@@ -214,7 +214,7 @@ TEST_F(PageBridgeTest, AWrongKeyIsDroppedWithOneLineThatKeepsTheKeySecret) {
 TEST_F(PageBridgeTest, DroppedCallsWriteOneLinePerPageLoad) {
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(window.run_script(post_directly("guessed", 300)), "pending");
-  window.load("mgtest://app/second.html");
+  ASSERT_TRUE(window.load("mgtest://app/second.html"));
   EXPECT_EQ(window.run_script(post_directly("guessed", 300)), "pending");
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "page call dropped: the invocation key does not match\n"
@@ -223,7 +223,7 @@ TEST_F(PageBridgeTest, DroppedCallsWriteOneLinePerPageLoad) {
 }
 
 TEST_F(PageBridgeTest, APageOfAnotherOriginGetsNoHostApiAndIsRefusedAtOnce) {
-  window.load("mgtest://other/index.html");
+  ASSERT_TRUE(window.load("mgtest://other/index.html"));
   EXPECT_EQ(window.run_script("return typeof window.marrowgate;"), "undefined");
   // Even with the right key, which such a page cannot know, nothing runs; every call is let go
   // at once, and the page load writes one line however many calls come.

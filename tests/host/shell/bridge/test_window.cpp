@@ -6,6 +6,9 @@ namespace mg::host::testing_window {
 
 namespace {
 
+// How long a page load or a script may take on a busy machine before the test gives up.
+constexpr double kPatience = 120;
+
 std::map<std::string, std::string>& bundle() {
   static std::map<std::string, std::string> pages;
   return pages;
@@ -67,7 +70,7 @@ TestWindow::~TestWindow() {
   run_until([] { return !g_main_context_pending(nullptr); }, 2);
 }
 
-void TestWindow::load(const std::string& uri) {
+bool TestWindow::load(const std::string& uri) {
   bool finished = false;
   const gulong handler = g_signal_connect(
       view_, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer flag) {
@@ -75,8 +78,10 @@ void TestWindow::load(const std::string& uri) {
       }),
       &finished);
   webkit_web_view_load_uri(view_, uri.c_str());
-  run_until([&] { return finished; });
+  // A loaded machine can take long to start the web process: wait generously.
+  const bool loaded = run_until([&] { return finished; }, kPatience);
   g_signal_handler_disconnect(view_, handler);
+  return loaded;
 }
 
 std::string TestWindow::run_script(const std::string& body) {
@@ -103,7 +108,7 @@ std::string TestWindow::run_script(const std::string& body) {
         out->done = true;
       },
       &outcome);
-  if (!run_until([&] { return outcome.done; })) return "error: the script did not finish";
+  if (!run_until([&] { return outcome.done; }, kPatience)) return "error: the script did not finish";
   return outcome.text;
 }
 

@@ -26,8 +26,8 @@ class TestWindow {
   WebKitWebView* view() const { return view_; }
   GtkWidget* window() const { return window_; }
 
-  // Loads the address and waits until the page has finished loading.
-  void load(const std::string& uri);
+  // Loads the address and waits until the page has finished loading; false when it never did.
+  [[nodiscard]] bool load(const std::string& uri);
   // Runs the body of an async script function and answers its result as text (the body should
   // return a string), or "error: " and the script's exception.
   std::string run_script(const std::string& body);

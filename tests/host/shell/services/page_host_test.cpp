@@ -26,7 +26,7 @@ TEST(PageHost, ThePageReachesTheLibraryCommands) {
   ScratchPaths paths;
   testing_window::TestWindow window;
   PageHost host(GTK_WINDOW(window.window()), window.view(), paths, {"mgtest", "app"}, "key");
-  window.load("mgtest://app/index.html");
+  ASSERT_TRUE(window.load("mgtest://app/index.html"));
 
   EXPECT_EQ(
       window.run_script(R"(
