@@ -66,22 +66,23 @@ TEST(CommandRouter, LibraryCallsRunOneAtATimeInOrderSentWhileDialogsWait) {
   for (int i = 0; i < 500; ++i) {
     saves.push_back(send(harness.setup(), "save_character", R"({"n":)" + std::to_string(i) + "}"));
   }
+  bool saves_answered = true;
   for (auto& save : saves) {
-    ASSERT_EQ(save.wait_for(30s), std::future_status::ready) << "a waiting dialog held a save up";
-    EXPECT_TRUE(save.get().ok);
+    saves_answered = saves_answered && save.wait_for(30s) == std::future_status::ready;
   }
-  {
-    std::lock_guard lock(notes_mutex);
-    ASSERT_EQ(notes.size(), 500u);
-    for (int i = 0; i < 500; ++i) ASSERT_EQ(notes[i], i);
-  }
-  EXPECT_FALSE(overlapped);
-  EXPECT_NE(dialogs.front().wait_for(0s), std::future_status::ready);
+  const bool dialogs_waiting = dialogs.front().wait_for(0s) != std::future_status::ready;
   dialog_closed.set_value();
   for (auto& dialog : dialogs) {
     ASSERT_EQ(dialog.wait_for(30s), std::future_status::ready);
     EXPECT_TRUE(dialog.get().ok);
   }
+  ASSERT_TRUE(saves_answered) << "a waiting dialog held a save up";
+  EXPECT_TRUE(dialogs_waiting);
+  for (auto& save : saves) EXPECT_TRUE(save.get().ok);
+  std::lock_guard lock(notes_mutex);
+  ASSERT_EQ(notes.size(), 500u);
+  for (int i = 0; i < 500; ++i) ASSERT_EQ(notes[i], i);
+  EXPECT_FALSE(overlapped);
 }
 
 TEST(CommandRouter, ACallThatNoThreadCanTakeIsAnsweredAtOnceWithTheReason) {
