@@ -22,14 +22,11 @@ namespace {
 using namespace std::chrono_literals;
 using testing_router::Harness;
 
-// Sends a call without waiting for it, as the page does; the answer arrives on the future.
+// The answer to come of a call the router knows.
 std::future<Answer> send(const RouterSetup& setup, std::string command, std::string arguments) {
-  auto answered = std::make_shared<std::promise<Answer>>();
-  std::future<Answer> answer = answered->get_future();
-  PageCall call{std::move(command), std::move(arguments),
-                [answered](Answer a) { answered->set_value(std::move(a)); }};
-  EXPECT_TRUE(command_router(setup, call));
-  return answer;
+  auto answer = testing_router::send(setup, std::move(command), std::move(arguments));
+  EXPECT_TRUE(answer.has_value());
+  return answer ? std::move(*answer) : std::future<Answer>();
 }
 
 // The notes taken by the library command below, and whether two ever ran at once.
