@@ -52,9 +52,12 @@ class LibraryLane : public LibraryTest {
 
   std::future<Answer> send_save(const std::string& id, const json& character,
                                 const std::string& name = "Kes") {
-    const json summary = {{"id", id},           {"name", name},
-                          {"metatype", "Elf"},  {"archetype", "Face"},
-                          {"last_modified", ""}, {"file_path", ""}};
+    const json summary = {{"id", id},
+                          {"name", name},
+                          {"metatype", "Elf"},
+                          {"archetype", "Face"},
+                          {"last_modified", ""},
+                          {"file_path", ""}};
     return send("save_character", json{{"character", character}, {"summary", summary}}.dump());
   }
 

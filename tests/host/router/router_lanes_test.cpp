@@ -2,10 +2,9 @@
 // on the bounded shared pool; and every call is answered once, also when no thread can be had.
 
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <future>
@@ -58,7 +57,9 @@ TEST(CommandRouter, LibraryCallsRunOneAtATimeInOrderSentWhileDialogsWait) {
   Harness harness({{"import_character_file", {}, wait_in_dialog},
                    {"save_character", {{"n", ArgKind::AnyJson}}, take_note, Lane::library}});
   std::vector<std::future<Answer>> dialogs;
-  for (int i = 0; i < 70; ++i) dialogs.push_back(send(harness.setup(), "import_character_file", "{}"));
+  for (int i = 0; i < 70; ++i) {
+    dialogs.push_back(send(harness.setup(), "import_character_file", "{}"));
+  }
   std::vector<std::future<Answer>> saves;
   for (int i = 0; i < 500; ++i) {
     saves.push_back(send(harness.setup(), "save_character", R"({"n":)" + std::to_string(i) + "}"));
