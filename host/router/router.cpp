@@ -23,7 +23,7 @@ Answer write_reply(const Reply& reply) {
 }
 
 Result<CallArgs> read_arguments(const RouterSetup& setup, const CommandEntry& entry,
-                               const PageCall& call) {
+                                const PageCall& call) {
   if (entry.args.empty()) return CallArgs(std::vector<CallArgs::Value>{});
   auto arguments = read_argument_value(call.arguments_json);
   if (!arguments) {

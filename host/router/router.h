@@ -51,7 +51,8 @@ std::string arguments_refusal(std::string_view command, std::string_view reason)
 bool command_router(const RouterSetup& setup, PageCall& call);
 
 // Runs one call to its answer on the calling thread: reads the arguments (a command without
-// arguments ignores the argument text unread), runs the command and answers. The router runs this as the task.
+// arguments ignores the argument text unread), runs the command and answers. The router runs this
+// as the task.
 void run_command(const RouterSetup& setup, const CommandEntry& entry, PageCall call);
 
 }  // namespace mg::host

@@ -85,7 +85,8 @@ void WorkerPool::work(bool core) {
 WorkerPool& command_pool() {
   // Never destroyed: the process ends inside the event loop while tasks may still run. Dialog
   // commands wait for the user on these threads; the bound keeps a burst of calls queued.
-  static WorkerPool* pool = new WorkerPool(4, std::max(8u, 2 * std::thread::hardware_concurrency()));
+  static WorkerPool* pool =
+      new WorkerPool(4, std::max(8u, 2 * std::thread::hardware_concurrency()));
   return *pool;
 }
 

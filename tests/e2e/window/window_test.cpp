@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "child_process.h"
@@ -156,6 +157,83 @@ TEST_F(WindowTest, ShowsTheBundleRunsTheModuleAndEndsWhenClosed) {
 
   x->request_close(window->id);
   EXPECT_EQ(app->wait_for_exit(10s), 0) << read_text_file(dir_ / "stderr.txt");
+}
+
+// The page's library calls as a hurried page sends them, none waiting for the one before: a
+// burst of 2,000, then a save and a delete of one id together (100 rounds), 100 saves of one
+// id with growing content, and a listing right after a save. Answers what the page saw.
+constexpr const char* kLibraryBurst = R"js((async () => {
+  const invoke = window.marrowgate.invoke;
+  const settle = p => p.then(() => true, () => false);
+  const summary = (id, name) => ({ id, name, metatype: 'Elf', archetype: 'Face',
+                                   last_modified: '', file_path: '' });
+  const save = (id, character, name = 'Ash') =>
+      invoke('save_character', { character, summary: summary(id, name) });
+  const burst = [];
+  for (let i = 0; i < 2000; i++) {
+    // Fifty ids saved again and again keep the index small.
+    burst.push(i % 2 ? save('b' + (i % 100), { i }) : invoke('list_characters', null));
+  }
+  const answered = (await Promise.all(burst.map(settle))).filter(Boolean).length;
+  let disagreements = 0;
+  for (let round = 0; round < 100; round++) {
+    const saved_last = round % 2 === 1;
+    const pair = saved_last ? [invoke('delete_character', { id: 'x' }), save('x', { round })]
+                            : [save('x', { round }), invoke('delete_character', { id: 'x' })];
+    await Promise.all(pair);
+    const listed = (await invoke('list_characters', null)).some(entry => entry.id === 'x');
+    if (listed !== saved_last) disagreements++;
+  }
+  await invoke('delete_character', { id: 'x' });
+  const saves = [];
+  let text = '';
+  for (let i = 0; i < 100; i++) {
+    text += 'growing ';
+    saves.push(save('y', { text }, 'name ' + i));
+  }
+  await Promise.all(saves);
+  const saved_z = save('z', { z: 1 });
+  const listing = invoke('list_characters', null);
+  const holds_z = (await listing).some(entry => entry.id === 'z');
+  await saved_z;
+  return { answered, disagreements, holds_z, last: text };
+})())js";
+
+TEST_F(WindowTest, LibraryCallsSentTogetherTakeEffectInTheOrderSent) {
+  const int port = free_local_port();
+  auto app = start_app(port);
+  ASSERT_TRUE(app.ok()) << app.error();
+  auto inspector = Inspector::connect(port, 60s);
+  ASSERT_TRUE(inspector.ok()) << inspector.error();
+  ASSERT_TRUE(wait_for_start_page(**inspector, 30s));
+
+  auto seen = (*inspector)->evaluate(kLibraryBurst, 120s);
+  ASSERT_TRUE(seen.ok()) << seen.error() << read_text_file(dir_ / "stderr.txt");
+  EXPECT_EQ(seen->at("answered"), 2000);
+  EXPECT_EQ(seen->at("disagreements"), 0);
+  EXPECT_EQ(seen->at("holds_z"), true);
+  EXPECT_TRUE(app->running());
+
+  // On disk: the index and the character files agree, and the last save of "y" won.
+  std::filesystem::path index;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_ / "data")) {
+    if (entry.path().filename() == "library.json") index = entry.path();
+  }
+  ASSERT_FALSE(index.empty());
+  const auto characters = index.parent_path() / "characters";
+  std::set<std::string> indexed;
+  for (const auto& entry : nlohmann::json::parse(read_text_file(index))) {
+    indexed.insert(entry.at("id").get<std::string>());
+  }
+  std::set<std::string> stored;
+  for (const auto& file : std::filesystem::directory_iterator(characters)) {
+    stored.insert(file.path().stem().string());
+  }
+  EXPECT_EQ(indexed, stored);
+  EXPECT_EQ(indexed.size(), 52u);
+  EXPECT_EQ(indexed.count("x"), 0u);
+  EXPECT_EQ(nlohmann::json::parse(read_text_file(characters / "y.mgchar")),
+            (nlohmann::json{{"text", seen->at("last")}}));
 }
 
 }  // namespace

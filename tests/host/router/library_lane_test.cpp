@@ -9,6 +9,7 @@
 
 #include "../commands/library/library_fixture.h"
 #include "host/router/router.h"
+#include "router_fixture.h"
 
 namespace mg::host::testing {
 namespace {
@@ -44,19 +45,19 @@ class LibraryLane : public LibraryTest {
   ~LibraryLane() override { dialogs.close(); }
 
   std::future<Answer> send(std::string command, std::string arguments) {
-    auto answered = std::make_shared<std::promise<Answer>>();
-    std::future<Answer> answer = answered->get_future();
-    PageCall call{std::move(command), std::move(arguments),
-                  [answered](Answer a) { answered->set_value(std::move(a)); }};
-    EXPECT_TRUE(command_router(setup, call));
-    return answer;
+    auto answer = testing_router::send(setup, std::move(command), std::move(arguments));
+    EXPECT_TRUE(answer.has_value());
+    return answer ? std::move(*answer) : std::future<Answer>();
   }
 
   std::future<Answer> send_save(const std::string& id, const json& character,
                                 const std::string& name = "Kes") {
-    const json summary = {{"id", id},           {"name", name},
-                          {"metatype", "Elf"},  {"archetype", "Face"},
-                          {"last_modified", ""}, {"file_path", ""}};
+    const json summary = {{"id", id},
+                          {"name", name},
+                          {"metatype", "Elf"},
+                          {"archetype", "Face"},
+                          {"last_modified", ""},
+                          {"file_path", ""}};
     return send("save_character", json{{"character", character}, {"summary", summary}}.dump());
   }
 

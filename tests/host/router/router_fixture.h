@@ -56,6 +56,18 @@ struct NoServices : PathService, DialogService, OpenerService {
   Status open_url(std::string_view) override { return {}; }
 };
 
+// Sends a call without waiting for it, as the page does: its answer arrives on the future;
+// nothing when the router does not know the name.
+inline std::optional<std::future<Answer>> send(const RouterSetup& setup, std::string command,
+                                               std::string arguments_json) {
+  auto answered = std::make_shared<std::promise<Answer>>();
+  std::future<Answer> answer = answered->get_future();
+  PageCall call{std::move(command), std::move(arguments_json),
+                [answered](Answer a) { answered->set_value(std::move(a)); }};
+  if (!command_router(setup, call)) return std::nullopt;
+  return answer;
+}
+
 // A router with its own pool, services and table.
 class Harness {
  public:
@@ -64,15 +76,12 @@ class Harness {
 
   // Routes one call; the answer when the name was found, nothing when it was not.
   std::optional<Answer> call(std::string command, std::string arguments_json) {
-    auto answered = std::make_shared<std::promise<Answer>>();
-    std::future<Answer> answer = answered->get_future();
-    PageCall page_call{std::move(command), std::move(arguments_json),
-                       [answered](Answer a) { answered->set_value(std::move(a)); }};
-    if (!command_router(setup_, page_call)) return std::nullopt;
-    if (answer.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+    auto answer = send(setup_, std::move(command), std::move(arguments_json));
+    if (!answer) return std::nullopt;
+    if (answer->wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
       return Answer{false, "no answer in time"};
     }
-    return answer.get();
+    return answer->get();
   }
 
   const RouterSetup& setup() const { return setup_; }

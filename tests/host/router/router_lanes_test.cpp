@@ -2,10 +2,9 @@
 // on the bounded shared pool; and every call is answered once, also when no thread can be had.
 
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <future>
@@ -22,14 +21,11 @@ namespace {
 using namespace std::chrono_literals;
 using testing_router::Harness;
 
-// Sends a call without waiting for it, as the page does; the answer arrives on the future.
+// The answer to come of a call the router knows.
 std::future<Answer> send(const RouterSetup& setup, std::string command, std::string arguments) {
-  auto answered = std::make_shared<std::promise<Answer>>();
-  std::future<Answer> answer = answered->get_future();
-  PageCall call{std::move(command), std::move(arguments),
-                [answered](Answer a) { answered->set_value(std::move(a)); }};
-  EXPECT_TRUE(command_router(setup, call));
-  return answer;
+  auto answer = testing_router::send(setup, std::move(command), std::move(arguments));
+  EXPECT_TRUE(answer.has_value());
+  return answer ? std::move(*answer) : std::future<Answer>();
 }
 
 // The notes taken by the library command below, and whether two ever ran at once.
@@ -61,27 +57,30 @@ TEST(CommandRouter, LibraryCallsRunOneAtATimeInOrderSentWhileDialogsWait) {
   Harness harness({{"import_character_file", {}, wait_in_dialog},
                    {"save_character", {{"n", ArgKind::AnyJson}}, take_note, Lane::library}});
   std::vector<std::future<Answer>> dialogs;
-  for (int i = 0; i < 70; ++i) dialogs.push_back(send(harness.setup(), "import_character_file", "{}"));
+  for (int i = 0; i < 70; ++i) {
+    dialogs.push_back(send(harness.setup(), "import_character_file", "{}"));
+  }
   std::vector<std::future<Answer>> saves;
   for (int i = 0; i < 500; ++i) {
     saves.push_back(send(harness.setup(), "save_character", R"({"n":)" + std::to_string(i) + "}"));
   }
+  bool saves_answered = true;
   for (auto& save : saves) {
-    ASSERT_EQ(save.wait_for(30s), std::future_status::ready) << "a waiting dialog held a save up";
-    EXPECT_TRUE(save.get().ok);
+    saves_answered = saves_answered && save.wait_for(30s) == std::future_status::ready;
   }
-  {
-    std::lock_guard lock(notes_mutex);
-    ASSERT_EQ(notes.size(), 500u);
-    for (int i = 0; i < 500; ++i) ASSERT_EQ(notes[i], i);
-  }
-  EXPECT_FALSE(overlapped);
-  EXPECT_NE(dialogs.front().wait_for(0s), std::future_status::ready);
+  const bool dialogs_waiting = dialogs.front().wait_for(0s) != std::future_status::ready;
   dialog_closed.set_value();
   for (auto& dialog : dialogs) {
     ASSERT_EQ(dialog.wait_for(30s), std::future_status::ready);
     EXPECT_TRUE(dialog.get().ok);
   }
+  ASSERT_TRUE(saves_answered) << "a waiting dialog held a save up";
+  EXPECT_TRUE(dialogs_waiting);
+  for (auto& save : saves) EXPECT_TRUE(save.get().ok);
+  std::lock_guard lock(notes_mutex);
+  ASSERT_EQ(notes.size(), 500u);
+  for (int i = 0; i < 500; ++i) ASSERT_EQ(notes[i], i);
+  EXPECT_FALSE(overlapped);
 }
 
 TEST(CommandRouter, ACallThatNoThreadCanTakeIsAnsweredAtOnceWithTheReason) {

@@ -68,7 +68,7 @@ TEST(CommandRouter, NotFoundTextEchoesTheNameMendedAndCut) {
   const Case cases[] = {
       {"List_characters", "command \"List_characters\" not found"},
       {"list\xFF\xFEjunk", "command \"list\uFFFD\uFFFDjunk\" not found"},
-      {"a\xED\xA0\x80" "b", "command \"a\uFFFD\uFFFD\uFFFDb\" not found"},
+      {std::string("a\xED\xA0\x80") + "b", "command \"a\uFFFD\uFFFD\uFFFDb\" not found"},
       {hundred, "command \"" + hundred + "\" not found"},
       {hundred + "y", "command \"" + hundred + "\u2026\" not found"},
       {std::string(50'000'000, 'x'), "command \"" + hundred + "\u2026\" not found"},
@@ -98,7 +98,8 @@ TEST(CommandRouter, ARefusalEchoesALongValueCut) {
   EXPECT_FALSE(answer->ok);
   EXPECT_EQ(answer->text,
             "cannot read argument \"summary\" of command \"save_character\": invalid type: "
-            "string \"" + std::string(100, 's') + "\u2026\", expected struct CharacterSummary");
+            "string \"" +
+                std::string(100, 's') + "\u2026\", expected struct CharacterSummary");
 }
 
 // Arrays nested `levels` deep around a number.

@@ -112,7 +112,8 @@ std::string post_directly(const std::string& key, int times = 1) {
         .postMessage({cmd: "count", key: ")" +
          key + R"(", args: "{}"})
         .then(() => "resolved", (reason) => "rejected: " + reason);
-    for (let i = 1; i < )" + std::to_string(times) + R"(; i++) post();
+    for (let i = 1; i < )" +
+         std::to_string(times) + R"(; i++) post();
     const later = new Promise((resolve) => setTimeout(() => resolve("pending"), 400));
     return await Promise.race([post(), later]);)";
 }
@@ -152,15 +153,18 @@ TEST_F(PageBridgeTest, FailuresRejectWithAPlainString) {
 
 TEST_F(PageBridgeTest, NamesAreTakenWholeAndBrokenTextIsRefusedMended) {
   struct Case {
-    const char* call;  // the arguments of postMessage
+    const char* call;     // the arguments of postMessage
     const char* settled;  // the content of a script template literal
   };
   const Case cases[] = {
       {R"({cmd: "count\u0000junk", key: KEY, args: "{}"})",
        R"(rejected: command "count\u0000junk" not found)"},
-      {R"({cmd: "count\u0000", key: KEY, args: "{}"})", R"(rejected: command "count\u0000" not found)"},
-      {R"({cmd: "count\ud800", key: KEY, args: "{}"})", R"(rejected: command "count\ufffd" not found)"},
-      {R"({cmd: "\udc00count", key: KEY, args: "{}"})", R"(rejected: command "\ufffdcount" not found)"},
+      {R"({cmd: "count\u0000", key: KEY, args: "{}"})",
+       R"(rejected: command "count\u0000" not found)"},
+      {R"({cmd: "count\ud800", key: KEY, args: "{}"})",
+       R"(rejected: command "count\ufffd" not found)"},
+      {R"({cmd: "\udc00count", key: KEY, args: "{}"})",
+       R"(rejected: command "\ufffdcount" not found)"},
       {R"({cmd: "fs:read_file\ud800", key: KEY, args: "{}"})",
        R"(rejected: command "fs:read_file\ufffd" not found)"},
       {R"({cmd: "echo", key: KEY, args: '{"value":1}\ud800'})",
@@ -172,10 +176,12 @@ TEST_F(PageBridgeTest, NamesAreTakenWholeAndBrokenTextIsRefusedMended) {
   for (const Case& c : cases) {
     // Compared in the page, so that a NUL or a U+FFFD is compared as the page sees it.
     EXPECT_EQ(window.run_script(std::string("const KEY = \"") + kKey + R"(";
-      const answer = await window.webkit.messageHandlers.marrowgate.postMessage()" + c.call + R"();
+      const answer = await window.webkit.messageHandlers.marrowgate.postMessage()" +
+                                c.call + R"();
       const settled = answer[0] === "1" ? "resolved: " + JSON.parse(answer.slice(1))
                                         : "rejected: " + answer.slice(1);
-      return settled === `)" + c.settled + R"(` ? "as expected" : JSON.stringify(settled);)"),
+      return settled === `)" + c.settled +
+                                R"(` ? "as expected" : JSON.stringify(settled);)"),
               "as expected")
         << c.call;
   }
