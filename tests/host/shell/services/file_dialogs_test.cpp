@@ -22,30 +22,28 @@ using Choice = Result<std::optional<std::filesystem::path>>;
 const std::vector<FileFilter> kJson{{"JSON", {"json"}}};
 const std::vector<FileFilter> kCharacter{{"Marrowgate Character", {"mgchar", "json"}}};
 
-// The file chooser windows now on screen.
-std::vector<GtkFileChooserDialog*> open_choosers() {
-  std::vector<GtkFileChooserDialog*> found;
+// The windows of the type now on screen.
+template <class Window>
+std::vector<Window*> visible_toplevels(GType type) {
+  std::vector<Window*> found;
   GList* toplevels = gtk_window_list_toplevels();
   for (GList* item = toplevels; item != nullptr; item = item->next) {
-    if (GTK_IS_FILE_CHOOSER_DIALOG(item->data) && gtk_widget_get_visible(GTK_WIDGET(item->data))) {
-      found.push_back(GTK_FILE_CHOOSER_DIALOG(item->data));
+    if (G_TYPE_CHECK_INSTANCE_TYPE(item->data, type) &&
+        gtk_widget_get_visible(GTK_WIDGET(item->data))) {
+      found.push_back(static_cast<Window*>(item->data));
     }
   }
   g_list_free(toplevels);
   return found;
 }
 
-// The questions whether to replace a file now on screen.
+std::vector<GtkFileChooserDialog*> open_choosers() {
+  return visible_toplevels<GtkFileChooserDialog>(GTK_TYPE_FILE_CHOOSER_DIALOG);
+}
+
+// The questions whether to replace a file.
 std::vector<GtkMessageDialog*> open_questions() {
-  std::vector<GtkMessageDialog*> found;
-  GList* toplevels = gtk_window_list_toplevels();
-  for (GList* item = toplevels; item != nullptr; item = item->next) {
-    if (GTK_IS_MESSAGE_DIALOG(item->data) && gtk_widget_get_visible(GTK_WIDGET(item->data))) {
-      found.push_back(GTK_MESSAGE_DIALOG(item->data));
-    }
-  }
-  g_list_free(toplevels);
-  return found;
+  return visible_toplevels<GtkMessageDialog>(GTK_TYPE_MESSAGE_DIALOG);
 }
 
 std::string question_text(GtkMessageDialog* question) {
@@ -113,6 +111,21 @@ class FileDialogsTest : public ::testing::Test {
   std::future<Choice> save(std::string name, const std::vector<FileFilter>& filters = kJson) {
     return std::async(std::launch::async,
                       [this, name, &filters] { return dialogs.save_file(filters, name); });
+  }
+
+  // Opens a save dialog and accepts the name "victim" where "victim.json" exists, so the user is
+  // asked whether to replace it.
+  std::future<Choice> save_over_victim() {
+    std::ofstream(folder / "victim.json") << "precious";
+    auto call = save("proposed.json");
+    if (!wait_for_choosers(1)) {
+      ADD_FAILURE() << "no chooser opened";
+      return call;
+    }
+    type_name(GTK_FILE_CHOOSER(open_choosers().front()), folder, "victim");
+    press(open_choosers().front(), GTK_RESPONSE_ACCEPT);
+    EXPECT_TRUE(run_until([] { return open_questions().size() == 1; }));
+    return call;
   }
 
   std::filesystem::path folder;
@@ -187,12 +200,8 @@ TEST_F(FileDialogsTest, AnExistingFileIsAnsweredOnlyOnceTheUserConfirmsItsReplac
 }
 
 TEST_F(FileDialogsTest, DecliningTheReplacementGoesBackToTheChooserWithTheNameTyped) {
-  std::ofstream(folder / "victim.json") << "precious";
-  auto call = save("proposed.json");
-  ASSERT_TRUE(wait_for_choosers(1));
-  type_name(GTK_FILE_CHOOSER(open_choosers().front()), folder, "victim");
-  press(open_choosers().front(), GTK_RESPONSE_ACCEPT);
-  ASSERT_TRUE(run_until([] { return open_questions().size() == 1; }));
+  auto call = save_over_victim();
+  ASSERT_EQ(open_questions().size(), 1u);
   press(GTK_DIALOG(open_questions().front()), GTK_RESPONSE_CANCEL);
 
   ASSERT_TRUE(wait_for_choosers(1));
@@ -214,12 +223,8 @@ TEST_F(FileDialogsTest, ClosingTheWindowWhileTheQuestionIsOpenAnswersCancelled) 
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_widget_show(window);
   dialogs.close_with(window);
-  std::ofstream(folder / "victim.json") << "precious";
-  auto call = save("proposed.json");
-  ASSERT_TRUE(wait_for_choosers(1));
-  type_name(GTK_FILE_CHOOSER(open_choosers().front()), folder, "victim");
-  press(open_choosers().front(), GTK_RESPONSE_ACCEPT);
-  ASSERT_TRUE(run_until([] { return open_questions().size() == 1; }));
+  auto call = save_over_victim();
+  ASSERT_EQ(open_questions().size(), 1u);
   gtk_widget_destroy(window);
   const Choice choice = answered(call);
   ASSERT_TRUE(choice.ok());
