@@ -92,6 +92,11 @@ describe('layout at 1280 x 800', () => {
         await screenshot(page, `${visit.name}-${screen}`);
       };
       await look('home');
+      await page.click('button:text-is("New Character")');
+      await page.waitForSelector('.modal');
+      await look('new-character');
+      await page.click('.modal button:text-is("Cancel")');
+      await page.waitForSelector('.modal', { state: 'detached' });
       for (const [n, step] of STEPS.entries()) {
         await showStep(page, n + 1);
         await look(`${n + 1}-${step}`);

@@ -10,10 +10,12 @@ function installChecks() {
   };
 
   // Every enabled control is the element found at its centre and just inside each of its
-  // edges, once it is scrolled into view: nothing covers it.
+  // edges, once it is scrolled into view: nothing covers it. While a dialog is open, only its
+  // own controls are meant to be reached.
   const coveredControls = () => {
     const faults = [];
-    const controls = document.querySelectorAll('.game-container :is(button, input, select, textarea)');
+    const scope = document.querySelector('.modal') ? '.modal' : '.game-container';
+    const controls = document.querySelectorAll(`${scope} :is(button, input, select, textarea)`);
     for (const control of controls) {
       if (control.disabled || control.getClientRects().length === 0) continue;
       control.scrollIntoView({ block: 'center', inline: 'nearest' });
