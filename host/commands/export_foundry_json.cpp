@@ -3,7 +3,7 @@
 #include "host/commands/commands.h"
 #include "host/commands/file_write.h"
 #include "host/export/foundry/foundry_actor.h"
-#include "host/json/utf8.h"
+#include "host/json/reader.h"
 #include "host/json/writer.h"
 
 namespace mg::host {

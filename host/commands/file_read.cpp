@@ -7,7 +7,7 @@
 #include <cerrno>
 
 #include "host/commands/os_error.h"
-#include "host/json/utf8.h"
+#include "host/json/reader.h"
 
 namespace mg::host {
 

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "host/json/messages.h"
 #include "host/json/reader.h"
 #include "host/json/record_errors.h"
 

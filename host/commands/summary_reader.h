@@ -8,7 +8,7 @@
 
 #include "common/result.h"
 #include "host/commands/character_summary.h"
-#include "host/json/lexer.h"
+#include "host/json/reader.h"
 
 namespace mg::host {
 

@@ -1,46 +1,14 @@
 #pragma once
-// The host's one JSON reader: every command argument, library file and imported file goes
-// through it, so nothing is saved that cannot be loaded again.
+// The host reads JSON with the grammar, limits and wording it shares with the page: its JSON
+// code names them as its own.
 
-#include <nlohmann/json.hpp>
-#include <optional>
-#include <string_view>
-
-#include "common/result.h"
-#include "host/json/lexer.h"
-#include "host/json/messages.h"
+#include "common/json/lexer.h"
+#include "common/json/messages.h"
+#include "common/json/utf8.h"
+#include "common/json/value_reader.h"
 
 namespace mg::host::json {
 
-// The whole text as one value, with only space, tab, line feed and carriage return around it (a
-// byte-order mark is refused). Arrays and objects nest at most `max_depth` levels. Positive
-// integers become unsigned, negative ones signed 64-bit numbers, and a number with fraction or
-// exponent a double, so 6 and 6.0 stay apart. Strings must be valid UTF-8. Of a key given twice
-// in one object the last value is kept, as a browser's JSON.parse does. A fault is described
-// with its line and column.
-Result<nlohmann::json> read(std::string_view text);
-
-// The value that starts with `first`, which the caller has just taken from `lexer`, standing
-// inside `depth` open arrays or objects. Readers built on the lexer use it for the values they
-// keep whole or skip, so the nesting limit also holds inside those.
-Result<nlohmann::json> read_value(Lexer& lexer, const Token& first, int depth);
-
-// What ends an array or an object, and how a reader on the lexer describes its faults.
-struct ContainerFrame {
-  TokenKind close;
-  std::string_view eof;       // the text ends inside the container
-  std::string_view expected;  // neither a comma nor the closing token follows an element
-};
-inline constexpr ContainerFrame list_frame{TokenKind::end_array, message::eof_list,
-                                           message::expected_list_separator};
-inline constexpr ContainerFrame object_frame{TokenKind::end_object, message::eof_object,
-                                             message::expected_object_separator};
-
-// Steps to the next element of an open array or object: nothing when the container closes
-// here, otherwise the element's first token (for an object, its key; the text may end there,
-// in which case the `end` token comes back after a comma). `first` is true right after the
-// opening bracket; later, a comma must come first, and a comma before the closing token is
-// refused as a trailing comma.
-Result<std::optional<Token>> next_element(Lexer& lexer, const ContainerFrame& frame, bool first);
+using namespace ::mg::json;
 
 }  // namespace mg::host::json

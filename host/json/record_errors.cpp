@@ -45,19 +45,7 @@ std::string describe_found(const nlohmann::json& value) {
 }
 
 std::string invalid_type(const nlohmann::json& found, std::string_view expected) {
-  return "invalid type: " + describe_found(found) + ", expected " + std::string(expected);
-}
-
-std::string invalid_length(std::size_t count, std::string_view expected) {
-  return "invalid length " + std::to_string(count) + ", expected " + std::string(expected);
-}
-
-std::string duplicate_field(std::string_view field) {
-  return "duplicate field `" + std::string(field) + "`";
-}
-
-std::string missing_field(std::string_view field) {
-  return "missing field `" + std::string(field) + "`";
+  return mg::json::invalid_type(describe_found(found), expected);
 }
 
 }  // namespace mg::host::json

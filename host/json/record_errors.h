@@ -1,12 +1,13 @@
 #pragma once
-// The descriptions of a value that does not fit a record (for instance a library entry read from
-// text or from a generic value). Readers on the lexer add the position with `Lexer::error_at`;
-// readers of a generic value use them as they are.
+// The descriptions of a generic value that does not fit a record (for instance a library entry
+// read from a command's argument), in the words every record reader shares.
 
-#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+
+#include "common/json/record_errors.h"
+#include "host/json/reader.h"
 
 namespace mg::host::json {
 
@@ -20,17 +21,7 @@ std::string echoed(std::string_view text);
 // floating point `1.5`, string "text" (echoed), array or object.
 std::string describe_found(const nlohmann::json& value);
 
-// Expectations shared by record readers.
-inline constexpr std::string_view expecting_string = "a string";
-inline constexpr std::string_view expecting_array = "an array";
-
 // "invalid type: <found>, expected <expected>"
 std::string invalid_type(const nlohmann::json& found, std::string_view expected);
-// "invalid length <count>, expected <expected>"
-std::string invalid_length(std::size_t count, std::string_view expected);
-// "duplicate field `<field>`"
-std::string duplicate_field(std::string_view field);
-// "missing field `<field>`"
-std::string missing_field(std::string_view field);
 
 }  // namespace mg::host::json

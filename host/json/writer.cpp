@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "host/json/utf8.h"
+#include "host/json/reader.h"
 
 namespace mg::host::json {
 namespace {

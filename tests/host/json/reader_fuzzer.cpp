@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "host/json/messages.h"
 #include "host/json/reader.h"
 #include "host/json/writer.h"
 

@@ -72,103 +72,119 @@ TEST(CatalogueReader, AcceptsAndRefusesByTheReadingRules) {
                       R"("forbidden": false, "notes": "\"\\\/\b\f\n\r\t\u00e9\ud83d\ude00")")),
        ""},
       {"seven-element array", gear_file(R"(["knife", "Knife", 50, 0, false, false, null])"),
-       "GearData as an array needs 8 fields, found 7 at line 2 column 45"},
+       "invalid length 7, expected GearData as an array of 8 fields at line 2 column 45"},
       {"nine-element array",
        gear_file(R"(["knife", "Knife", 50, 0, false, false, null, "Blade.", 1])"),
-       "GearData as an array needs 8 fields, found more at line 2 column 55"},
+       "invalid length 9, expected GearData as an array of 8 fields at line 2 column 57"},
       {"array form takes the field kinds in order",
        gear_file(R"(["knife", "Knife", "50", 0, false, false, null, "Blade."])"),
-       "`cost`: expected an integer from -2147483648 to 2147483647, found a string at line 2 "
-       "column 20"},
+       "`cost`: invalid type: string \"50\", expected an integer from -2147483648 to 2147483647 "
+       "at line 2 column 20"},
       {"cost beyond signed 32-bit",
        gear_file(knife_with(R"("cost": 2147483648, "availability": 0, "restricted": false, )"
                             R"("forbidden": false)")),
-       "`cost`: expected an integer from -2147483648 to 2147483647, found the number 2147483648 "
-       "at line 2 column 42"},
+       "`cost`: invalid value: integer `2147483648`, expected an integer from -2147483648 to "
+       "2147483647 at line 2 column 42"},
       {"cost below signed 32-bit",
        gear_file(knife_with(R"("cost": -2147483649, "availability": 0, "restricted": false, )"
                             R"("forbidden": false)")),
-       "`cost`: expected an integer from -2147483648 to 2147483647, found the number -2147483649 "
-       "at line 2 column 42"},
+       "`cost`: invalid value: integer `-2147483649`, expected an integer from -2147483648 to "
+       "2147483647 at line 2 column 42"},
       {"a very long integer does not overflow",
        gear_file(knife_with(R"("cost": 18446744073709551617123, "availability": 0, )"
                             R"("restricted": false, "forbidden": false)")),
-       "`cost`: expected an integer from -2147483648 to 2147483647, found the number "
-       "18446744073709551617123 at line 2 column 42"},
+       "`cost`: invalid value: integer `18446744073709551617123`, expected an integer from "
+       "-2147483648 to 2147483647 at line 2 column 42"},
       {"availability 256",
        gear_file(knife_with(R"("cost": 50, "availability": 256, "restricted": false, )"
                             R"("forbidden": false)")),
-       "`availability`: expected an integer from 0 to 255, found the number 256 at line 2 "
+       "`availability`: invalid value: integer `256`, expected an integer from 0 to 255 at line 2 "
        "column 62"},
       {"availability -1",
        gear_file(knife_with(R"("cost": 50, "availability": -1, "restricted": false, )"
                             R"("forbidden": false)")),
-       "`availability`: expected an integer from 0 to 255, found the number -1 at line 2 "
+       "`availability`: invalid value: integer `-1`, expected an integer from 0 to 255 at line 2 "
        "column 62"},
       {"availability with an exponent",
        gear_file(knife_with(R"("cost": 50, "availability": 5e1, "restricted": false, )"
                             R"("forbidden": false)")),
-       "`availability`: expected an integer from 0 to 255, found the number 5e1 at line 2 "
-       "column 62"},
+       "`availability`: invalid type: floating point `5e1`, expected an integer from 0 to 255 at "
+       "line 2 column 62"},
       {"max_level 1.0", quality_file("1.0"),
-       "`max_level`: expected an integer from 0 to 255, found the number 1.0 at line 1 "
-       "column 148"},
+       "`max_level`: invalid type: floating point `1.0`, expected an integer from 0 to 255 at "
+       "line 1 column 148"},
       {"max_level null", quality_file("null"),
-       "`max_level`: expected an integer from 0 to 255, found null at line 1 column 148"},
+       "`max_level`: invalid type: null, expected an integer from 0 to 255 at line 1 column 148"},
       {"boolean given as a number",
        gear_file(knife_with(R"("cost": 50, "availability": 0, "restricted": 0, )"
                             R"("forbidden": false)")),
-       "`restricted`: expected true or false, found the number 0 at line 2 column 79"},
+       "`restricted`: invalid type: integer `0`, expected true or false at line 2 column 79"},
       {"essence given as a string", gear_file(knife_with(kBase + R"(, "essence_cost": "0.1")")),
-       "`essence_cost`: expected a number or null, found a string at line 2 column 122"},
+       "`essence_cost`: invalid type: string \"0.1\", expected a number or null at line 2 "
+       "column 122"},
       {"essence beyond single precision",
        gear_file(knife_with(kBase + R"(, "essence_cost": 1e39)")),
-       "`essence_cost`: expected a number within single precision, found the number 1e39 at "
-       "line 2 column 122"},
+       "`essence_cost`: invalid value: floating point `1e39`, expected a number within single "
+       "precision at line 2 column 122"},
       {"the same key twice with equal values", gear_file(knife_with(kBase + R"(, "cost": 50)")),
-       "duplicate key `cost` at line 2 column 106"},
+       "duplicate field `cost` at line 2 column 106"},
       {"an unknown key twice", gear_file(knife_with(kBase + R"(, "notes": 1, "notes": 1)")),
-       "duplicate key `notes` at line 2 column 118"},
+       "duplicate field `notes` at line 2 column 118"},
       {"misspelt key is skipped and the real one is missing",
        gear_file(knife_with(R"("Cost": 50, "availability": 0, "restricted": false, )"
                             R"("forbidden": false)")),
-       "missing key `cost` in GearData at line 2 column 129"},
+       "missing field `cost` at line 2 column 129"},
       {"missing description", gear_file(R"({"id": "knife", "name": "Knife", )" + kBase + "}"),
-       "missing key `description` in GearData at line 2 column 104"},
+       "missing field `description` at line 2 column 104"},
       {"a record given as a string", gear_file(R"("knife")"),
-       "`gear`: expected GearData as an object or an array, found a string at line 2 column 1"},
+       "`gear`: invalid type: string \"knife\", expected GearData as an object or an array at "
+       "line 2 column 1"},
       {"trailing text", gear_file(kKnife) + " x",
-       "trailing characters after the value: `x` at line 3 column 6"},
+       "trailing characters at line 3 column 6"},
       {"a second value", gear_file(kKnife) + "{}",
-       "trailing characters after the value: an object at line 3 column 5"},
+       "trailing characters at line 3 column 5"},
       {"empty text", "",
-       "`GearListData`: expected GearListData as an object or an array, found end of input at "
-       "line 1 column 1"},
+       "EOF while parsing a value at line 1 column 0"},
       {"an HTML error page", "<!DOCTYPE html>\n<html><body>404</body></html>",
-       "`GearListData`: expected GearListData as an object or an array, found `<` at line 1 "
-       "column 1"},
+       "expected value at line 1 column 1"},
       {"cut off in the middle", gear_file(kKnife).substr(0, 85),
-       "unexpected end of input inside a string at line 2 column 27"},
+       "EOF while parsing a string at line 2 column 26"},
       {"two commas in a row", gear_file(knife_with(kBase + ",")),
-       "expected a string, found `,` at line 2 column 105"},
+       "key must be a string at line 2 column 105"},
       {"comma before the closing brace", gear_file(kKnife.substr(0, kKnife.size() - 1) + ",}"),
-       "expected a string, found `}` at line 2 column 130"},
+       "trailing comma at line 2 column 130"},
       {"leading zero",
        gear_file(knife_with(R"("cost": 050, "availability": 0, )"
                             R"("restricted": false, "forbidden": false)")),
-       "invalid number: leading zero at line 2 column 42"},
+       "invalid number at line 2 column 43"},
       {"raw control character in a text", gear_file(knife_with(kBase + ", \"notes\": \"a\tb\"")),
-       "control character inside a string at line 2 column 117"},
+       "control character (\\u0000-\\u001F) found while parsing a string at line 2 column 117"},
       {"invalid UTF-8 in a text", gear_file(knife_with(kBase + ", \"notes\": \"a\xC3(\"")),
-       "invalid UTF-8 inside a string at line 2 column 117"},
+       "invalid UTF-8 in string at line 2 column 117"},
       {"lone surrogate escape", gear_file(knife_with(kBase + R"(, "notes": "\ud800x")")),
-       "lone surrogate in escape at line 2 column 116"},
+       "lone surrogate in hex escape at line 2 column 117"},
       {"deep nesting in a skipped value",
        gear_file(knife_with(kBase + R"(, "notes": )" + nested_arrays(100000))),
-       "nesting too deep at line 2 column 238"},
+       "recursion limit exceeded at line 2 column 237"},
+      {"a number beyond any double in a skipped key",
+       gear_file(knife_with(kBase + R"(, "notes": [1e400, -1e400])")), ""},
+      {"essence beyond any double", gear_file(knife_with(kBase + R"(, "essence_cost": -1e400)")),
+       "`essence_cost`: invalid value: floating point `-1e400`, expected a number within single "
+       "precision at line 2 column 122"},
+      // The item's members stand inside five arrays and objects, so 122 more reach the limit.
+      {"nesting at the limit", gear_file(knife_with(kBase + R"(, "notes": )" + nested_arrays(122))),
+       ""},
+      {"nesting one past the limit",
+       gear_file(knife_with(kBase + R"(, "notes": )" + nested_arrays(123))),
+       "recursion limit exceeded at line 2 column 237"},
+      {"an integer field given a container", gear_file(R"(["knife", "Knife", {}, 0])"),
+       "`cost`: invalid type: object, expected an integer from -2147483648 to 2147483647 at line "
+       "2 column 20"},
+      {"a member without a value", gear_file(knife_with(kBase + R"(, "notes": })")),
+       "expected value at line 2 column 115"},
       {"carriage returns do not start lines", "{\r\n\"categories\":\r\n  [1]}",
-       "`categories`: expected GearCategory as an object or an array, found the number 1 at "
-       "line 3 column 4"},
+       "`categories`: invalid type: integer `1`, expected GearCategory as an object or an array "
+       "at line 3 column 4"},
   };
   for (const ReadCase& c : cases) {
     EXPECT_EQ(read_error(c), c.error) << c.name;
@@ -238,7 +254,7 @@ TEST(CatalogueReader, RowsKeepEveryKeyAndTheLaterOfARepeatedOne) {
 TEST(CatalogueReader, RowsRefuseAnythingButAnObject) {
   Result<PriorityTableData> result = read_catalogue<PriorityTableData>(R"({"rows": []})");
   ASSERT_FALSE(result);
-  EXPECT_EQ(result.error(), "`rows`: expected an object, found an array at line 1 column 10");
+  EXPECT_EQ(result.error(), "`rows`: invalid type: array, expected an object at line 1 column 10");
 }
 
 TEST(CatalogueReader, EveryFileRecordHasItsReader) {

@@ -24,14 +24,13 @@ TEST(FetchJson, TellsFetchFailuresFromParseFailures) {
        "fetch /assets/data/skills.json: TypeError: Failed to fetch"},
       {"an HTML error page with status 404",
        [](ScriptedPage& p) { p.respond(kUrl, "<html><body>Not Found</body></html>"); },
-       "parse /assets/data/skills.json: `SkillListData`: expected SkillListData as an object or "
-       "an array, found `<` at line 1 column 1"},
+       "parse /assets/data/skills.json: expected value at line 1 column 1"},
       {"a body that cannot be read",
        [](ScriptedPage& p) { p.respond_unreadable(kUrl, "TypeError: network error"); },
        "parse /assets/data/skills.json: TypeError: network error"},
       {"a body that does not hold the record",
        [](ScriptedPage& p) { p.respond(kUrl, R"({"skills": [{"id": "con"}]})"); },
-       "parse /assets/data/skills.json: missing key `name` in SkillData at line 1 column 25"},
+       "parse /assets/data/skills.json: missing field `name` at line 1 column 25"},
   };
   for (const FetchCase& c : cases) {
     ScriptedPage page;

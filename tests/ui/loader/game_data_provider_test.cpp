@@ -82,8 +82,7 @@ TEST_F(GameDataProviderTest, AFailureWaitsForTheOthersAndThenStaysForGood) {
   page_.refuse(kGearUrl, "TypeError: Failed to fetch");
   const std::string failed =
       "<div class=\"game-container\"><div class=\"error\">Failed to load game data: parse "
-      "/assets/data/priorities.json: `PriorityTableData`: expected PriorityTableData as an object "
-      "or an array, found `&lt;` at line 1 column 1</div></div>";
+      "/assets/data/priorities.json: expected value at line 1 column 1</div></div>";
   EXPECT_EQ(container_html(), failed);
   EXPECT_TRUE(seen_.seen.empty());
   // No retry: nothing more is requested, and a later render keeps the error.

@@ -3,13 +3,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
+#include "common/json/value_reader.h"
 #include "src/store/character/character_json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const auto document = nlohmann::json::parse(data, data + size, nullptr, false);
-  if (document.is_discarded()) return 0;
-  const auto read = mg::ui::read_character(document);
+  // Read as the page reads the host's answers.
+  const auto document =
+      mg::json::read(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (!document) return 0;
+  const auto read = mg::ui::read_character(*document);
   if (!read) return 0;
   const auto again = mg::ui::read_character(mg::ui::write_character(*read));
   if (!again || !(*again == *read)) std::abort();

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/json/value_reader.h"
+
 namespace mg::ui {
 
 using emscripten::val;
@@ -146,9 +148,9 @@ void BrowserPage::receive(browser::Dispatch kind, int id, int flag, const std::s
       if (found == calls_.end()) return;
       auto done = std::move(found->second);
       calls_.erase(found);
-      // The page wrote the answer with JSON.stringify, so it parses; null stands in otherwise.
-      nlohmann::json answer = nlohmann::json::parse(text, nullptr, false);
-      done(answer.is_discarded() ? nlohmann::json() : std::move(answer));
+      // The page wrote the answer with JSON.stringify, so it reads; null stands in otherwise.
+      Result<nlohmann::json> answer = mg::json::read(text);
+      done(answer ? std::move(*answer) : nlohmann::json());
       return;
     }
     default:

@@ -10,13 +10,19 @@
 #include <utility>
 #include <vector>
 
-#include "src/data/types/json_text_reader.h"
+#include "common/json/lexer.h"
+#include "common/json/messages.h"
+#include "common/json/record_errors.h"
+#include "common/json/value_reader.h"
 #include "src/data/types/record_fields.h"
 
 namespace mg::ui {
 namespace {
 
-bool starts_number(char c) { return c == '-' || (c >= '0' && c <= '9'); }
+using json::Lexer;
+using json::Token;
+using json::TokenKind;
+namespace message = json::message;
 
 // Index of the field with `key`, or the field count when the record has none.
 template <CatalogueRecord Record>
@@ -41,222 +47,291 @@ bool field_is_optional(std::size_t index) {
   return optional;
 }
 
+template <CatalogueRecord Record>
+std::string_view key_at(std::size_t index) {
+  std::string_view key;
+  std::size_t i = 0;
+  for_each_field<Record>([&](const auto& f) {
+    if (i++ == index) key = f.key;
+  });
+  return key;
+}
+
 template <class Int>
 std::string integer_range() {
   return "an integer from " + std::to_string(std::numeric_limits<Int>::min() + 0) + " to " +
          std::to_string(std::numeric_limits<Int>::max() + 0);
 }
 
+bool starts_value(TokenKind kind) {
+  switch (kind) {
+    case TokenKind::begin_array:
+    case TokenKind::begin_object:
+    case TokenKind::string:
+    case TokenKind::unsigned_integer:
+    case TokenKind::signed_integer:
+    case TokenKind::floating:
+    case TokenKind::boolean:
+    case TokenKind::null:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Each read takes the first token of its value, already taken from the lexer, and the number
+// of arrays and objects open around it.
 class CatalogueReader {
  public:
-  explicit CatalogueReader(std::string_view text) : in_(text) {}
+  // A number beyond a double's range is still a number here: a skipped key may hold one, and a
+  // field that takes it refuses it with the field's own words.
+  explicit CatalogueReader(std::string_view text) : lexer_(text, json::NumberRange::unbounded) {}
 
   template <class Record>
   Result<Record> read_file() {
     Record out;
-    if (Status status = read(out, RecordFields<Record>::name); !status) {
+    Result<Token> first = lexer_.next();
+    if (!first) return std::move(first).take_error();
+    if (Status status = read(out, *first, RecordFields<Record>::name, 0); !status) {
       return std::move(status).take_error();
     }
-    if (!in_.at_end())
-      return in_.error("trailing characters after the value: " + in_.describe_next());
+    if (Status end = lexer_.expect_end(); !end) return std::move(end).take_error();
     return out;
   }
 
  private:
-  Error wrong_kind(std::string_view key, std::string_view expected) {
-    return in_.error("`" + std::string(key) + "`: expected " + std::string(expected) + ", found " +
-                     in_.describe_next());
+  // `found` stands where the field `key` needed a value of another kind.
+  Error wrong_type(const Token& found, std::string_view key, std::string_view expected) const {
+    if (found.kind == TokenKind::end) return lexer_.error_at(found.offset, message::eof_value);
+    if (!starts_value(found.kind)) return lexer_.error_at(found.offset, message::expected_value);
+    return about_key(found, key, json::invalid_type(json::describe_token(lexer_, found), expected));
   }
 
-  Status read(std::string& out, std::string_view key) {
-    if (in_.peek() != '"') return wrong_kind(key, "a string");
-    return in_.read_string(out);
+  // `found` is of the kind the field `key` takes, but out of its range.
+  Error wrong_value(const Token& found, std::string_view key, std::string_view expected) const {
+    return about_key(found, key,
+                     json::invalid_value(json::describe_token(lexer_, found), expected));
   }
 
-  Status read(bool& out, std::string_view key) {
-    const char c = in_.peek();
-    if (c != 't' && c != 'f') return wrong_kind(key, "true or false");
-    return in_.read_bool(out);
+  Error about_key(const Token& found, std::string_view key, const std::string& what) const {
+    return lexer_.error_at(found.offset, "`" + std::string(key) + "`: " + what);
   }
 
-  Status read(std::uint8_t& out, std::string_view key) { return read_integer(out, key); }
-  Status read(std::int32_t& out, std::string_view key) { return read_integer(out, key); }
-
-  // Checked on the literal itself: a fraction or an exponent is no integer even when its value
-  // is whole, and the digits are summed without ever overflowing.
-  template <class Int>
-  Status read_integer(Int& out, std::string_view key) {
-    if (!starts_number(in_.peek())) return wrong_kind(key, integer_range<Int>());
-    Result<JsonTextReader::NumberLiteral> literal = in_.scan_number();
-    if (!literal) return std::move(literal).take_error();
-    if (!literal->integral) return wrong_kind(key, integer_range<Int>());
-    const std::string_view text = literal->text;
-    const bool negative = text.front() == '-';
-    constexpr std::uint64_t kBeyondAnyRange = std::uint64_t{1} << 40;
-    std::uint64_t magnitude = 0;
-    for (char c : text.substr(negative ? 1 : 0)) {
-      magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
-      if (magnitude > kBeyondAnyRange) break;
-    }
-    const std::int64_t value =
-        negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
-    if (magnitude > kBeyondAnyRange || value < std::numeric_limits<Int>::min() ||
-        value > std::numeric_limits<Int>::max()) {
-      return wrong_kind(key, integer_range<Int>());
-    }
-    out = static_cast<Int>(value);
-    in_.consume_number(*literal);
+  Status enter(const Token& open, int depth) const {
+    if (depth >= json::max_depth) return lexer_.error_at(open.offset, message::too_deep);
     return {};
+  }
+
+  Status read(std::string& out, const Token& token, std::string_view key, int) {
+    if (token.kind != TokenKind::string) return wrong_type(token, key, json::expecting_string);
+    out.assign(token.text);
+    return {};
+  }
+
+  Status read(bool& out, const Token& token, std::string_view key, int) {
+    if (token.kind != TokenKind::boolean) return wrong_type(token, key, "true or false");
+    out = token.boolean_value;
+    return {};
+  }
+
+  Status read(std::uint8_t& out, const Token& token, std::string_view key, int) {
+    return read_integer(out, token, key);
+  }
+  Status read(std::int32_t& out, const Token& token, std::string_view key, int) {
+    return read_integer(out, token, key);
+  }
+
+  // Only an integer literal: a fraction or an exponent is no integer even when its value is
+  // whole.
+  template <class Int>
+  Status read_integer(Int& out, const Token& token, std::string_view key) {
+    switch (token.kind) {
+      case TokenKind::unsigned_integer:
+        if (token.unsigned_value <= static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) {
+          out = static_cast<Int>(token.unsigned_value);
+          return {};
+        }
+        break;
+      case TokenKind::signed_integer:
+        if (token.signed_value >= std::numeric_limits<Int>::min()) {
+          out = static_cast<Int>(token.signed_value);
+          return {};
+        }
+        break;
+      case TokenKind::floating:
+        if (!json::written_as_integer(token)) return wrong_type(token, key, integer_range<Int>());
+        break;
+      default:
+        return wrong_type(token, key, integer_range<Int>());
+    }
+    return wrong_value(token, key, integer_range<Int>());
   }
 
   // Any number, rounded once from its decimal text to single precision (the literal is plain
   // JSON, so the C library's reading of it is exact and this program never changes the locale).
-  Status read(std::optional<float>& out, std::string_view key) {
-    const char c = in_.peek();
-    if (c == 'n') {
-      out.reset();
-      return in_.read_null();
+  Status read(std::optional<float>& out, const Token& token, std::string_view key, int) {
+    switch (token.kind) {
+      case TokenKind::null:
+        out.reset();
+        return {};
+      case TokenKind::unsigned_integer:
+      case TokenKind::signed_integer:
+      case TokenKind::floating: {
+        const float value = std::strtof(std::string(token.text).c_str(), nullptr);
+        if (!std::isfinite(value)) {
+          return wrong_value(token, key, "a number within single precision");
+        }
+        out = value;
+        return {};
+      }
+      default:
+        return wrong_type(token, key, "a number or null");
     }
-    if (!starts_number(c)) return wrong_kind(key, "a number or null");
-    Result<JsonTextReader::NumberLiteral> literal = in_.scan_number();
-    if (!literal) return std::move(literal).take_error();
-    const std::string text(literal->text);
-    const float value = std::strtof(text.c_str(), nullptr);
-    if (!std::isfinite(value)) return wrong_kind(key, "a number within single precision");
-    out = value;
-    in_.consume_number(*literal);
-    return {};
   }
 
   template <class T>
-  Status read(std::vector<T>& out, std::string_view key) {
-    if (in_.peek() != '[') return wrong_kind(key, "an array");
-    if (Status status = in_.enter(); !status) return status;
-    in_.consume('[');
+  Status read(std::vector<T>& out, const Token& token, std::string_view key, int depth) {
+    if (token.kind != TokenKind::begin_array) return wrong_type(token, key, json::expecting_array);
+    if (Status status = enter(token, depth); !status) return status;
     out.clear();
-    if (!in_.consume(']')) {
-      do {
-        if (Status status = read(out.emplace_back(), key); !status) return status;
-      } while (in_.consume(','));
-      if (!in_.consume(']')) return in_.error("expected `,` or `]`, found " + in_.describe_next());
+    for (bool first = true;; first = false) {
+      Result<Token> element = json::next_element(lexer_, json::list_frame, first);
+      if (!element) return std::move(element).take_error();
+      if (element->kind == TokenKind::end_array) return {};
+      if (Status status = read(out.emplace_back(), *element, key, depth + 1); !status) {
+        return status;
+      }
     }
-    in_.leave();
-    return {};
+  }
+
+  // Steps to the next member of an open object: its key into `key_` (and where it stands) and
+  // the first token of its value; nothing when the object closes here.
+  Result<std::optional<Token>> next_member(bool first, std::size_t& key_offset) {
+    Result<Token> token = json::next_element(lexer_, json::object_frame, first);
+    if (!token) return std::move(token).take_error();
+    if (token->kind == TokenKind::end_object) return std::optional<Token>();
+    if (token->kind == TokenKind::end) return lexer_.error_at(token->offset, message::eof_object);
+    if (token->kind != TokenKind::string) {
+      return lexer_.error_at(token->offset, message::key_must_be_string);
+    }
+    key_offset = token->offset;
+    key_.assign(token->text);
+    Result<Token> colon = lexer_.next();
+    if (!colon) return std::move(colon).take_error();
+    if (colon->kind == TokenKind::end) return lexer_.error_at(colon->offset, message::eof_object);
+    if (colon->kind != TokenKind::colon) {
+      return lexer_.error_at(colon->offset, message::expected_colon);
+    }
+    Result<Token> value = lexer_.next();
+    if (!value) return std::move(value).take_error();
+    return std::optional<Token>(*value);
   }
 
   // A keyed table: a later member with the same key replaces the earlier one.
   template <class T>
-  Status read(std::map<std::string, T>& out, std::string_view key) {
-    if (in_.peek() != '{') return wrong_kind(key, "an object");
-    if (Status status = in_.enter(); !status) return status;
-    in_.consume('{');
+  Status read(std::map<std::string, T>& out, const Token& token, std::string_view key,
+              int depth) {
+    if (token.kind != TokenKind::begin_object) return wrong_type(token, key, "an object");
+    if (Status status = enter(token, depth); !status) return status;
     out.clear();
-    if (!in_.consume('}')) {
-      do {
-        std::string name;
-        if (Status status = in_.read_string(name); !status) return status;
-        if (Status status = in_.expect(':'); !status) return status;
-        T value;
-        if (Status status = read(value, name); !status) return status;
-        out.insert_or_assign(std::move(name), std::move(value));
-      } while (in_.consume(','));
-      if (!in_.consume('}')) return in_.error("expected `,` or `}`, found " + in_.describe_next());
+    for (bool first = true;; first = false) {
+      std::size_t key_offset = 0;
+      Result<std::optional<Token>> member = next_member(first, key_offset);
+      if (!member) return std::move(member).take_error();
+      if (!*member) return {};
+      std::string name = key_;
+      T value;
+      if (Status status = read(value, **member, name, depth + 1); !status) return status;
+      out.insert_or_assign(std::move(name), std::move(value));
     }
-    in_.leave();
-    return {};
   }
 
   template <CatalogueRecord Record>
-  Status read(Record& out, std::string_view key) {
-    const char c = in_.peek();
-    if (c == '{') return read_object(out);
-    if (c == '[') return read_positional(out);
-    return wrong_kind(key, std::string(RecordFields<Record>::name) + " as an object or an array");
+  Status read(Record& out, const Token& token, std::string_view key, int depth) {
+    if (token.kind == TokenKind::begin_object) return read_object(out, token, depth);
+    if (token.kind == TokenKind::begin_array) return read_positional(out, token, depth);
+    return wrong_type(token, key,
+                      std::string(RecordFields<Record>::name) + " as an object or an array");
   }
 
   template <CatalogueRecord Record>
-  Status read_field(Record& out, std::size_t index) {
+  Status read_field(Record& out, std::size_t index, const Token& token, int depth) {
     Status status;
     std::size_t i = 0;
     for_each_field<Record>([&](const auto& f) {
-      if (i++ == index) status = read(out.*(f.member), f.key);
+      if (i++ == index) status = read(out.*(f.member), token, f.key, depth);
     });
     return status;
   }
 
   template <CatalogueRecord Record>
-  Status read_object(Record& out) {
+  Status read_object(Record& out, const Token& open, int depth) {
     static_assert(field_count<Record> <= 32, "seen fields are tracked in one 32-bit mask");
-    if (Status status = in_.enter(); !status) return status;
-    in_.consume('{');
+    if (Status status = enter(open, depth); !status) return status;
     std::uint32_t seen = 0;
     std::vector<std::string> unknown_keys;
-    if (!in_.consume('}')) {
-      do {
-        in_.peek();
-        const std::size_t key_offset = in_.offset();
-        if (Status status = in_.read_string(key_); !status) return status;
-        if (Status status = in_.expect(':'); !status) return status;
-        const std::size_t index = field_index<Record>(key_);
-        if (index < field_count<Record>) {
-          if (seen & (1u << index)) return in_.error_at(key_offset, "duplicate key `" + key_ + "`");
-          seen |= 1u << index;
-          if (Status status = read_field(out, index); !status) return status;
-        } else {
-          for (const std::string& earlier : unknown_keys) {
-            if (earlier == key_) return in_.error_at(key_offset, "duplicate key `" + key_ + "`");
-          }
-          unknown_keys.push_back(key_);
-          if (Status status = in_.skip_value(); !status) return status;
+    for (bool first = true;; first = false) {
+      std::size_t key_offset = 0;
+      Result<std::optional<Token>> member = next_member(first, key_offset);
+      if (!member) return std::move(member).take_error();
+      if (!*member) break;
+      const std::size_t index = field_index<Record>(key_);
+      if (index < field_count<Record>) {
+        if (seen & (1u << index)) return lexer_.error_at(key_offset, json::duplicate_field(key_));
+        seen |= 1u << index;
+        if (Status status = read_field(out, index, **member, depth + 1); !status) return status;
+      } else {
+        for (const std::string& earlier : unknown_keys) {
+          if (earlier == key_) return lexer_.error_at(key_offset, json::duplicate_field(key_));
         }
-      } while (in_.consume(','));
-      if (!in_.consume('}')) return in_.error("expected `,` or `}`, found " + in_.describe_next());
-    }
-    const std::size_t close_offset = in_.offset() - 1;
-    for (std::size_t index = 0; index < field_count<Record>; ++index) {
-      if (!(seen & (1u << index)) && !field_is_optional<Record>(index)) {
-        return in_.error_at(close_offset, "missing key `" + std::string(key_at<Record>(index)) +
-                                              "` in " + std::string(RecordFields<Record>::name));
+        unknown_keys.push_back(key_);
+        // Read whole, so a skipped value keeps the grammar and the nesting limit too.
+        Result<nlohmann::json> skipped = json::read_value(lexer_, **member, depth + 1);
+        if (!skipped) return std::move(skipped).take_error();
       }
     }
-    in_.leave();
+    const std::size_t close_offset = lexer_.offset() - 1;
+    for (std::size_t index = 0; index < field_count<Record>; ++index) {
+      if (!(seen & (1u << index)) && !field_is_optional<Record>(index)) {
+        return lexer_.error_at(close_offset, json::missing_field(key_at<Record>(index)));
+      }
+    }
     return {};
-  }
-
-  template <CatalogueRecord Record>
-  static std::string_view key_at(std::size_t index) {
-    std::string_view key;
-    std::size_t i = 0;
-    for_each_field<Record>([&](const auto& f) {
-      if (i++ == index) key = f.key;
-    });
-    return key;
   }
 
   // The field values in field order, exactly as many as the record has fields.
   template <CatalogueRecord Record>
-  Status read_positional(Record& out) {
-    if (Status status = in_.enter(); !status) return status;
-    in_.consume('[');
-    const auto wrong_length = [&](std::string_view found) {
-      return in_.error(std::string(RecordFields<Record>::name) + " as an array needs " +
-                       std::to_string(field_count<Record>) + " fields, found " +
-                       std::string(found));
+  Status read_positional(Record& out, const Token& open, int depth) {
+    if (Status status = enter(open, depth); !status) return status;
+    const auto wrong_length = [&](const Token& at, std::size_t count) {
+      return lexer_.error_at(
+          at.offset, json::invalid_length(count, std::string(RecordFields<Record>::name) +
+                                                     " as an array of " +
+                                                     std::to_string(field_count<Record>) +
+                                                     " fields"));
     };
     for (std::size_t index = 0; index < field_count<Record>; ++index) {
-      if (in_.peek() == ']') return wrong_length(std::to_string(index));
-      if (index > 0 && !in_.consume(',')) {
-        return in_.error("expected `,` or `]`, found " + in_.describe_next());
-      }
-      if (Status status = read_field(out, index); !status) return status;
+      Result<Token> element = json::next_element(lexer_, json::list_frame, index == 0);
+      if (!element) return std::move(element).take_error();
+      if (element->kind == TokenKind::end_array) return wrong_length(*element, index);
+      if (Status status = read_field(out, index, *element, depth + 1); !status) return status;
     }
-    if (in_.peek() == ',') return wrong_length("more");
-    if (!in_.consume(']')) return in_.error("expected `]`, found " + in_.describe_next());
-    in_.leave();
+    // Elements past the last field are read whole, to be counted.
+    std::optional<Token> first_extra;
+    std::size_t count = field_count<Record>;
+    for (;; ++count) {
+      Result<Token> element = json::next_element(lexer_, json::list_frame, count == 0);
+      if (!element) return std::move(element).take_error();
+      if (element->kind == TokenKind::end_array) break;
+      if (!first_extra) first_extra = *element;
+      Result<nlohmann::json> skipped = json::read_value(lexer_, *element, depth + 1);
+      if (!skipped) return std::move(skipped).take_error();
+    }
+    if (first_extra) return wrong_length(*first_extra, count);
     return {};
   }
 
-  JsonTextReader in_;
+  Lexer lexer_;
   std::string key_;  // the key being matched; reused to spare an allocation per member
 };
 

@@ -1,12 +1,11 @@
-#include "host/json/reader.h"
+#include "common/json/value_reader.h"
 
-#include <optional>
 #include <string>
 #include <utility>
 
-#include "host/json/messages.h"
+#include "common/json/messages.h"
 
-namespace mg::host::json {
+namespace mg::json {
 namespace {
 
 using nlohmann::json;
@@ -15,10 +14,10 @@ Result<json> read_array(Lexer& lexer, int depth) {
   json array = json::array();
   auto& elements = array.get_ref<json::array_t&>();
   for (bool first = true;; first = false) {
-    Result<std::optional<Token>> next = next_element(lexer, list_frame, first);
+    Result<Token> next = next_element(lexer, list_frame, first);
     if (!next) return std::move(next).take_error();
-    if (!*next) return array;
-    Result<json> element = read_value(lexer, **next, depth + 1);
+    if (next->kind == TokenKind::end_array) return array;
+    Result<json> element = read_value(lexer, *next, depth + 1);
     if (!element) return element;
     elements.push_back(std::move(*element));
   }
@@ -28,10 +27,10 @@ Result<json> read_object(Lexer& lexer, int depth) {
   json object = json::object();
   auto& members = object.get_ref<json::object_t&>();
   for (bool first = true;; first = false) {
-    Result<std::optional<Token>> next = next_element(lexer, object_frame, first);
+    Result<Token> next = next_element(lexer, object_frame, first);
     if (!next) return std::move(next).take_error();
-    if (!*next) return object;
-    const Token& key_token = **next;
+    if (next->kind == TokenKind::end_object) return object;
+    const Token& key_token = *next;
     if (key_token.kind == TokenKind::end) {
       return lexer.error_at(key_token.offset, message::eof_object);
     }
@@ -55,18 +54,18 @@ Result<json> read_object(Lexer& lexer, int depth) {
 
 }  // namespace
 
-Result<std::optional<Token>> next_element(Lexer& lexer, const ContainerFrame& frame, bool first) {
+Result<Token> next_element(Lexer& lexer, const ContainerFrame& frame, bool first) {
   Result<Token> token = lexer.next();
-  if (!token) return std::move(token).take_error();
-  if (token->kind == frame.close) return std::optional<Token>();
+  if (!token) return token;
+  if (token->kind == frame.close) return token;
   if (token->kind == TokenKind::end) return lexer.error_at(token->offset, frame.eof);
   if (!first) {
     if (token->kind != TokenKind::comma) return lexer.error_at(token->offset, frame.expected);
     token = lexer.next();
-    if (!token) return std::move(token).take_error();
+    if (!token) return token;
     if (token->kind == frame.close) return lexer.error_at(token->offset, message::trailing_comma);
   }
-  return std::optional<Token>(*token);
+  return token;
 }
 
 Result<json> read_value(Lexer& lexer, const Token& first, int depth) {
@@ -105,4 +104,4 @@ Result<json> read(std::string_view text) {
   return value;
 }
 
-}  // namespace mg::host::json
+}  // namespace mg::json

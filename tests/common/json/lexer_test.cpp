@@ -1,11 +1,11 @@
-#include "host/json/lexer.h"
+#include "common/json/lexer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace mg::host::json {
+namespace mg::json {
 namespace {
 
 TEST(JsonLexer, ReadsTokensWithTheirOffsets) {
@@ -87,4 +87,4 @@ TEST(JsonLexer, NamesThePositionOfAnyOffset) {
 }
 
 }  // namespace
-}  // namespace mg::host::json
+}  // namespace mg::json

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace mg::host::json {
+namespace mg::json {
 
 // One step through UTF-8 text: a well-formed sequence, or the longest start of one that is
 // broken (at least one byte), which a lossy conversion replaces with one U+FFFD.
@@ -33,4 +33,4 @@ void append_utf8(std::string& out, char32_t code_point);
 
 inline constexpr std::string_view replacement_character = "\xEF\xBF\xBD";
 
-}  // namespace mg::host::json
+}  // namespace mg::json

@@ -1,11 +1,11 @@
 #pragma once
-// The reader's descriptions of faults in JSON text. Every reader built on the lexer (the generic
-// value reader, the library entry reader) uses these words, so one fault reads the same
-// wherever it is found; the lexer appends " at line L column C".
+// The descriptions of faults in JSON text. Every reader built on the lexer (the generic value
+// reader, the host's library entry reader, the page's catalogue reader) uses these words, so one
+// fault reads the same wherever it is found; the lexer appends " at line L column C".
 
 #include <string_view>
 
-namespace mg::host::json::message {
+namespace mg::json::message {
 
 inline constexpr std::string_view eof_value = "EOF while parsing a value";
 inline constexpr std::string_view eof_list = "EOF while parsing a list";
@@ -29,4 +29,4 @@ inline constexpr std::string_view invalid_hex_escape = "invalid hex escape";
 inline constexpr std::string_view lone_surrogate = "lone surrogate in hex escape";
 inline constexpr std::string_view invalid_utf8 = "invalid UTF-8 in string";
 
-}  // namespace mg::host::json::message
+}  // namespace mg::json::message

@@ -1,6 +1,6 @@
-#include "host/json/utf8.h"
+#include "common/json/utf8.h"
 
-namespace mg::host::json {
+namespace mg::json {
 namespace {
 
 bool in(unsigned char byte, unsigned char low, unsigned char high) {
@@ -82,4 +82,4 @@ void append_utf8(std::string& out, char32_t code_point) {
   }
 }
 
-}  // namespace mg::host::json
+}  // namespace mg::json

@@ -1,14 +1,17 @@
-#include "host/json/lexer.h"
+#include "common/json/lexer.h"
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <string>
 #include <system_error>
 
-#include "host/json/messages.h"
-#include "host/json/utf8.h"
+#include "common/json/messages.h"
+#include "common/json/utf8.h"
 
-namespace mg::host::json {
+namespace mg::json {
 namespace {
 
 // Bytes that stand for themselves inside a string: printable ASCII but the quotation mark and
@@ -30,6 +33,7 @@ int hex_digit_value(char c) {
   return -1;
 }
 
+#if defined(__cpp_lib_to_chars)
 // For a well-formed number that does not fit a double: true when its magnitude is below one
 // (it rounds to zero), false when it is too large.
 bool magnitude_below_one(std::string_view number) {
@@ -58,6 +62,23 @@ bool magnitude_below_one(std::string_view number) {
     if (negative) exponent = -exponent;
   }
   return order + exponent < 0;
+}
+#endif
+
+// The nearest double to a well-formed number; false when it is too large for one.
+bool read_double(std::string_view number, double& out) {
+#if defined(__cpp_lib_to_chars)
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), out);
+  if (error != std::errc::result_out_of_range) return true;
+  if (!magnitude_below_one(number)) return false;
+  out = number.front() == '-' ? -0.0 : 0.0;  // the nearest double to a tiny number
+  return true;
+#else
+  // This standard library (the WebAssembly one) reads no double with from_chars; strtod rounds
+  // as exactly, and the page never changes the C locale.
+  out = std::strtod(std::string(number).c_str(), nullptr);
+  return std::isfinite(out);
+#endif
 }
 
 }  // namespace
@@ -263,6 +284,7 @@ Result<Token> Lexer::read_number(std::size_t start) {
   at_ = at;
   Token token;
   token.offset = start;
+  token.text = std::string_view(first, static_cast<std::size_t>(last - first));
   if (integral) {
     // Integers beyond 64 bits are kept as the nearest double, like every JSON reader does.
     if (negative) {
@@ -276,11 +298,10 @@ Result<Token> Lexer::read_number(std::size_t start) {
     }
   }
   token.kind = TokenKind::floating;
-  const auto [end, error] = std::from_chars(first, last, token.float_value);
-  if (error == std::errc::result_out_of_range) {
-    const std::string_view number(first, static_cast<std::size_t>(last - first));
-    if (!magnitude_below_one(number)) return error_at(start, message::number_out_of_range);
-    token.float_value = negative ? -0.0 : 0.0;  // the nearest double to a tiny number
+  if (!read_double(token.text, token.float_value)) {
+    if (range_ == NumberRange::finite) return error_at(start, message::number_out_of_range);
+    token.float_value = negative ? -std::numeric_limits<double>::infinity()
+                                 : std::numeric_limits<double>::infinity();
   }
   return token;
 }
@@ -309,4 +330,4 @@ Result<Token> Lexer::read_literal(std::size_t start) {
   return token;
 }
 
-}  // namespace mg::host::json
+}  // namespace mg::json

@@ -1,10 +1,10 @@
-#include "host/json/utf8.h"
+#include "common/json/utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace mg::host::json {
+namespace mg::json {
 namespace {
 
 struct Case {
@@ -45,4 +45,4 @@ TEST(Utf8, EncodesScalarValues) {
 }
 
 }  // namespace
-}  // namespace mg::host::json
+}  // namespace mg::json

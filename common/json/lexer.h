@@ -1,7 +1,8 @@
 #pragma once
-// The tokens of JSON text, with the position of each fault. Readers that need more than a generic
-// value (duplicate keys refused, records in declaration order) are written on this lexer and on
-// `read_value` (reader.h), so every reader applies the same grammar, limits and wording.
+// The tokens of JSON text, with the position of each fault. Both programs read JSON through this
+// lexer: readers that need more than a generic value (duplicate keys refused, records in
+// declaration order) are written on it and on `read_value` (value_reader.h), so every reader
+// applies the same grammar, limits and wording.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +11,7 @@
 
 #include "common/result.h"
 
-namespace mg::host::json {
+namespace mg::json {
 
 // Arrays and objects may nest this many levels; one more is refused.
 inline constexpr int max_depth = 127;
@@ -35,8 +36,8 @@ enum class TokenKind {
 struct Token {
   TokenKind kind = TokenKind::end;
   std::size_t offset = 0;  // of the token's first byte in the text
-  // The decoded content of a string. It may point into the lexer's own buffer, so it is valid
-  // only until the next call of `next`.
+  // The decoded content of a string, or a number as written. A string's may point into the
+  // lexer's own buffer, so it is valid only until the next call of `next`.
   std::string_view text;
   std::uint64_t unsigned_value = 0;
   std::int64_t signed_value = 0;
@@ -44,10 +45,22 @@ struct Token {
   bool boolean_value = false;
 };
 
+// Whether a number token is written without fraction or exponent (a floating one is when it is
+// too large for 64 bits).
+inline bool written_as_integer(const Token& number) {
+  return number.kind != TokenKind::floating ||
+         number.text.find_first_of(".eE") == std::string_view::npos;
+}
+
+// Whether a number too large for a double is a fault of the text (the host's rule: such a value
+// could not be written back) or reads as an infinity that the reader judges itself.
+enum class NumberRange { finite, unbounded };
+
 class Lexer {
  public:
   // The text is not copied: it must outlive the lexer.
-  explicit Lexer(std::string_view text) : text_(text) {}
+  explicit Lexer(std::string_view text, NumberRange range = NumberRange::finite)
+      : text_(text), range_(range) {}
 
   // Skips whitespace (space, tab, line feed, carriage return) and reads the next token. Fails on
   // a malformed string, number or literal.
@@ -62,6 +75,8 @@ class Lexer {
   Error error_at(std::size_t offset, std::string_view description) const;
 
   std::string_view text() const { return text_; }
+  // Just past the last token read.
+  std::size_t offset() const { return at_; }
 
  private:
   void skip_whitespace();
@@ -72,8 +87,9 @@ class Lexer {
   Status read_hex4(std::size_t at, char32_t& unit) const;
 
   std::string_view text_;
+  NumberRange range_;
   std::size_t at_ = 0;
   std::string buffer_;  // decoded strings that hold escapes
 };
 
-}  // namespace mg::host::json
+}  // namespace mg::json
