@@ -3,7 +3,9 @@
 
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
+#include "framework/increasing_run.h"
 #include "framework/renderer.h"
 
 namespace mg::ui {
@@ -13,6 +15,12 @@ bool same_type(const Node& node, const VNode& vnode);
 
 void Renderer::reconcile(Node& parent, std::vector<VNode>&& next, Instance* owner) {
   std::vector<std::unique_ptr<Node>> old = std::move(parent.children);
+  // An element emptied of every child: one call clears it instead of one removal per child.
+  if (next.empty() && parent.kind == VNode::Kind::Element && !old.empty()) {
+    dom_.remove_all_children(parent.dom);
+    for (auto& child : old) unmount_node(*child, false);
+    return;
+  }
   // The first of two equal keys is matched; a repeated key simply mounts a fresh node.
   std::unordered_map<std::string_view, std::size_t> keyed;
   for (std::size_t i = 0; i < old.size(); ++i) {
@@ -23,6 +31,11 @@ void Renderer::reconcile(Node& parent, std::vector<VNode>&& next, Instance* owne
   }
 
   std::vector<std::unique_ptr<Node>> matched(next.size());
+  // Old positions matter only where keys can reorder the children.
+  std::vector<std::size_t> old_positions;
+  if (!keyed.empty()) old_positions.assign(next.size(), kNoPosition);
+  bool in_order = true;
+  std::size_t last_position = 0;
   for (std::size_t i = 0; i < next.size(); ++i) {
     std::size_t from = old.size();
     if (next[i].key) {
@@ -35,7 +48,22 @@ void Renderer::reconcile(Node& parent, std::vector<VNode>&& next, Instance* owne
     }
     if (from < old.size() && old[from] && detail::same_type(*old[from], next[i])) {
       matched[i] = std::move(old[from]);
-      if (from != i) ++structure_version_;
+      if (!old_positions.empty()) {
+        old_positions[i] = from;
+        if (from < last_position) in_order = false;
+        last_position = from;
+      }
+    }
+  }
+  // Only the children outside the longest run of old positions move: two swapped rows cost
+  // two moves, not a pass over the list.
+  if (!in_order) {
+    const std::vector<bool> stays = longest_increasing_run(old_positions);
+    for (std::size_t i = 0; i < next.size(); ++i) {
+      if (matched[i] && !stays[i]) {
+        matched[i]->moved = true;
+        ++structure_version_;
+      }
     }
   }
 
@@ -53,29 +81,31 @@ void Renderer::reconcile(Node& parent, std::vector<VNode>&& next, Instance* owne
   parent.children = std::move(matched);
 }
 
-// Walks the children from the last to the first, inserting each document node before the one
-// that must follow it, unless it already stands there: an unchanged list touches nothing.
-NodeId Renderer::place_children(Node& parent, NodeId dom_parent, NodeId before) {
+// Walks the children from the last to the first, inserting each new or moved document node
+// before the one that must follow it; the others already stand in order, so nothing is read
+// back from the document.
+NodeId Renderer::place_children(Node& parent, NodeId dom_parent, NodeId before, bool force) {
   for (auto it = parent.children.rbegin(); it != parent.children.rend(); ++it) {
-    before = place(**it, dom_parent, before);
+    before = place(**it, dom_parent, before, force);
   }
   return before;
 }
 
-NodeId Renderer::place(Node& node, NodeId dom_parent, NodeId before) {
+NodeId Renderer::place(Node& node, NodeId dom_parent, NodeId before, bool force) {
+  const bool moving = force || std::exchange(node.moved, false);
   switch (node.kind) {
     case VNode::Kind::Empty:
       return before;
     case VNode::Kind::Text:
     case VNode::Kind::Element:
-      if (!node.attached || dom_.next_sibling(node.dom) != before) {
+      if (moving || !node.attached) {
         dom_.insert_before(dom_parent, node.dom, before);
         node.attached = true;
       }
       return node.dom;
     case VNode::Kind::Fragment:
     case VNode::Kind::Component:
-      return place_children(node, dom_parent, before);
+      return place_children(node, dom_parent, before, moving);
   }
   return before;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The narrow face of a document that the framework patches: create, change, move and remove
-// nodes, read and write the two live properties, and report user events. Two backends: the
-// browser's DOM and an in-memory document for native tests.
+// nodes, write the two live properties, and report user events. Nothing is read back: the
+// framework keeps sibling order and the fields' shown values itself, so a backend may queue every
+// change and apply a render's worth at once on `commit`. Two backends: the browser's DOM and an
+// in-memory document for native tests.
 
 #include <cstdint>
 #include <string_view>
@@ -35,17 +37,17 @@ class Dom {
   virtual void set_attribute(NodeId element, std::string_view name, std::string_view value) = 0;
   virtual void remove_attribute(NodeId element, std::string_view name) = 0;
 
-  virtual std::string read_value(NodeId element) = 0;
   virtual void write_value(NodeId element, std::string_view value) = 0;
-  virtual bool read_checked(NodeId element) = 0;
-  virtual void write_checked(NodeId element, bool checked) = 0;
+  // Ticks or unticks the element unless it already is so (the user may have flipped it).
+  virtual void sync_checked(NodeId element, bool checked) = 0;
 
   // Inserts (or moves) `child` into `parent` before `before`, or at the end for kNoNode.
   virtual void insert_before(NodeId parent, NodeId child, NodeId before) = 0;
-  virtual NodeId next_sibling(NodeId node) = 0;  // kNoNode at the end or for a foreign node
-  virtual void remove(NodeId node) = 0;          // detaches the node from its parent
-  virtual void release(NodeId node) = 0;         // forgets the id of a node no longer shown
+  virtual void remove(NodeId node) = 0;   // detaches the node from its parent
+  virtual void release(NodeId node) = 0;  // forgets the id of a node no longer shown
   virtual void remove_all_children(NodeId parent) = 0;
+  // Applies what was queued since the last commit; called once the render queue is empty.
+  virtual void commit() {}
 
   // Delegates the four event types below `container` to `sink`.
   virtual void delegate_events(NodeId container, DomEventSink& sink) = 0;

@@ -1,6 +1,9 @@
-// Element properties: attributes are written when they change; `value` and `checked` are live
-// properties compared with the element itself and written only when they differ, so typing
-// keeps the caret and a box the user unticked is ticked again when the state says so.
+// Element properties: attributes are written when they change. `value` is written only when the
+// field does not already hold it (or a text of the same meaning), as far as the framework's own
+// writes and the events' reports tell, so typing keeps the caret and a typed blank stays. A
+// select's value hangs on its options as well, so it is always sent and the page compares.
+// `checked` is synced on every render: a box the user unticked is ticked again when the state
+// says so.
 
 #include <algorithm>
 
@@ -30,12 +33,21 @@ void Renderer::apply_attributes(Node& node, const ElementProps& next) {
 }
 
 void Renderer::sync_live_props(Node& node) {
-  if (node.props.value && dom_.read_value(node.dom) != *node.props.value) {
-    dom_.write_value(node.dom, *node.props.value);
+  if (node.props.value) {
+    const std::string& rendered = *node.props.value;
+    const SameMeaning same = node.props.same_meaning;
+    const bool shown = node.tag != "select" && node.shown_value &&
+                       (*node.shown_value == rendered || (same && same(*node.shown_value, rendered)));
+    if (!shown) {
+      dom_.write_value(node.dom, rendered);
+      node.shown_value = rendered;
+    }
   }
-  if (node.props.checked && dom_.read_checked(node.dom) != *node.props.checked) {
-    dom_.write_checked(node.dom, *node.props.checked);
-  }
+  if (node.props.checked) dom_.sync_checked(node.dom, *node.props.checked);
+}
+
+void Renderer::note_shown_value(Node& node, const Event& event) {
+  if (node.props.value) node.shown_value = event.value;
 }
 
 }  // namespace mg::ui

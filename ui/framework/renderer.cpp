@@ -70,6 +70,7 @@ void Renderer::flush() {
     run_effects();
   }
   flushing_ = false;
+  dom_.commit();
 }
 
 void Renderer::rerender(Instance& instance) {
@@ -93,6 +94,7 @@ void Renderer::run_effects() {
 void Renderer::on_event(NodeId target, const Event& event) {
   auto found = elements_.find(target);
   if (found == elements_.end()) return;
+  note_shown_value(*found->second, event);
   // Copied first: a handler may change the tree the path was taken from.
   std::vector<Handler> path;
   const auto slot = static_cast<std::size_t>(event.type);
@@ -110,6 +112,7 @@ void Renderer::on_event(NodeId target, const Event& event) {
   // A controlled field shows its state even when the handler left the state as it was.
   if (auto again = elements_.find(target); again != elements_.end()) {
     sync_live_props(*again->second);
+    dom_.commit();
   }
 }
 

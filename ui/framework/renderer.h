@@ -61,13 +61,14 @@ class Renderer final : private DomEventSink {
   void replace_child(Node& parent, std::size_t index, VNode&& vnode, Instance* owner);
   // children.cpp
   void reconcile(Node& parent, std::vector<VNode>&& next, Instance* owner);
-  NodeId place_children(Node& parent, NodeId dom_parent, NodeId before);
-  NodeId place(Node& node, NodeId dom_parent, NodeId before);
+  NodeId place_children(Node& parent, NodeId dom_parent, NodeId before, bool force = false);
+  NodeId place(Node& node, NodeId dom_parent, NodeId before, bool force = false);
   NodeId dom_parent_of(const Node& node) const;
   NodeId dom_after(const Node& node) const;
   // props.cpp
   void apply_attributes(Node& node, const ElementProps& next);
   void sync_live_props(Node& node);
+  void note_shown_value(Node& node, const Event& event);
 
   Dom& dom_;
   NodeId container_ = kNoNode;

@@ -27,6 +27,10 @@ struct Node {
   ElementProps props;
   NodeId dom = kNoNode;  // elements and texts
   bool attached = false;  // whether `dom` has been inserted into its parent yet
+  bool moved = false;     // matched out of order: its document nodes go to their new place
+  // What the field holds as far as the framework knows: the last value it wrote or an event
+  // reported; unknown until the first write, and after a select's options change.
+  std::optional<std::string> shown_value;
   std::vector<std::unique_ptr<Node>> children;  // elements, fragments; a component has one
   std::shared_ptr<Instance> instance;  // components
   Node* parent = nullptr;

@@ -30,10 +30,11 @@ Prop type(std::string value) { return attr("type", std::move(value)); }
 Prop disabled(bool on) { return on ? attr("disabled", "") : Prop{}; }
 Prop selected(bool on) { return on ? attr("selected", "selected") : Prop{}; }
 
-Prop value(std::string text) {
+Prop value(std::string text, SameMeaning same_meaning) {
   Prop p;
   p.kind = Prop::Kind::Value;
   p.text = std::move(text);
+  p.same_meaning = same_meaning;
   return p;
 }
 
@@ -61,12 +62,12 @@ Prop handler(EventType type, Handler handler) {
 }
 }  // namespace detail
 
-VNode h(std::string tag, std::vector<Prop> props, Children children) {
+VNode h(std::string tag, ListOf<Prop> props, ListOf<VNode> children) {
   VNode node;
   node.kind = VNode::Kind::Element;
   node.tag = std::move(tag);
-  node.props.attributes.reserve(props.size());
-  for (Prop& p : props) {
+  node.props.attributes.reserve(props.items.size());
+  for (Prop& p : props.items) {
     switch (p.kind) {
       case Prop::Kind::None:
         break;
@@ -75,6 +76,7 @@ VNode h(std::string tag, std::vector<Prop> props, Children children) {
         break;
       case Prop::Kind::Value:
         node.props.value = std::move(p.text);
+        node.props.same_meaning = p.same_meaning;
         break;
       case Prop::Kind::Checked:
         node.props.checked = p.flag;
@@ -87,11 +89,11 @@ VNode h(std::string tag, std::vector<Prop> props, Children children) {
         break;
     }
   }
-  node.children = std::move(children);
+  node.children = std::move(children.items);
   return node;
 }
 
-VNode h(std::string tag, std::vector<Prop> props, std::string_view content) {
+VNode h(std::string tag, ListOf<Prop> props, std::string_view content) {
   Children children;
   children.push_back(text(std::string(content)));
   return h(std::move(tag), std::move(props), std::move(children));
@@ -104,11 +106,11 @@ VNode text(std::string content) {
   return node;
 }
 
-VNode fragment(Children children, std::optional<std::string> key) {
+VNode fragment(ListOf<VNode> children, std::optional<std::string> key) {
   VNode node;
   node.kind = VNode::Kind::Fragment;
   node.key = std::move(key);
-  node.children = std::move(children);
+  node.children = std::move(children.items);
   return node;
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,9 +21,14 @@ namespace mg::ui {
 
 class ComponentSpec;
 
+// Whether a field holding `held` already shows what the state renders as `rendered`, so that
+// what the user typed stays as typed (a state that stores blank text as nothing, say).
+using SameMeaning = bool (*)(std::string_view held, std::string_view rendered);
+
 struct ElementProps {
   std::vector<std::pair<std::string, std::string>> attributes;  // in the order given
   std::optional<std::string> value;  // the live `value` property (inputs, text areas, selects)
+  SameMeaning same_meaning = nullptr;  // null: only the very text is the same
   std::optional<bool> checked;       // the live `checked` property (check boxes, radio buttons)
   std::array<Handler, kEventTypeCount> handlers;
 };
@@ -48,6 +54,7 @@ struct Prop {
   std::string name;
   std::string text;
   bool flag = false;
+  SameMeaning same_meaning = nullptr;
   EventType event = EventType::Click;
   mg::ui::Handler handler;
 };
@@ -60,7 +67,8 @@ Prop type(std::string value);
 // Boolean attributes: present ("") when `on`, absent otherwise.
 Prop disabled(bool on);
 Prop selected(bool on);
-Prop value(std::string text);
+// The live value; a field that holds a text of the same meaning keeps it, caret and all.
+Prop value(std::string text, SameMeaning same_meaning = nullptr);
 Prop checked(bool on);
 Prop key(std::string key);
 
@@ -94,11 +102,31 @@ Prop on_keydown(F&& f) {
   return detail::handler(EventType::KeyDown, detail::to_handler(std::forward<F>(f)));
 }
 
-VNode h(std::string tag, std::vector<Prop> props = {}, Children children = {});
+// Lets the items of a braced list be moved out rather than copied: an initializer list holds
+// const items, but their mutable member may still be moved from. Copying nested children would
+// copy each subtree once per level.
+template <class T>
+struct Movable {
+  Movable(T item) : item(std::move(item)) {}  // NOLINT: converts implicitly by design
+  mutable T item;
+};
+
+template <class T>
+struct ListOf {
+  ListOf() = default;
+  ListOf(std::vector<T> items) : items(std::move(items)) {}  // NOLINT: converts implicitly
+  ListOf(std::initializer_list<Movable<T>> list) {
+    items.reserve(list.size());
+    for (const Movable<T>& m : list) items.push_back(std::move(m.item));
+  }
+  std::vector<T> items;
+};
+
+VNode h(std::string tag, ListOf<Prop> props = {}, ListOf<VNode> children = {});
 // An element whose only child is one text.
-VNode h(std::string tag, std::vector<Prop> props, std::string_view text);
+VNode h(std::string tag, ListOf<Prop> props, std::string_view text);
 VNode text(std::string content);
-VNode fragment(Children children, std::optional<std::string> key = std::nullopt);
+VNode fragment(ListOf<VNode> children, std::optional<std::string> key = std::nullopt);
 VNode empty();
 
 }  // namespace mg::ui

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/hooks.h"
 #include "framework/renderer.h"
 #include "framework/testing/memory_dom.h"
 
@@ -30,7 +31,19 @@ struct Case {
   const char* name;
   std::vector<std::string> before;
   std::vector<std::string> after;
+  int moves;  // the fewest moves that reach the new order
 };
+
+std::vector<std::string> numbered(int count) {
+  std::vector<std::string> keys;
+  for (int i = 0; i < count; ++i) keys.push_back("r" + std::to_string(i) + ";");
+  return keys;
+}
+
+std::vector<std::string> swapped(std::vector<std::string> keys, std::size_t i, std::size_t j) {
+  std::swap(keys[i], keys[j]);
+  return keys;
+}
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
@@ -61,17 +74,32 @@ TEST_P(KeyedChildren, KeepEveryStayingElement) {
   }
 }
 
+TEST_P(KeyedChildren, MoveOnlyTheElementsOutsideTheLongestRunInOrder) {
+  const Case& c = GetParam();
+  MemoryDom dom;
+  Renderer renderer(dom);
+  renderer.render(dom.body(), list(c.before));
+  const int before = dom.moves();
+  renderer.render(dom.body(), list(c.after));
+  EXPECT_EQ(dom.moves() - before, c.moves) << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeyedChildren,
-    testing::Values(Case{"reverse", {"a", "b", "c", "d"}, {"d", "c", "b", "a"}},
-                    Case{"move first to last", {"a", "b", "c"}, {"b", "c", "a"}},
-                    Case{"swap two", {"a", "b", "c", "d"}, {"a", "c", "b", "d"}},
-                    Case{"insert in the middle", {"a", "c"}, {"a", "b", "c"}},
-                    Case{"insert at the front", {"b", "c"}, {"a", "b", "c"}},
-                    Case{"remove from the middle", {"a", "b", "c"}, {"a", "c"}},
-                    Case{"remove all", {"a", "b"}, {}},
-                    Case{"replace all", {"a", "b"}, {"c", "d"}},
-                    Case{"mixed", {"a", "b", "c", "d", "e"}, {"e", "x", "b", "a", "d"}}),
+    testing::Values(Case{"reverse", {"a", "b", "c", "d"}, {"d", "c", "b", "a"}, 3},
+                    Case{"move first to last", {"a", "b", "c"}, {"b", "c", "a"}, 1},
+                    Case{"move last to first", {"a", "b", "c"}, {"c", "a", "b"}, 1},
+                    Case{"swap two", {"a", "b", "c", "d"}, {"a", "c", "b", "d"}, 1},
+                    Case{"swap two apart", {"a", "b", "c", "d", "e"}, {"a", "d", "c", "b", "e"}, 2},
+                    Case{"swap two of a thousand", numbered(1000), swapped(numbered(1000), 1, 998), 2},
+                    Case{"remove one of a thousand", numbered(1000),
+                         [] { auto k = numbered(1000); k.erase(k.begin() + 500); return k; }(), 0},
+                    Case{"insert in the middle", {"a", "c"}, {"a", "b", "c"}, 0},
+                    Case{"insert at the front", {"b", "c"}, {"a", "b", "c"}, 0},
+                    Case{"remove from the middle", {"a", "b", "c"}, {"a", "c"}, 0},
+                    Case{"remove all", {"a", "b"}, {}, 0},
+                    Case{"replace all", {"a", "b"}, {"c", "d"}, 0},
+                    Case{"mixed", {"a", "b", "c", "d", "e"}, {"e", "x", "b", "a", "d"}, 2}),
     [](const auto& info) {
       std::string name = info.param.name;
       std::replace(name.begin(), name.end(), ' ', '_');
@@ -122,6 +150,62 @@ TEST(Children, FragmentsPlaceTheirChildrenWithoutAWrapper) {
   EXPECT_EQ(dom.html(dom.by_id("box")), "<div id=\"box\">&lt;<b>y</b><b>z</b><b>x</b>&gt;</div>");
   renderer.render(dom.body(), view({}));
   EXPECT_EQ(dom.html(dom.by_id("box")), "<div id=\"box\">&lt;&gt;</div>");
+}
+
+TEST(Children, KeyedComponentsAndFragmentsMoveAllTheirNodesTogether) {
+  MemoryDom dom;
+  Renderer renderer(dom);
+  auto pair = [](const std::string& k) {
+    return fragment({h("dt", {}, k), h("dd", {}, k + k)}, k);
+  };
+  auto view = [&](std::vector<std::string> keys) {
+    Children items;
+    for (const auto& k : keys) items.push_back(pair(k));
+    return h("dl", {id("list")}, std::move(items));
+  };
+  renderer.render(dom.body(), view({"a", "b", "c"}));
+  const int before = dom.moves();
+  renderer.render(dom.body(), view({"c", "a", "b"}));
+  EXPECT_EQ(order(dom), "cccaaabbb");
+  EXPECT_EQ(dom.moves() - before, 2) << "the two nodes of the moved pair, nothing else";
+  renderer.render(dom.body(), view({"b", "c"}));
+  EXPECT_EQ(order(dom), "bbbccc");
+}
+
+struct Counted {
+  int* mounted;
+  bool operator==(const Counted&) const = default;
+};
+
+VNode counted_row(const Counted& counted) {
+  use_mount_effect([mounted = counted.mounted] {
+    ++*mounted;
+    return [mounted] { --*mounted; };
+  });
+  return h("li", {}, {h("span", {}, "row")});
+}
+
+TEST(Children, EmptyingAListReleasesEveryNodeAndRunsEveryCleanUp) {
+  MemoryDom dom;
+  Renderer renderer(dom);
+  int mounted = 0;
+  auto view = [&](int rows) {
+    Children items;
+    for (int i = 0; i < rows; ++i) {
+      items.push_back(component(counted_row, Counted{&mounted}, std::to_string(i)));
+    }
+    return h("div", {}, {h("ul", {id("list")}, std::move(items)), h("p", {}, "after")});
+  };
+  renderer.render(dom.body(), view(0));
+  const std::size_t live = dom.live_nodes();
+  renderer.render(dom.body(), view(50));
+  ASSERT_EQ(mounted, 50);
+  renderer.render(dom.body(), view(0));
+  EXPECT_EQ(mounted, 0);
+  EXPECT_EQ(dom.live_nodes(), live);
+  EXPECT_EQ(dom.html(), "<body><div><ul id=\"list\"></ul><p>after</p></div></body>");
+  renderer.render(dom.body(), view(2));
+  EXPECT_EQ(dom.text_content(dom.by_id("list")), "rowrow");
 }
 
 TEST(Children, AChangedTagReplacesTheElementAndReleasesTheOldNodes) {

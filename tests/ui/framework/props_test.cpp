@@ -45,6 +45,73 @@ TEST(ControlledInput, ShowsTheStateAgainWhenTheHandlerKeepsIt) {
   EXPECT_EQ(dom.read_value(dom.by_id("fixed")), "locked");
 }
 
+// A state that stores blank text as nothing, as a record's optional text does.
+bool blank_is_nothing(std::string_view held, std::string_view rendered) {
+  return rendered.empty() && held.find_first_not_of(' ') == std::string_view::npos;
+}
+
+struct StoredText {
+  std::string* stored;
+  bool operator==(const StoredText&) const = default;
+};
+
+VNode optional_text_field(const StoredText& props) {
+  auto [text, set_text] = use_state<std::string>("");
+  return h("input", {id("spec"), value(text, blank_is_nothing),
+                     on_input([set = set_text, stored = props.stored](const Event& e) {
+                       const bool blank = blank_is_nothing(e.value, "");
+                       *stored = blank ? "" : e.value;
+                       set(*stored);
+                     })});
+}
+
+TEST(ControlledInput, KeepsATypedTextOfTheSameMeaningKeyByKey) {
+  MemoryDom dom;
+  Renderer renderer(dom);
+  std::string stored = "unset";
+  renderer.render(dom.body(), component(optional_text_field, StoredText{&stored}));
+  const NodeId field = dom.by_id("spec");
+  const int writes = dom.value_writes();
+  const std::string typed = " Sprint ";
+  for (std::size_t n = 1; n <= typed.size(); ++n) {
+    dom.type(field, typed.substr(0, n));
+    EXPECT_EQ(dom.read_value(field), typed.substr(0, n)) << "after " << n << " keys";
+  }
+  EXPECT_EQ(stored, " Sprint ");
+  EXPECT_EQ(dom.value_writes(), writes) << "the field already showed each text";
+
+  // Cleared to blanks again: stored as nothing, and the blanks stay in the field.
+  dom.type(field, "  ");
+  EXPECT_EQ(stored, "");
+  EXPECT_EQ(dom.read_value(field), "  ");
+}
+
+struct ShownText {
+  std::string text;
+  bool operator==(const ShownText&) const = default;
+};
+
+VNode shown_text_field(const ShownText& props) {
+  return h("input", {id("shown"), value(props.text, blank_is_nothing), on_input([] {})});
+}
+
+TEST(ControlledInput, ATextOfAnotherMeaningIsWrittenOverWhatTheFieldHolds) {
+  MemoryDom dom;
+  Renderer renderer(dom);
+  renderer.render(dom.body(), component(shown_text_field, ShownText{""}));
+  const NodeId field = dom.by_id("shown");
+  dom.type(field, "   ");
+  EXPECT_EQ(dom.read_value(field), "   ") << "blanks mean what the state holds";
+  dom.type(field, "Rifles");
+  EXPECT_EQ(dom.read_value(field), "") << "a handler that keeps the state shows it again";
+  renderer.render(dom.body(), component(shown_text_field, ShownText{"Pistols"}));
+  EXPECT_EQ(dom.read_value(field), "Pistols");
+  renderer.render(dom.body(), component(shown_text_field, ShownText{"Pistols"}));
+  const int writes = dom.value_writes();
+  renderer.render(dom.body(), component(shown_text_field, ShownText{"Pistols"}));
+  EXPECT_EQ(dom.value_writes(), writes) << "an unchanged value is not written again";
+}
+
 struct BoxProps {
   bool* state;
   bool operator==(const BoxProps&) const = default;

@@ -2,97 +2,84 @@
 
 #include <string>
 
+#include "framework/browser/dom_interpreter.h"
+
 namespace mg::ui {
 
-using emscripten::val;
+using browser::Op;
 
-namespace {
-val text(std::string_view s) { return val(std::string(s)); }
-}  // namespace
-
-BrowserDom::BrowserDom() : document_(val::global("document")) {
-  nodes_.push_back(val::undefined());
-  body_ = keep(document_["body"]);
-  browser::set_dom_receiver(this);
-}
+BrowserDom::BrowserDom() : last_id_(browser::kBodyId) { browser::set_dom_receiver(this); }
 
 BrowserDom::~BrowserDom() { browser::set_dom_receiver(nullptr); }
 
-NodeId BrowserDom::keep(val node) {
-  NodeId id;
-  if (free_.empty()) {
-    id = static_cast<NodeId>(nodes_.size());
-    nodes_.push_back(val::undefined());
-  } else {
-    id = free_.back();
-    free_.pop_back();
-  }
-  node.set("__mg", id);
-  nodes_[id] = std::move(node);
+NodeId BrowserDom::body() { return browser::kBodyId; }
+
+// Ids of released nodes are used again; the page forgot them in the same order.
+NodeId BrowserDom::next_id() {
+  if (free_.empty()) return ++last_id_;
+  const NodeId id = free_.back();
+  free_.pop_back();
   return id;
 }
 
 NodeId BrowserDom::create_element(std::string_view tag) {
-  return keep(document_.call<val>("createElement", text(tag)));
+  const NodeId id = next_id();
+  const auto name = commands_.shared(tag);
+  commands_.op(Op::CreateElement, {id, name.first, name.second});
+  return id;
 }
 
 NodeId BrowserDom::create_text(std::string_view content) {
-  return keep(document_.call<val>("createTextNode", text(content)));
+  const NodeId id = next_id();
+  const auto text = commands_.carried(content);
+  commands_.op(Op::CreateText, {id, text.first, text.second});
+  return id;
 }
 
 void BrowserDom::set_text(NodeId text_node, std::string_view content) {
-  nodes_[text_node].set("nodeValue", text(content));
+  const auto text = commands_.carried(content);
+  commands_.op(Op::SetText, {text_node, text.first, text.second});
 }
 
 void BrowserDom::set_attribute(NodeId element, std::string_view name, std::string_view value) {
-  nodes_[element].call<void>("setAttribute", text(name), text(value));
+  const auto n = commands_.shared(name);
+  const auto v = commands_.shared(value);
+  commands_.op(Op::SetAttribute, {element, n.first, n.second, v.first, v.second});
 }
 
 void BrowserDom::remove_attribute(NodeId element, std::string_view name) {
-  nodes_[element].call<void>("removeAttribute", text(name));
-}
-
-std::string BrowserDom::read_value(NodeId element) {
-  val v = nodes_[element]["value"];
-  return v.isString() ? v.as<std::string>() : std::string();
+  const auto n = commands_.shared(name);
+  commands_.op(Op::RemoveAttribute, {element, n.first, n.second});
 }
 
 void BrowserDom::write_value(NodeId element, std::string_view value) {
-  nodes_[element].set("value", text(value));
+  const auto v = commands_.carried(value);
+  commands_.op(Op::SetValue, {element, v.first, v.second});
 }
 
-bool BrowserDom::read_checked(NodeId element) {
-  return nodes_[element]["checked"].as<bool>();
-}
-
-void BrowserDom::write_checked(NodeId element, bool checked) {
-  nodes_[element].set("checked", checked);
+void BrowserDom::sync_checked(NodeId element, bool checked) {
+  commands_.op(Op::SyncChecked, {element, checked ? 1u : 0u});
 }
 
 void BrowserDom::insert_before(NodeId parent, NodeId child, NodeId before) {
-  nodes_[parent].call<void>("insertBefore", nodes_[child],
-                            before == kNoNode ? val::null() : nodes_[before]);
+  commands_.op(Op::InsertBefore, {parent, child, before});
 }
 
-NodeId BrowserDom::next_sibling(NodeId node) {
-  val next = nodes_[node]["nextSibling"];
-  if (next.isNull() || next.isUndefined()) return kNoNode;
-  val id = next["__mg"];
-  return id.isNumber() ? id.as<NodeId>() : kNoNode;
-}
-
-void BrowserDom::remove(NodeId node) { nodes_[node].call<void>("remove"); }
+void BrowserDom::remove(NodeId node) { commands_.op(Op::Remove, {node}); }
 
 void BrowserDom::release(NodeId node) {
-  nodes_[node] = val::undefined();
+  commands_.op(Op::Release, {node});
   free_.push_back(node);
 }
 
-void BrowserDom::remove_all_children(NodeId parent) { nodes_[parent].set("textContent", ""); }
+void BrowserDom::remove_all_children(NodeId parent) { commands_.op(Op::RemoveChildren, {parent}); }
+
+void BrowserDom::commit() { commands_.send(); }
 
 void BrowserDom::delegate_events(NodeId container, DomEventSink& sink) {
   sink_ = &sink;
-  browser::bridge().call<void>("listen", nodes_[container]);
+  commit();
+  browser::bridge().call<void>("listen", browser::dom_interpreter().call<emscripten::val>("node", container));
 }
 
 void BrowserDom::listen_on_document(EventType type, bool listening) {

@@ -120,7 +120,7 @@ void MemoryDom::remove_attribute(NodeId element, std::string_view name) {
 
 // A select's value is that of its chosen option: the one last chosen, else the last option that
 // carries `selected`, else the first; an option's value is its `value` attribute or its text.
-std::string MemoryDom::read_value(NodeId element) {
+std::string MemoryDom::read_value(NodeId element) const {
   const Node& node = at(element);
   if (node.tag != "select") return node.value;
   const std::vector<NodeId> options = options_of(element);
@@ -164,12 +164,16 @@ std::vector<NodeId> MemoryDom::options_of(NodeId root) const {
   return out;
 }
 
-bool MemoryDom::read_checked(NodeId element) { return at(element).checked; }
+bool MemoryDom::read_checked(NodeId element) const { return at(element).checked; }
 void MemoryDom::write_checked(NodeId element, bool checked) { at(element).checked = checked; }
+void MemoryDom::sync_checked(NodeId element, bool checked) { at(element).checked = checked; }
 
 void MemoryDom::insert_before(NodeId parent, NodeId child, NodeId before) {
   Node& moving = at(child);
-  if (moving.parent != kNoNode) std::erase(at(moving.parent).children, child);
+  if (moving.parent != kNoNode) {
+    ++moves_;
+    std::erase(at(moving.parent).children, child);
+  }
   auto& siblings = at(parent).children;
   auto position = before == kNoNode ? siblings.end()
                                     : std::find(siblings.begin(), siblings.end(), before);
@@ -178,14 +182,6 @@ void MemoryDom::insert_before(NodeId parent, NodeId child, NodeId before) {
   }
   siblings.insert(position, child);
   moving.parent = parent;
-}
-
-NodeId MemoryDom::next_sibling(NodeId node) {
-  const Node& n = at(node);
-  if (n.parent == kNoNode) return kNoNode;
-  const auto& siblings = at(n.parent).children;
-  auto it = std::find(siblings.begin(), siblings.end(), node);
-  return (it == siblings.end() || ++it == siblings.end()) ? kNoNode : *it;
 }
 
 void MemoryDom::remove(NodeId node) {

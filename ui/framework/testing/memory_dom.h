@@ -26,17 +26,20 @@ class MemoryDom final : public Dom {
   void set_text(NodeId text_node, std::string_view content) override;
   void set_attribute(NodeId element, std::string_view name, std::string_view value) override;
   void remove_attribute(NodeId element, std::string_view name) override;
-  std::string read_value(NodeId element) override;
   void write_value(NodeId element, std::string_view value) override;
-  bool read_checked(NodeId element) override;
-  void write_checked(NodeId element, bool checked) override;
+  void sync_checked(NodeId element, bool checked) override;
   void insert_before(NodeId parent, NodeId child, NodeId before) override;
-  NodeId next_sibling(NodeId node) override;
   void remove(NodeId node) override;
   void release(NodeId node) override;
   void remove_all_children(NodeId parent) override;
   void delegate_events(NodeId container, DomEventSink& sink) override;
   void listen_on_document(EventType type, bool listening) override;
+
+  // What the element holds now (a select's: its chosen option's value).
+  std::string read_value(NodeId element) const;
+  bool read_checked(NodeId element) const;
+  // Changes the element behind the framework's back, as a script of the page might.
+  void write_checked(NodeId element, bool checked);
 
   // Queries below `root` (the body by default), in document order.
   NodeId by_id(std::string_view id) const;
@@ -64,6 +67,8 @@ class MemoryDom final : public Dom {
   std::size_t live_nodes() const;
   // How often the framework wrote a live value (a rewrite moves the caret in a browser).
   int value_writes() const { return value_writes_; }
+  // How often a node already in a parent was moved to another place.
+  int moves() const { return moves_; }
 
  private:
   struct Node;
@@ -81,6 +86,7 @@ class MemoryDom final : public Dom {
   DomEventSink* sink_ = nullptr;
   std::array<bool, kEventTypeCount> document_{};
   int value_writes_ = 0;
+  int moves_ = 0;
 };
 
 }  // namespace mg::ui

@@ -1,0 +1,57 @@
+#pragma once
+// A render's document changes as one flat list of words and one block of text bytes, which the
+// page's interpreter applies in a single call. Names and short attribute values are sent once
+// and then named by number.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace mg::ui::browser {
+
+// The interpreter's operations; the words after each are listed beside it (a text is two words).
+enum class Op : std::uint32_t {
+  CreateElement = 1,  // id, tag
+  CreateText = 2,     // id, content
+  SetText = 3,        // id, content
+  SetAttribute = 4,   // id, name, value
+  RemoveAttribute = 5,  // id, name
+  SetValue = 6,       // id, value (written only when the field holds another)
+  SyncChecked = 7,    // id, 0 or 1 (written only when the box is otherwise)
+  InsertBefore = 8,   // parent, child, before or 0 for the end
+  Remove = 9,         // id
+  Release = 10,       // id
+  RemoveChildren = 11,  // id
+  DefineText = 12,    // number, text
+};
+
+// A text's two words: its place in the byte block and its length, or a marker and its number.
+struct TextRef {
+  std::uint32_t first;
+  std::uint32_t second;
+};
+
+class CommandBuffer {
+ public:
+  // Texts first, then the operation that uses them: naming a text may queue its definition.
+  TextRef shared(std::string_view text);   // for names and values that come again
+  TextRef carried(std::string_view text);  // for contents, rarely the same twice
+  void op(Op op, std::initializer_list<std::uint32_t> words) {
+    words_.push_back(static_cast<std::uint32_t>(op));
+    words_.insert(words_.end(), words);
+  }
+
+  // Hands the queued changes to the page and starts afresh.
+  void send();
+
+ private:
+
+  std::vector<std::uint32_t> words_;
+  std::vector<char> bytes_;
+  std::unordered_map<std::string, std::uint32_t> numbers_;
+};
+
+}  // namespace mg::ui::browser
