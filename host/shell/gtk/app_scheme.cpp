@@ -7,9 +7,10 @@
 namespace mg::host::shell {
 namespace {
 
+// `bytes` wraps the data without copying: a bundle file's bytes live as long as the provider.
 void finish(WebKitURISchemeRequest* request, int status, const char* reason,
-            std::string_view content_type, const void* data, std::size_t size) {
-  GBytes* bytes = g_bytes_new(data, size);
+            std::string_view content_type, GBytes* bytes) {
+  const gsize size = g_bytes_get_size(bytes);
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
   WebKitURISchemeResponse* response =
       webkit_uri_scheme_response_new(stream, static_cast<gint64>(size));
@@ -24,12 +25,13 @@ void finish(WebKitURISchemeRequest* request, int status, const char* reason,
   webkit_uri_scheme_request_finish_with_response(request, response);
   g_object_unref(response);
   g_object_unref(stream);
-  g_bytes_unref(bytes);
 }
 
 void finish_text(WebKitURISchemeRequest* request, int status, const char* reason,
                  const std::string& text) {
-  finish(request, status, reason, "text/plain", text.data(), text.size());
+  GBytes* bytes = g_bytes_new(text.data(), text.size());
+  finish(request, status, reason, "text/plain", bytes);
+  g_bytes_unref(bytes);
 }
 
 void answer(WebKitURISchemeRequest* request, gpointer assets_pointer) {
@@ -39,12 +41,16 @@ void answer(WebKitURISchemeRequest* request, gpointer assets_pointer) {
   if (!found) return finish_text(request, 500, "Internal Server Error", found.error());
   if (!found->has_value()) return finish_text(request, 404, "Not Found", "not found");
   const ServedAsset& asset = **found;
-  finish(request, 200, "OK", asset.content_type, asset.bytes.data(), asset.bytes.size());
+  GBytes* bytes = g_bytes_new_static(asset.bytes.data(), asset.bytes.size());
+  finish(request, 200, "OK", asset.content_type, bytes);
+  g_bytes_unref(bytes);
 }
 
 }  // namespace
 
 void register_app_scheme(WebKitWebContext* context, const AssetProvider& assets) {
+  // The web process takes far longer to start than the bundle takes to decompress.
+  assets.decompress_in_background();
   const std::string scheme(kAppScheme);
   webkit_web_context_register_uri_scheme(context, scheme.c_str(), answer,
                                          const_cast<AssetProvider*>(&assets), nullptr);

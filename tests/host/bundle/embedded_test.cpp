@@ -38,9 +38,11 @@ std::string sha384_base64(const std::vector<std::uint8_t>& bytes) {
 }
 
 std::vector<std::uint8_t> served(const std::string& path) {
-  auto found = AssetProvider(embedded_assets()).find(path);
+  static const AssetProvider provider(embedded_assets());
+  auto found = provider.find(path);
   EXPECT_TRUE(found.ok() && found->has_value()) << path;
-  return found.ok() && found->has_value() ? (*found)->bytes : std::vector<std::uint8_t>();
+  if (!found.ok() || !found->has_value()) return {};
+  return {(*found)->bytes.begin(), (*found)->bytes.end()};
 }
 
 // The source file each served path was built from.

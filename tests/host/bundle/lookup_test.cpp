@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/bundle/lookup/asset_provider.h"
@@ -61,10 +62,48 @@ TEST_F(AssetProviderTest, FindsOnlyTheExactPath) {
   }
 }
 
+TEST_F(AssetProviderTest, DecompressesEachFileOnceAndKeepsIt) {
+  for (const char* path : {"/index.html", "/assets/data/empty.json"}) {
+    auto first = provider_.find(path);
+    auto again = provider_.find(path);
+    ASSERT_TRUE(first.ok() && first->has_value() && again.ok() && again->has_value()) << path;
+    EXPECT_EQ((*first)->bytes.data(), (*again)->bytes.data()) << path;
+    EXPECT_EQ((*first)->bytes.size(), (*again)->bytes.size()) << path;
+  }
+}
+
+TEST_F(AssetProviderTest, ThreadsAskingAtOnceShareOneCopy) {
+  provider_.decompress_in_background();
+  std::vector<const std::uint8_t*> seen(8);
+  {
+    std::vector<std::jthread> askers;
+    for (auto& address : seen) {
+      askers.emplace_back([&] {
+        auto found = provider_.find("/index.html");
+        address = found.ok() && found->has_value() ? (*found)->bytes.data() : nullptr;
+      });
+    }
+  }
+  ASSERT_NE(seen.front(), nullptr);
+  for (const auto* address : seen) EXPECT_EQ(address, seen.front());
+  EXPECT_EQ(text_of(**provider_.find("/index.html")), page_);
+}
+
+TEST_F(AssetProviderTest, KeepsItsFilesWhenMoved) {
+  AssetProvider moved(table_);
+  moved.decompress_in_background();
+  const AssetProvider kept(std::move(moved));
+  auto found = kept.find("/index.html");
+  ASSERT_TRUE(found.ok() && found->has_value());
+  EXPECT_EQ(text_of(**found), page_);
+}
+
 TEST_F(AssetProviderTest, ReportsAnEntryThatDoesNotDecompress) {
   const std::vector<std::uint8_t> garbage{0xff, 0xff, 0xff, 0xff};
   const std::vector<EmbeddedAsset> broken{{"/a.js", garbage, 10}};
-  EXPECT_FALSE(AssetProvider(broken).find("/a.js").ok());
+  const AssetProvider broken_provider(broken);
+  broken_provider.decompress_in_background();
+  for (int ask = 0; ask < 2; ++ask) EXPECT_FALSE(broken_provider.find("/a.js").ok()) << ask;
   const std::vector<EmbeddedAsset> wrong_size{{"/index.html", page_bytes_, page_.size() + 1}};
   EXPECT_FALSE(AssetProvider(wrong_size).find("/index.html").ok());
 }

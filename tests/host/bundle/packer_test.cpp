@@ -54,7 +54,8 @@ TEST(CompressTest, RoundTripsThroughTheLookup) {
     auto packed = brotli_compress(bytes_of(original));
     ASSERT_TRUE(packed.ok()) << packed.error();
     const std::vector<EmbeddedAsset> table{{"/f.txt", *packed, original.size()}};
-    auto found = AssetProvider(table).find("/f.txt");
+    const AssetProvider provider(table);
+    auto found = provider.find("/f.txt");
     ASSERT_TRUE(found.ok() && found->has_value());
     EXPECT_EQ(std::string((*found)->bytes.begin(), (*found)->bytes.end()), original);
   }
