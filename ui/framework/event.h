@@ -19,6 +19,8 @@ struct Event {
   std::string value;     // the target's value (inputs, text areas, selects); empty otherwise
   std::string key;       // the key of a keyboard event; empty otherwise
   bool checked = false;  // the target's checked state (check boxes)
+  bool shift = false;       // Shift was held (keyboard events)
+  bool text_entry = false;  // the target takes typed text (a text-like input, a text area)
 };
 
 using Handler = std::function<void(const Event&)>;

@@ -1,7 +1,7 @@
 #pragma once
 // The page facilities the front end uses, behind one interface: same-origin fetch (the request
 // and the body read kept apart, as they fail apart), one-shot timers, the console, the clock,
-// random bytes, Unicode lower-casing and the host call. The browser implements it for the real
+// random bytes, Unicode lower-casing, the host call and moving the keyboard focus. The browser implements it for the real
 // page; a scripted implementation lets native tests drive the clock and the answers.
 
 #include <cstdint>
@@ -50,6 +50,10 @@ class Page {
   virtual std::string to_lower(std::string_view text) = 0;
   // The script call stack here, as the page gives it.
   virtual std::string call_stack() = 0;
+
+  // Moves the keyboard focus to the first element that matches the CSS `selector`; nothing
+  // when none does.
+  virtual void focus(const std::string& selector) = 0;
 
   // Calls a host command. The answer is the fulfilled JSON value, or the rejection's text as a
   // JSON string; the call itself never fails.

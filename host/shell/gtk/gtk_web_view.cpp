@@ -44,6 +44,7 @@ GtkWebView::GtkWebView(WebKitWebContext* context, const WindowOptions& options,
   apply(window_, options);
   set_icon(window_, icon);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+  close_ = std::make_unique<WindowClose>(window_, view_);
   // Closing the window destroys it: from then on nothing here may touch the widgets.
   g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer self) {
                      static_cast<GtkWebView*>(self)->view_ = nullptr;

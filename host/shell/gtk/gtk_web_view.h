@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "host/shell/gtk/services/page_host.h"
+#include "host/shell/gtk/window_close.h"
 #include "host/shell/shell.h"
 
 namespace mg::host::shell {
@@ -27,6 +28,8 @@ class GtkWebView final : public WebView {
   GtkWindow* window_;
   WebKitUserContentManager* content_;
   WebKitWebView* view_;
+  // Lives as long as the view: the page's answer may come after the window has gone.
+  std::unique_ptr<WindowClose> close_;
   // Lives as long as the view: command tasks answer through it until the process ends.
   std::unique_ptr<PageHost> host_;
 };

@@ -209,24 +209,38 @@ describe('wizard frame', () => {
   const saves = (page) => page.evaluate(() => window.__hostCalls
     .filter((c) => c.command === 'save_character').map((c) => JSON.parse(c.args)));
 
-  test('the document hears the three keys, in a text field too, without cancelling them', async () => {
+  test('the arrows switch steps outside text fields and only move the caret inside them', async () => {
     const { page, errors } = await openFixture();
     await page.evaluate(() => window.fixture.goToStep(1));
     await page.keyboard.press('ArrowRight');
     assert.equal(await shownScreen(page), 'WizardShell 2  PRIORITIES');
     await page.keyboard.press('ArrowRight');  // a new record has no priorities: step 2 holds
     assert.equal(await shownScreen(page), 'WizardShell 2  PRIORITIES');
-
-    await page.evaluate(() => {
-      const field = document.createElement('input');
-      field.id = 'typed-into';
-      document.body.append(field);
-      field.focus();
-    });
-    await page.keyboard.type('ab');
     await page.keyboard.press('ArrowLeft');
     assert.equal(await shownScreen(page), 'WizardShell 1  ROLE & HISTORY');
-    assert.equal(await page.evaluate(() => document.querySelector('#typed-into').selectionStart), 1);
+
+    // The page's own fields: a text input and a text area take the arrows for the caret.
+    const fields = await page.evaluate(() => [...document.querySelectorAll(
+      '.step-content input[type=text], .step-content textarea')].map((f) => f.id));
+    assert.ok(fields.length >= 2, fields.join());
+    for (const field of fields) {
+      await page.click(`#${field}`);
+      await page.keyboard.type('abc');
+      await page.keyboard.press('ArrowLeft');
+      await page.keyboard.press('ArrowLeft');
+      await page.keyboard.press('ArrowRight');
+      assert.equal(await shownScreen(page), 'WizardShell 1  ROLE & HISTORY', field);
+      assert.equal(await page.evaluate((id) => document.getElementById(id).selectionStart, field), 2, field);
+    }
+
+    // A check box takes no text: the arrows switch steps from there.
+    await page.focus('.step-content input[type=checkbox]');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await shownScreen(page), 'WizardShell 2  PRIORITIES');
+    await page.keyboard.press('ArrowLeft');
+
+    // Escape leaves from inside a text field all the same.
+    await page.click(`#${fields[0]}`);
     await page.keyboard.press('Escape');
     assert.equal(await shownScreen(page), 'HomeScreen');
     await page.keyboard.press('ArrowRight');
@@ -350,6 +364,146 @@ describe('library screen', () => {
     await page.waitForSelector('.character-card', { state: 'detached' });
     assert.equal(await page.locator('.empty-state').textContent(), 'No characters yet. Create one.');
     assert.equal((await calls(page, 'list_characters')).length, 1);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
+describe('library screen failures', () => {
+  const KES = '0a1b2c3d-4e5f-4061-8728-394a5b6c7d8e';
+  const kes = { id: KES, name: 'Kes', metatype: 'Elf', archetype: 'Face', last_modified: '', file_path: '' };
+  // Console messages reach the test on their own schedule: wait a bounded time for them.
+  const failuresIn = async (warnings, count) => {
+    const failures = () => warnings.filter((w) => / failed: /.test(w));
+    for (let tries = 0; tries < 100 && failures().length < count; tries++) {
+      await new Promise((resolve) => setTimeout(resolve, 10));
+    }
+    return failures();
+  };
+
+  test('an unreadable library is told with the host\'s text, not shown as empty', async () => {
+    const { page, errors } = await open('/index.html', {
+      list_characters: { reject: 'expected value at line 1 column 1' },
+    });
+    await page.waitForSelector('.library-error');
+    assert.equal(await page.locator('.library-error').textContent(),
+      'The library could not be read: expected value at line 1 column 1');
+    assert.equal(await page.locator('.empty-state').count(), 0);
+    assert.equal(await page.locator('.library-error').isVisible(), true);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('a failed Create is told in the dialog and keeps the console line', async () => {
+    const { page, errors, warnings } = await open('/index.html', {
+      list_characters: { resolve: [] },
+      save_character: { reject: 'Read-only file system (os error 30)' },
+    });
+    await page.click('button:text-is("New Character")');
+    await page.fill('#char-name', 'Vex');
+    await page.click('button:text-is("Create")');
+    await page.waitForSelector('.modal .action-error');
+    assert.equal(await page.locator('.modal .action-error').textContent(),
+      'The character could not be saved: Read-only file system (os error 30)');
+    assert.deepEqual(await failuresIn(warnings, 1), ['save_character failed: Read-only file system (os error 30)']);
+    assert.equal(await page.inputValue('#char-name'), 'Vex');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('a failed Import is told on the screen; a card whose file is missing answers Open with a message', async () => {
+    const { page, errors, warnings } = await open('/index.html', {
+      list_characters: { resolve: [kes] },
+      import_character_file: { reject: 'stream did not contain valid UTF-8' },
+      load_character: { reject: 'No such file or directory (os error 2)' },
+    });
+    await page.waitForSelector('.character-card');
+    await page.click('button:text-is("Import")');
+    await page.waitForSelector('.home-screen > .action-error');
+    assert.equal(await page.locator('.home-screen > .action-error').textContent(),
+      'The file could not be imported: stream did not contain valid UTF-8');
+    assert.deepEqual(await failuresIn(warnings, 1), ['import_character_file failed: stream did not contain valid UTF-8']);
+
+    for (const [label, told] of [
+      ['Open', 'The character could not be opened: No such file or directory (os error 2)'],
+      ['PDF', 'The sheet could not be printed: No such file or directory (os error 2)'],
+      ['Foundry', 'The character could not be exported: No such file or directory (os error 2)'],
+    ]) {
+      await page.click(`.character-card button:text-is("${label}")`);
+      await page.waitForFunction((text) => document.querySelector('.character-card .action-error')?.textContent === text, told);
+      assert.equal(await page.locator('.character-card .action-error').isVisible(), true, label);
+    }
+    assert.equal(await shownScreen(page), 'HomeScreen');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('a failed export is told on the card', async () => {
+    const record = await (async () => {
+      const { page } = await openFixture();
+      await page.evaluate(() => window.fixture.goToStep(1));
+      await page.waitForFunction(() => window.__hostCalls.some((c) => c.command === 'save_character'));
+      const save = await page.evaluate(() => JSON.parse(window.__hostCalls.find((c) => c.command === 'save_character').args));
+      await page.close();
+      return { ...save.character, id: KES };
+    })();
+    const { page, errors } = await open('/index.html', {
+      list_characters: { resolve: [kes] },
+      load_character: { resolve: record },
+      export_foundry_json: { reject: 'Permission denied (os error 13)' },
+    });
+    await page.waitForSelector('.character-card');
+    await page.click('.character-card button:text-is("Foundry")');
+    await page.waitForSelector('.character-card .action-error');
+    assert.equal(await page.locator('.character-card .action-error').textContent(),
+      'The character could not be exported: Permission denied (os error 13)');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
+describe('new-character dialog focus', () => {
+  // The focused element as "#id" or "TAG:text"; waits a bounded time for `expected`, as the
+  // focus may come round a moment after the key.
+  const focusSettles = async (page, expected) => {
+    const name = 'const e = document.activeElement; return e.id ? `#${e.id}` : `${e.tagName}:${e.textContent}`;';
+    await page.waitForFunction(([wanted, body]) => new Function(body)() === wanted, [expected, name],
+      { timeout: 2000 }).catch(() => {});
+    return page.evaluate((body) => new Function(body)(), name);
+  };
+
+  test('focus goes to Name, Tab and Shift+Tab cycle the four controls, and comes back to New Character', async () => {
+    const { page, errors } = await open('/index.html', {
+      list_characters: { resolve: [{ id: '0a1b2c3d-4e5f-4061-8728-394a5b6c7d8e', name: 'Kes', metatype: 'Elf',
+        archetype: 'Face', last_modified: '', file_path: '' }] },
+    });
+    await page.waitForSelector('.character-card');
+    await page.click('button:text-is("New Character")');
+    assert.equal(await focusSettles(page, '#char-name'), '#char-name');
+
+    const cycle = ['#char-metatype', 'BUTTON:Cancel', 'BUTTON:Create', '#char-name', '#char-metatype'];
+    for (const expected of cycle) {
+      await page.keyboard.press('Tab');
+      assert.equal(await focusSettles(page, expected), expected);
+    }
+    const back = ['#char-name', 'BUTTON:Create', 'BUTTON:Cancel'];
+    for (const expected of back) {
+      await page.keyboard.press('Shift+Tab');
+      assert.equal(await focusSettles(page, expected), expected);
+    }
+
+    // Nothing behind the overlay reacts: a click on a card's button there, or Space on it.
+    const before = await page.evaluate(() => window.__hostCalls.length);
+    await page.locator('.character-card button:text-is("PDF")').click({ force: true }).catch(() => {});
+    await page.evaluate(() => document.querySelector('.character-card button').focus());
+    await page.keyboard.press('Space');
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    assert.equal(await page.evaluate(() => window.__hostCalls.length), before);
+    assert.equal(await page.evaluate(() => document.querySelector('.character-library').inert), true);
+
+    await page.click('button:text-is("Cancel")');
+    assert.equal(await focusSettles(page, 'BUTTON:New Character'), 'BUTTON:New Character');
+    assert.equal(await page.evaluate(() => document.querySelector('.character-library').inert), false);
     assert.deepEqual(errors, []);
     await page.close();
   });

@@ -7,10 +7,7 @@
 #include <set>
 #include <thread>
 
-#include "child_process.h"
-#include "inspector.h"
-#include "x_windows.h"
-#include "xvfb.h"
+#include "app_window_test.h"
 
 namespace mg::test {
 namespace {
@@ -68,55 +65,7 @@ constexpr const char* kHostCalls = R"js((async () => {
   return { before, saved, after, unknown: typeof unknown.error };
 })())js";
 
-class WindowTest : public testing::Test {
- protected:
-  void SetUp() override {
-    auto display = Xvfb::start();
-    ASSERT_TRUE(display.ok()) << display.error();
-    xvfb_ = std::move(*display);
-    dir_ = std::filesystem::temp_directory_path() / ("mg-window-test-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir_ / "tmp");
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  Result<ChildProcess> start_app(int inspector_port) {
-    return ChildProcess::start(
-        {MG_APP_EXECUTABLE},
-        {{"DISPLAY", xvfb_->display()},
-         {"WAYLAND_DISPLAY", ""},
-         {"WEBKIT_INSPECTOR_HTTP_SERVER", "127.0.0.1:" + std::to_string(inspector_port)},
-         {"HOME", dir_.string()},
-         {"XDG_DATA_HOME", (dir_ / "data").string()},
-         {"TMPDIR", (dir_ / "tmp").string()}},
-        dir_ / "stderr.txt");
-  }
-
-  // The main window: GTK also maps nothing but keeps a small leader window of the same title.
-  std::optional<TopLevelWindow> wait_for_main_window(XDisplay& x, std::chrono::seconds timeout) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < end) {
-      for (const TopLevelWindow& window : x.windows_titled("marrowgate")) {
-        if (window.width == 1280 && window.height == 800 && window.viewable) return window;
-      }
-      std::this_thread::sleep_for(50ms);
-    }
-    return std::nullopt;
-  }
-
-  // The view starts on a blank page and then loads the bundle's start page.
-  bool wait_for_start_page(Inspector& inspector, std::chrono::seconds timeout) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < end) {
-      auto location = inspector.evaluate("document.readyState === 'complete' && location.href", 2s);
-      if (location.ok() && *location == "marrowgate://localhost/index.html") return true;
-      std::this_thread::sleep_for(100ms);
-    }
-    return false;
-  }
-
-  std::unique_ptr<Xvfb> xvfb_;
-  std::filesystem::path dir_;
-};
+using WindowTest = AppWindowTest;
 
 TEST_F(WindowTest, ShowsTheBundleRunsTheModuleAndEndsWhenClosed) {
   const int port = free_local_port();

@@ -15,11 +15,17 @@ DispatchReceiver* g_page = nullptr;
 constexpr const char* kBridgeSource = R"js(
   const types = ['click', 'input', 'change', 'keydown'];
   const textOf = (v) => (v === undefined || v === null) ? '' : String(v);
+  // Inputs whose keys edit text; the other types are buttons, boxes and pickers.
+  const notText = ['button', 'checkbox', 'color', 'file', 'hidden', 'image', 'radio', 'range',
+                   'reset', 'submit'];
+  const textEntry = (t) => t instanceof HTMLTextAreaElement ||
+      (t instanceof HTMLInputElement && !notText.includes(t.type)) ? 32 : 0;
+  const keyFlags = (event) => textEntry(event.target) | (event.shiftKey ? 64 : 0);
   const responses = new Map();
   let nextResponse = 1;
   const documentListeners = types.map((type, index) => (event) => {
     const target = event.target || {};
-    dispatch(1, 0, index, textOf(target.value), textOf(event.key));
+    dispatch(1, 0, index | keyFlags(event), textOf(target.value), textOf(event.key));
   });
   return {
     listen(root) {
@@ -28,8 +34,8 @@ constexpr const char* kBridgeSource = R"js(
         while (node && node.__mg === undefined) node = node.parentNode;
         if (!node) return;
         const target = event.target;
-        dispatch(0, node.__mg, index | (target.checked ? 16 : 0), textOf(target.value),
-                 textOf(event.key));
+        dispatch(0, node.__mg, index | (target.checked ? 16 : 0) | keyFlags(event),
+                 textOf(target.value), textOf(event.key));
       }));
     },
     listenOnDocument(index, on) {

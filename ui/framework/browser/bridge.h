@@ -11,8 +11,9 @@ namespace mg::ui::browser {
 
 // What the page tells the module through the dispatch entry.
 enum class Dispatch : int {
-  Event = 0,          // id: node, flag: event type | checked << 4, text: value, key: key
-  DocumentEvent = 1,  // flag: event type, text: value, key: key
+  Event = 0,          // id: node, flag: event type | checked << 4 | text entry << 5 | shift << 6,
+                      // text: value, key: key
+  DocumentEvent = 1,  // flag: event type | text entry << 5 | shift << 6, text: value, key: key
   Timer = 2,          // id: timer
   Fetched = 3,        // id: request, flag: response handle or -1, text: error text
   BodyRead = 4,       // id: request, flag: 1 when read, text: body or error text

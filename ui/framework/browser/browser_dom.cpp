@@ -92,6 +92,8 @@ void BrowserDom::receive(browser::Dispatch kind, int id, int flag, const std::st
   Event event;
   event.type = static_cast<EventType>(flag & 15);
   event.checked = (flag & 16) != 0;
+  event.text_entry = (flag & 32) != 0;
+  event.shift = (flag & 64) != 0;
   event.value = value;
   event.key = key;
   if (kind == browser::Dispatch::Event) {

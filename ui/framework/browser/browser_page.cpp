@@ -97,6 +97,11 @@ std::string BrowserPage::call_stack() {
   return stack.isString() ? stack.as<std::string>() : std::string();
 }
 
+void BrowserPage::focus(const std::string& selector) {
+  val element = val::global("document").call<val>("querySelector", selector);
+  if (!element.isNull()) element.call<void>("focus");
+}
+
 void BrowserPage::invoke(const std::string& command, const nlohmann::json& args,
                          std::function<void(nlohmann::json)> done) {
   const int id = ++last_id_;

@@ -26,6 +26,7 @@ class BrowserPage final : public Page, private browser::DispatchReceiver {
   void random_bytes(std::span<std::uint8_t> bytes) override;
   std::string to_lower(std::string_view text) override;
   std::string call_stack() override;
+  void focus(const std::string& selector) override;
   void invoke(const std::string& command, const nlohmann::json& args,
               std::function<void(nlohmann::json)> done) override;
 

@@ -30,6 +30,19 @@ const std::string* find(const std::vector<std::pair<std::string, std::string>>& 
   return nullptr;
 }
 
+// As the browser bridge tells it: a text area, or an input of a type that takes typed text (an
+// input without a type is a text field).
+bool takes_text(std::string_view tag,
+                const std::vector<std::pair<std::string, std::string>>& attributes) {
+  if (tag == "textarea") return true;
+  if (tag != "input") return false;
+  static constexpr std::string_view kNotText[] = {"button", "checkbox", "color", "file",
+                                                  "hidden", "image",    "radio", "range",
+                                                  "reset",  "submit"};
+  const std::string* kind = find(attributes, "type");
+  return !kind || std::find(std::begin(kNotText), std::end(kNotText), *kind) == std::end(kNotText);
+}
+
 bool has_class(std::string_view classes, std::string_view wanted) {
   std::size_t start = 0;
   while (start <= classes.size()) {
@@ -277,12 +290,14 @@ bool MemoryDom::is_shown(NodeId node) const {
   return false;
 }
 
-void MemoryDom::fire(NodeId target, EventType type, std::string_view key) {
+void MemoryDom::fire(NodeId target, EventType type, std::string_view key, bool shift) {
   Event event;
   event.type = type;
   event.key = key;
+  event.shift = shift;
   event.value = read_value(target);
   event.checked = at(target).checked;
+  event.text_entry = takes_text(at(target).tag, at(target).attributes);
   if (sink_ && is_shown(target)) sink_->on_event(target, event);
   if (sink_ && document_[static_cast<std::size_t>(type)]) sink_->on_document_event(event);
 }
@@ -312,8 +327,8 @@ void MemoryDom::choose(NodeId element, std::string_view value) {
   fire(element, EventType::Change);
 }
 
-void MemoryDom::key_down(NodeId target, std::string_view key) {
-  fire(target == kNoNode ? body_ : target, EventType::KeyDown, key);
+void MemoryDom::key_down(NodeId target, std::string_view key, bool shift) {
+  fire(target == kNoNode ? body_ : target, EventType::KeyDown, key, shift);
 }
 
 bool MemoryDom::listening_on_document(EventType type) const {

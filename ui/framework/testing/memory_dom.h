@@ -61,7 +61,7 @@ class MemoryDom final : public Dom {
   // Sets the field's value, then `input` and `change` follow (a select's choice, a field left).
   void choose(NodeId element, std::string_view value);
   // A key pressed while `target` (or, for kNoNode, the body) has the focus.
-  void key_down(NodeId target, std::string_view key);
+  void key_down(NodeId target, std::string_view key, bool shift = false);
 
   bool listening_on_document(EventType type) const;
   std::size_t live_nodes() const;
@@ -77,7 +77,7 @@ class MemoryDom final : public Dom {
   void collect(NodeId from, const std::function<bool(const Node&)>& match,
                std::vector<NodeId>& out) const;
   std::vector<NodeId> options_of(NodeId select) const;
-  void fire(NodeId target, EventType type, std::string_view key = {});
+  void fire(NodeId target, EventType type, std::string_view key = {}, bool shift = false);
   bool is_shown(NodeId node) const;
 
   std::vector<std::unique_ptr<Node>> nodes_;  // by id; 0 is never used

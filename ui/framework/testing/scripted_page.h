@@ -32,6 +32,7 @@ class ScriptedPage final : public Page {
   void random_bytes(std::span<std::uint8_t> bytes) override;
   std::string to_lower(std::string_view text) override;
   std::string call_stack() override { return "scripted stack"; }
+  void focus(const std::string& selector) override { focus_requests_.push_back(selector); }
   void invoke(const std::string& command, const nlohmann::json& args,
               std::function<void(nlohmann::json)> done) override;
 
@@ -55,6 +56,8 @@ class ScriptedPage final : public Page {
   // The bytes that `random_bytes` hands out next, in order (then zeros).
   void queue_random(std::vector<std::uint8_t> bytes);
 
+  // The selectors given to `focus`, in order.
+  const std::vector<std::string>& focus_requests() const { return focus_requests_; }
   const std::vector<std::string>& warnings() const { return warnings_; }
   const std::vector<std::string>& errors() const { return errors_; }
 
@@ -67,6 +70,7 @@ class ScriptedPage final : public Page {
     std::uint64_t due;
     std::function<void()> fire;
   };
+  std::vector<std::string> focus_requests_;
   std::optional<FetchDone> take_fetch(const std::string& url);
 
   std::deque<WaitingFetch> fetches_;

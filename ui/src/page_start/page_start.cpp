@@ -7,6 +7,7 @@
 #include "framework/renderer.h"
 #include "src/app/app.h"
 #include "src/app/panic_reporter.h"
+#include "src/page_start/window_closing.h"
 
 namespace mg::ui {
 
@@ -17,6 +18,7 @@ void start_page() {
   static BrowserDom dom;
   static Renderer renderer(dom);
   run_entry("main", [] { renderer.render(dom.body(), component(Root)); });
+  listen_for_window_closing();
 }
 
 }  // namespace mg::ui

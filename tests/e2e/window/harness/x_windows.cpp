@@ -20,26 +20,41 @@ XDisplay::~XDisplay() {
   if (display_ != nullptr) XCloseDisplay(display_);
 }
 
-std::vector<TopLevelWindow> XDisplay::windows_titled(const std::string& title) {
+namespace {
+
+// The root's children that `keep` accepts, by title and attributes.
+template <class Keep>
+std::vector<TopLevelWindow> top_level(Display* display, Keep keep) {
   std::vector<TopLevelWindow> found;
   Window root = 0, parent = 0;
   Window* children = nullptr;
   unsigned count = 0;
-  if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) {
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
     return found;
   }
   for (unsigned i = 0; i < count; ++i) {
     char* name = nullptr;
-    if (!XFetchName(display_, children[i], &name) || name == nullptr) continue;
-    const std::string window_title = name;
-    XFree(name);
+    std::string window_title;
+    if (XFetchName(display, children[i], &name) && name != nullptr) window_title = name;
+    if (name != nullptr) XFree(name);
     XWindowAttributes attributes;
-    if (window_title != title || !XGetWindowAttributes(display_, children[i], &attributes)) continue;
-    found.push_back({children[i], window_title, attributes.width, attributes.height,
-                     attributes.map_state == IsViewable});
+    if (!XGetWindowAttributes(display, children[i], &attributes)) continue;
+    TopLevelWindow window{children[i], window_title, attributes.width, attributes.height,
+                          attributes.map_state == IsViewable};
+    if (keep(window)) found.push_back(window);
   }
   if (children != nullptr) XFree(children);
   return found;
+}
+
+}  // namespace
+
+std::vector<TopLevelWindow> XDisplay::windows_titled(const std::string& title) {
+  return top_level(display_, [&](const TopLevelWindow& window) { return window.title == title; });
+}
+
+std::vector<TopLevelWindow> XDisplay::viewable_windows() {
+  return top_level(display_, [](const TopLevelWindow& window) { return window.viewable; });
 }
 
 void XDisplay::request_close(XWindowId window) {

@@ -28,6 +28,8 @@ class XDisplay {
   ~XDisplay();
 
   std::vector<TopLevelWindow> windows_titled(const std::string& title);
+  // Every top-level window that is mapped, whatever its title (empty when it has none).
+  std::vector<TopLevelWindow> viewable_windows();
   // Asks the window to close, as a window manager's close button does.
   void request_close(XWindowId window);
 

@@ -19,7 +19,7 @@ class Card : public HomeTest {
  protected:
   // One card for `entry`, below a provided catalogue unless there is none.
   void show(CharacterSummary entry, bool with_catalogue = true) {
-    VNode card = memo(CharacterCard, CharacterCardProps{std::move(entry)});
+    VNode card = memo(CharacterCard, CharacterCardProps{std::move(entry), ""});
     renderer.render(dom.body(), with_catalogue ? provide(game_data_context(), catalogue, {card})
                                                : std::move(card));
   }
@@ -111,34 +111,93 @@ TEST_F(Card, FoundryProposesDotJsonForAnEntryWithoutAName) {
   EXPECT_EQ(last_call().args.at("defaultName"), ".json");
 }
 
-TEST_F(Card, AnUnreadableLoadEndsOpenPrintAndFoundrySilently) {
+TEST_F(Card, AnUnreadableLoadIsToldOnTheCardForOpenPrintAndFoundry) {
   struct Case {
     const char* name;
     nlohmann::json answer;
+    const char* reason;
   };
   const Case cases[] = {
-      {"an error text", "No such file or directory (os error 2)"},
-      {"null", nullptr},
-      {"an array", nlohmann::json::array({1, 2})},
-      {"a record whose id is no UUID",
-       [] {
-         nlohmann::json j = write_character(CharacterState{});
-         j["id"] = "kes";
-         return j;
-       }()},
+      {"a missing file", "No such file or directory (os error 2)",
+       "No such file or directory (os error 2)"},
+      {"null", nullptr, "expected an object, found null"},
+      {"an array", nlohmann::json::array({1, 2}), "expected an object, found an array"},
   };
+  struct Action {
+    const char* label;
+    const char* failure;
+  };
+  const Action actions[] = {{"Open", "The character could not be opened: "},
+                            {"PDF", "The sheet could not be printed: "},
+                            {"Foundry", "The character could not be exported: "}};
   show(summary(kKesId, "Kes", "Human", "Face"));
   for (const Case& c : cases) {
-    for (const char* label : {"Open", "PDF", "Foundry"}) {
+    for (const Action& action : actions) {
       const std::size_t before = page.host_calls().size();
-      click(label);
+      click(action.label);
       ASSERT_TRUE(page.answer(c.answer)) << c.name;
-      EXPECT_EQ(page.host_calls().size(), before + 1) << c.name << ", " << label;
+      EXPECT_EQ(page.host_calls().size(), before + 1) << c.name << ", " << action.label;
+      EXPECT_EQ(library_store().value().card_errors,
+                (std::map<std::string, std::string>{
+                    {kKesId, std::string(action.failure) + c.reason}}))
+          << c.name << ", " << action.label;
     }
   }
   EXPECT_TRUE(page.warnings().empty());
   EXPECT_EQ(character_store().value(), CharacterState{});
   EXPECT_EQ(ui_store().value().current_step, WizardStep::Home);
+
+  // A later action that gets through takes the failure away.
+  click("Open");
+  ASSERT_TRUE(page.answer(stored_json()));
+  EXPECT_TRUE(library_store().value().card_errors.empty());
+}
+
+TEST_F(Card, ShowsTheFailureOfItsLastActionUnderItsLines) {
+  VNode card = memo(CharacterCard, CharacterCardProps{summary(kKesId, "Kes", "Human", "Face"),
+                                                      "The character could not be opened: gone"});
+  renderer.render(dom.body(), provide(game_data_context(), catalogue, {card}));
+  const auto told = dom.by_class("action-error");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(dom.text_content(told.front()), "The character could not be opened: gone");
+  EXPECT_EQ(dom.parent(told.front()), dom.by_class("character-card-info").front());
+}
+
+TEST_F(Card, PdfOrFoundryPressedAgainWhileWaitingOpensNoSecondDialog) {
+  show(summary(kKesId, "Kes", "Human", "Face"));
+  for (const char* label : {"PDF", "Foundry"}) {
+    SCOPED_TRACE(label);
+    const std::size_t before = page.host_calls().size();
+    click(label);
+    click(label);
+    ASSERT_EQ(page.host_calls().size(), before + 1) << "one load";
+    ASSERT_TRUE(page.answer(stored_json()));
+    click(label);
+    ASSERT_EQ(page.host_calls().size(), before + 2) << "one export, with its dialog open";
+    ASSERT_TRUE(page.answer(nullptr));  // the dialog was cancelled
+    EXPECT_TRUE(library_store().value().card_errors.empty());
+    click(label);
+    EXPECT_EQ(page.host_calls().size(), before + 3) << "the next export may start";
+    ASSERT_TRUE(page.answer(stored_json()));
+    ASSERT_TRUE(page.answer(nullptr));
+  }
+}
+
+TEST_F(Card, AFailedExportIsToldOnTheCard) {
+  show(summary(kKesId, "Kes", "Human", "Face"));
+  struct Case {
+    const char* label;
+    const char* told;
+  };
+  for (const Case& c : {Case{"PDF", "The sheet could not be printed: Permission denied"},
+                        Case{"Foundry", "The character could not be exported: Permission denied"}}) {
+    click(c.label);
+    ASSERT_TRUE(page.answer(stored_json()));
+    ASSERT_TRUE(page.reject("Permission denied"));
+    EXPECT_EQ(library_store().value().card_errors,
+              (std::map<std::string, std::string>{{kKesId, c.told}}))
+        << c.label;
+  }
 }
 
 TEST_F(Card, WithoutACatalogueNothingIsSentForExport) {
@@ -165,10 +224,14 @@ TEST_F(Card, DeleteRemovesTheEntryUnlessTheHostFails) {
   EXPECT_EQ(page.warnings(),
             std::vector<std::string>{"delete_character failed: Permission denied (os error 13)"});
   EXPECT_EQ(library_store().value().summaries, (std::vector<CharacterSummary>{kes, other, kes}));
+  EXPECT_EQ(library_store().value().card_errors,
+            (std::map<std::string, std::string>{
+                {kKesId, "The character could not be deleted: Permission denied (os error 13)"}}));
 
   click("Delete");
   ASSERT_TRUE(page.answer(nullptr)) << "a file already gone is no error";
   EXPECT_EQ(library_store().value().summaries, std::vector<CharacterSummary>{other});
+  EXPECT_TRUE(library_store().value().card_errors.empty());
   EXPECT_EQ(page.host_calls().size(), 2u) << "the library is not listed again";
 }
 

@@ -38,12 +38,17 @@ class HomeTest : public testing::Test {
   void SetUp() override {
     set_page(page);
     library_store().set_summaries({});
+    library_store().clear_action_errors();
     character_store().replace_character({});
     go_to_step(WizardStep::Home);
   }
   void TearDown() override {
     renderer.unmount();
+    // No call of one test outlives it: the actions' guards and the saves' count end with it.
+    while (page.answer(nullptr)) {
+    }
     library_store().set_summaries({});
+    library_store().clear_action_errors();
     character_store().replace_character({});
     go_to_step(WizardStep::Home);
   }

@@ -5,6 +5,7 @@
 
 #include "framework/component.h"
 #include "framework/hooks.h"
+#include "src/components/wizard/shell/auto_save.h"
 #include "src/store/character/character_json.h"
 #include "tests/ui/components/home/home_fixture.h"
 
@@ -79,31 +80,67 @@ TEST_F(Home, ListsTheLibraryOnceAsCardsInTheHostsOrder) {
   EXPECT_EQ(dom.by_class("character-card"), std::vector<NodeId>{kes});
 }
 
-TEST_F(Home, AnUnreadableListingShowsAnEmptyLibraryAndLogsNothing) {
+TEST_F(Home, AnUnreadableListingIsToldInPlainWordsInsteadOfAnEmptyLibrary) {
   struct Case {
     const char* name;
     nlohmann::json answer;
+    const char* shown;
   };
   nlohmann::json missing = listed(kOtherId, "Zed");
   missing.erase("last_modified");
   nlohmann::json number = listed(kOtherId, "Zed");
   number["archetype"] = 4;
   const Case cases[] = {
-      {"an error text", "Permission denied (os error 13)"},
-      {"null", nullptr},
-      {"an entry without last_modified", nlohmann::json::array({listed(kKesId, "Kes"), missing})},
-      {"a number for a text", nlohmann::json::array({number})},
-      {"an id that is no UUID", nlohmann::json::array({listed("kes", "Kes")})},
+      {"an error text", "Permission denied (os error 13)",
+       "The library could not be read: Permission denied (os error 13)"},
+      {"null", nullptr, "The library could not be read: the listing is not an array"},
+      {"an entry without last_modified", nlohmann::json::array({listed(kKesId, "Kes"), missing}),
+       "The library could not be read: entry 1: missing last_modified"},
+      {"a number for a text", nlohmann::json::array({number}),
+       "The library could not be read: entry 0: archetype is not a text"},
+      {"an id that is no UUID", nlohmann::json::array({listed("kes", "Kes")}),
+       "The library could not be read: entry 0: id is not a UUID: kes"},
   };
   for (const Case& c : cases) {
-    library_store().set_summaries({summary(kKesId, "old", "Human", "")});
+    library_store().set_summaries({});
     show();
     ASSERT_TRUE(page.answer(c.answer)) << c.name;
-    EXPECT_TRUE(shows_empty_state()) << c.name;
+    const auto told = dom.by_class("library-error");
+    ASSERT_EQ(told.size(), 1u) << c.name;
+    EXPECT_EQ(dom.text_content(told.front()), c.shown) << c.name;
+    EXPECT_TRUE(dom.by_class("empty-state").empty()) << c.name;
     EXPECT_TRUE(cards().empty()) << c.name;
     renderer.unmount();
   }
   EXPECT_TRUE(page.warnings().empty());
+
+  // The next readable listing takes the failure away.
+  show();
+  ASSERT_TRUE(page.answer(nlohmann::json::array()));
+  EXPECT_TRUE(dom.by_class("library-error").empty());
+  EXPECT_TRUE(shows_empty_state());
+}
+
+TEST_F(Home, TheListingWaitsForEverySaveSentBeforeIt) {
+  // The wizard's save of a change made just before leaving is still unanswered.
+  save_character(stored_character(kKesId, "Kes renamed"));
+  show();
+  ASSERT_EQ(page.host_calls().size(), 1u) << "no listing before the save is answered";
+  ASSERT_TRUE(page.answer(nullptr));
+  ASSERT_EQ(page.host_calls().size(), 2u);
+  EXPECT_EQ(last_call().command, "list_characters");
+
+  // A failed save lets the listing go too.
+  renderer.unmount();
+  save_character(stored_character(kKesId, "Kes"));
+  save_character(stored_character(kKesId, "Kes again"));
+  show();
+  ASSERT_TRUE(page.reject("No space left on device (os error 28)"));
+  EXPECT_EQ(page.host_calls().size(), 4u) << "one save is still unanswered";
+  ASSERT_TRUE(page.answer(nullptr));
+  ASSERT_TRUE(page.answer(nullptr));
+  ASSERT_EQ(page.host_calls().size(), 5u);
+  EXPECT_EQ(last_call().command, "list_characters");
 }
 
 TEST_F(Home, ANewCharacterIsSavedWithItsSummaryThenOpenedAtTheFirstStep) {
@@ -145,7 +182,7 @@ TEST_F(Home, ANewCharacterIsSavedWithItsSummaryThenOpenedAtTheFirstStep) {
   EXPECT_EQ(cards(), std::vector<std::string>{"Zed"});
 }
 
-TEST_F(Home, AFailedSaveIsLoggedAndLeavesEverythingAsItWas) {
+TEST_F(Home, AFailedSaveIsLoggedAndToldInTheDialogWhichKeepsWhatWasTyped) {
   show();
   ASSERT_TRUE(page.answer(nlohmann::json::array()));
   open_dialog_and_type("Kes", "Troll");
@@ -159,26 +196,33 @@ TEST_F(Home, AFailedSaveIsLoggedAndLeavesEverythingAsItWas) {
   EXPECT_EQ(ui_store().value().current_step, WizardStep::Home);
   EXPECT_EQ(dom.read_value(dom.by_id("char-name")), "Kes");
   EXPECT_EQ(dom.read_value(dom.by_id("char-metatype")), "Troll");
+  const auto told = dom.by_class("action-error");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_TRUE(inside(told.front(), dom.by_class("modal").front()));
+  EXPECT_EQ(dom.text_content(told.front()),
+            "The character could not be saved: Read-only file system (os error 30)");
 
-  // Pressing Create again saves a new record with its own id.
+  // Pressing Create again saves a new record with its own id; its success opens the wizard.
   const std::string first = page.host_calls()[1].args.at("summary").at("id");
   page.queue_random(std::vector<std::uint8_t>(16, 0x22));
   dom.click(button("Create"));
   EXPECT_NE(last_call().args.at("summary").at("id"), first);
+  EXPECT_TRUE(dom.by_class("action-error").empty()) << "a new try starts without the failure";
+  ASSERT_TRUE(page.answer(nullptr));
+  EXPECT_EQ(ui_store().value().current_step, WizardStep::Step1RoleHistory);
 }
 
-TEST_F(Home, TwoCreatesBothJoinTheLibraryAndTheLastAnswerIsEdited) {
+TEST_F(Home, CreatePressedAgainWhileTheSaveIsPendingMakesNoSecondCharacter) {
   show();
   ASSERT_TRUE(page.answer(nlohmann::json::array()));
   open_dialog_and_type("Kes", "Human");
   page.queue_random(std::vector<std::uint8_t>(16, 0x11));
-  dom.click(button("Create"));
-  page.queue_random(std::vector<std::uint8_t>(16, 0x22));
-  dom.click(button("Create"));
+  for (int press = 0; press < 3; ++press) dom.click(button("Create"));
+  ASSERT_EQ(page.host_calls().size(), 2u);
   ASSERT_TRUE(page.answer(nullptr));
-  ASSERT_TRUE(page.answer(nullptr));
-  ASSERT_EQ(library_store().value().summaries.size(), 2u);
-  EXPECT_EQ(character_store().value().id.bytes[0], 0x22);
+  ASSERT_EQ(library_store().value().summaries.size(), 1u);
+  EXPECT_EQ(character_store().value().id.bytes[0], 0x11);
+  EXPECT_EQ(ui_store().value().current_step, WizardStep::Step1RoleHistory);
 }
 
 TEST_F(Home, CancelClosesTheDialogAndANewOneStartsEmpty) {
@@ -193,7 +237,7 @@ TEST_F(Home, CancelClosesTheDialogAndANewOneStartsEmpty) {
   EXPECT_EQ(page.host_calls().size(), 1u);
 }
 
-TEST_F(Home, ImportOpensARecordAndIgnoresACancelOrADocumentThatIsNoRecord) {
+TEST_F(Home, ImportOpensARecordIgnoresACancelAndTellsADocumentThatIsNoRecord) {
   show();
   ASSERT_TRUE(page.answer(nlohmann::json::array()));
   const CharacterState imported = stored_character(kKesId, "Kes");
@@ -202,15 +246,23 @@ TEST_F(Home, ImportOpensARecordAndIgnoresACancelOrADocumentThatIsNoRecord) {
   struct Case {
     const char* name;
     nlohmann::json answer;
+    bool told;
   };
-  for (const Case& c : {Case{"cancelled", nullptr}, Case{"an array", nlohmann::json::array()},
-                        Case{"a record whose id is no UUID", bad_id}}) {
+  for (const Case& c : {Case{"cancelled", nullptr, false},
+                        Case{"an array", nlohmann::json::array(), true},
+                        Case{"a record whose id is no UUID", bad_id, true}}) {
     dom.click(button("Import"));
     EXPECT_EQ(last_call().command, "import_character_file") << c.name;
     EXPECT_TRUE(last_call().args.is_null()) << c.name;
     ASSERT_TRUE(page.answer(c.answer)) << c.name;
     EXPECT_EQ(character_store().value(), CharacterState{}) << c.name;
     EXPECT_EQ(ui_store().value().current_step, WizardStep::Home) << c.name;
+    const auto told = dom.by_class("action-error");
+    ASSERT_EQ(told.size(), c.told ? 1u : 0u) << c.name;
+    if (c.told) {
+      EXPECT_TRUE(dom.text_content(told.front()).starts_with("The file could not be imported: "))
+          << c.name;
+    }
   }
   EXPECT_TRUE(page.warnings().empty());
 
@@ -221,7 +273,7 @@ TEST_F(Home, ImportOpensARecordAndIgnoresACancelOrADocumentThatIsNoRecord) {
   EXPECT_TRUE(library_store().value().summaries.empty()) << "the wizard's save adds it";
 }
 
-TEST_F(Home, AnImportAnsweredWithATextIsLoggedAsAnError) {
+TEST_F(Home, AnImportAnsweredWithATextIsLoggedAndTold) {
   show();
   ASSERT_TRUE(page.answer(nlohmann::json::array()));
   dom.click(button("Import"));
@@ -232,8 +284,72 @@ TEST_F(Home, AnImportAnsweredWithATextIsLoggedAsAnError) {
             (std::vector<std::string>{"import_character_file failed: a document that is a string",
                                       "import_character_file failed: stream did not contain valid "
                                       "UTF-8"}));
+  const auto told = dom.by_class("action-error");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(dom.text_content(told.front()),
+            "The file could not be imported: stream did not contain valid UTF-8");
   EXPECT_EQ(character_store().value(), CharacterState{});
   EXPECT_EQ(ui_store().value().current_step, WizardStep::Home);
+
+  // A new visit starts without the old failure.
+  go_to_step(WizardStep::Step1RoleHistory);
+  go_to_step(WizardStep::Home);
+  EXPECT_TRUE(dom.by_class("action-error").empty());
+}
+
+TEST_F(Home, ImportPressedAgainWhileItsDialogIsOpenStacksNoSecondDialog) {
+  show();
+  ASSERT_TRUE(page.answer(nlohmann::json::array()));
+  dom.click(button("Import"));
+  dom.click(button("Import"));
+  ASSERT_EQ(page.host_calls().size(), 2u);
+  ASSERT_TRUE(page.answer(nullptr));  // cancelled
+  dom.click(button("Import"));
+  EXPECT_EQ(page.host_calls().size(), 3u) << "a closed dialog lets the next import start";
+}
+
+TEST_F(Home, TheDialogHoldsTheFocusAndPutsEverythingBehindItOutOfReach) {
+  show();
+  ASSERT_TRUE(page.answer(nlohmann::json::array({listed(kOtherId, "Zed")})));
+  const NodeId header = dom.by_class("home-header").front();
+  const NodeId library = dom.by_class("character-library").front();
+  EXPECT_FALSE(dom.attribute(header, "inert"));
+  dom.click(button("New Character"));
+  EXPECT_EQ(page.focus_requests(), std::vector<std::string>{"#char-name"});
+  EXPECT_EQ(dom.attribute(header, "inert"), "");
+  EXPECT_EQ(dom.attribute(library, "inert"), "");
+  EXPECT_FALSE(dom.attribute(dom.by_class("modal-overlay").front(), "inert"));
+
+  // Tab past Create and Shift+Tab before Name come round to the other end; other keys do not.
+  struct Case {
+    const char* control;
+    const char* key;
+    bool shift;
+    const char* focused;  // the focus request that follows, or none
+  };
+  const Case cases[] = {
+      {"create", "Tab", false, "#char-name"},
+      {"name", "Tab", true, ".modal-actions .btn-primary"},
+      {"name", "Tab", false, nullptr},
+      {"create", "Tab", true, nullptr},
+      {"create", "Enter", false, nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::size_t before = page.focus_requests().size();
+    const NodeId control =
+        std::string(c.control) == "name" ? dom.by_id("char-name") : button("Create");
+    dom.key_down(control, c.key, c.shift);
+    page.advance(0);
+    ASSERT_EQ(page.focus_requests().size(), before + (c.focused ? 1 : 0)) << c.control << c.key;
+    if (c.focused) {
+      EXPECT_EQ(page.focus_requests().back(), c.focused) << c.control << c.key;
+    }
+  }
+
+  dom.click(button("Cancel"));
+  EXPECT_EQ(page.focus_requests().back(), ".header-actions .btn-primary");
+  EXPECT_FALSE(dom.attribute(header, "inert"));
+  EXPECT_FALSE(dom.attribute(library, "inert"));
 }
 
 TEST_F(Home, AnImportAnsweredAfterACardWasOpenedStillReplacesTheRecord) {

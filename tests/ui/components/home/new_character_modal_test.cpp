@@ -18,7 +18,7 @@ class NewCharacterDialog : public testing::Test {
   void SetUp() override {
     set_page(page);
     renderer.render(dom.body(),
-                    component(NewCharacterModal, NewCharacterModalProps{on_close, on_create}));
+                    component(NewCharacterModal, NewCharacterModalProps{on_close, on_create, ""}));
   }
   void TearDown() override { renderer.unmount(); }
 

@@ -1,6 +1,7 @@
 // The wizard frame wired to the stores, the catalogue, the keyboard and the page's clock.
 
 #include "src/components/wizard/shell/wizard_shell.h"
+#include "src/components/wizard/shell/auto_save.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +42,8 @@ CharacterState opened_character() {
   return character;
 }
 
-// The wizard while the step is not Home, as the screen switch shows it, with a text field
-// beside it that keys can be typed into.
+// The wizard while the step is not Home, as the screen switch shows it, with fields beside it
+// that keys can be typed into: three that take text and two that do not.
 struct Shown {
   SharedGameData catalogue;
   bool operator==(const Shown&) const = default;
@@ -53,7 +54,9 @@ VNode WizardWhileOpen(const Shown& shown) {
   VNode screen = ui->current_step == S::Home ? h("p", {class_name("library")}, "library")
                                              : component(WizardShell);
   return h("div", {},
-           {h("input", {id("elsewhere")}),
+           {h("input", {id("elsewhere")}), h("input", {id("search"), type("search")}),
+            h("textarea", {id("notes")}), h("input", {id("box"), type("checkbox")}),
+            h("select", {id("choice")}),
             provide(game_data_context(), shown.catalogue, {std::move(screen)})});
 }
 
@@ -67,6 +70,9 @@ class WizardShellTest : public testing::Test {
   }
   void TearDown() override {
     renderer_.unmount();
+    // No save of one test outlives it: the count of unanswered saves ends with it.
+    while (page_.answer(nullptr)) {
+    }
     go_to_step(S::Home);
     character_store().replace_character(CharacterState{});
   }
@@ -184,11 +190,33 @@ TEST_F(WizardShellTest, TheThreeKeysMoveAsTheButtonsDoAndOthersAreIgnored) {
   }
 }
 
-TEST_F(WizardShellTest, KeysActWhereverTheFocusIsAndTheListenerGoesWithTheWizard) {
+TEST_F(WizardShellTest, ArrowsInAFieldThatTakesTextMoveOnlyTheCaretAndEscapeLeavesFromAnywhere) {
   assign_priorities(5);
+  struct Case {
+    const char* focus;  // the id of the element the key is typed in
+    const char* key;
+    S to;
+  };
+  const Case cases[] = {
+      {"elsewhere", "ArrowRight", S::Step3Qualities},  // an input without a type takes text
+      {"elsewhere", "ArrowLeft", S::Step3Qualities},
+      {"search", "ArrowRight", S::Step3Qualities},
+      {"notes", "ArrowLeft", S::Step3Qualities},
+      {"box", "ArrowRight", S::Step4Customization},
+      {"choice", "ArrowLeft", S::Step2Priorities},
+      {"notes", "Escape", S::Home},
+  };
+  for (const Case& c : cases) {
+    go_to_step(S::Step3Qualities);
+    open();
+    dom_.key_down(dom_.by_id(c.focus), c.key);
+    EXPECT_EQ(step(), c.to) << c.focus << " " << c.key;
+    renderer_.unmount();
+  }
+}
+
+TEST_F(WizardShellTest, TheKeyListenerGoesWithTheWizard) {
   open();
-  dom_.key_down(dom_.by_id("elsewhere"), "ArrowRight");
-  EXPECT_EQ(step(), S::Step2Priorities);
   EXPECT_TRUE(dom_.listening_on_document(EventType::KeyDown));
   dom_.key_down(dom_.by_id("elsewhere"), "Escape");
   EXPECT_EQ(step(), S::Home);
@@ -315,6 +343,26 @@ TEST_F(WizardShellTest, AChangeMadeInTheEventThatLeavesIsSavedToo) {
   ASSERT_FALSE(wizard_shown());
   ASSERT_EQ(saves(), 2u);
   EXPECT_EQ(saved_name(1), "last word");
+}
+
+TEST_F(WizardShellTest, TheWindowsClosingSendsAWaitingSaveOnceAndNothingWhenNoneWaits) {
+  flush_open_character();
+  EXPECT_EQ(saves(), 0u) << "no wizard is open";
+  open();
+  page_.advance(500);
+  ASSERT_EQ(saves(), 1u);
+  flush_open_character();
+  EXPECT_EQ(saves(), 1u) << "nothing new to save";
+
+  character_store().set_name("closed at once");
+  page_.advance(200);
+  flush_open_character();
+  ASSERT_EQ(saves(), 2u);
+  EXPECT_EQ(saved_name(1), "closed at once");
+  flush_open_character();
+  page_.advance(5000);
+  dom_.click(button("Back to Library"));
+  EXPECT_EQ(saves(), 2u) << "the flushed save is not sent again";
 }
 
 TEST_F(WizardShellTest, ASaveAnsweredAfterLeavingStillWarns) {

@@ -11,7 +11,10 @@
 namespace mg::ui {
 namespace {
 
-void drop_answer(Answer) {}
+std::function<void(Answer)> or_drop(std::function<void(Answer)> done) {
+  if (done) return done;
+  return [](Answer) {};
+}
 
 }  // namespace
 
@@ -19,18 +22,21 @@ std::string foundry_file_name(const CharacterState& character) {
   return character.meta.name + ".json";
 }
 
-void print_character_sheet(const CharacterState& character, const GameData& catalogue) {
+void print_character_sheet(const CharacterState& character, const GameData& catalogue,
+                           std::function<void(Answer)> done) {
   const nlohmann::json record = write_character(character);
   const nlohmann::json game_data = write_game_data(catalogue);
-  invoke("print_character_sheet", to_args(PrintSheetArgs{record, game_data}), drop_answer);
+  invoke("print_character_sheet", to_args(PrintSheetArgs{record, game_data}),
+         or_drop(std::move(done)));
 }
 
 void export_foundry_json(const CharacterState& character, const GameData& catalogue,
-                         std::string default_name) {
+                         std::string default_name, std::function<void(Answer)> done) {
   const nlohmann::json record = write_character(character);
   const nlohmann::json game_data = write_game_data(catalogue);
   invoke("export_foundry_json",
-         to_args(ExportFoundryArgs{record, game_data, std::move(default_name)}), drop_answer);
+         to_args(ExportFoundryArgs{record, game_data, std::move(default_name)}),
+         or_drop(std::move(done)));
 }
 
 }  // namespace mg::ui

@@ -3,8 +3,9 @@
 #include <functional>
 #include <utility>
 
-#include "framework/page.h"
 #include "src/components/exports/export_calls.h"
+#include "src/components/home/logged_failure.h"
+#include "src/components/home/one_at_a_time.h"
 #include "src/host_invoke/args.h"
 #include "src/host_invoke/invoke.h"
 #include "src/store/character/character_json.h"
@@ -15,42 +16,82 @@
 namespace mg::ui {
 namespace {
 
-// Loads the stored character afresh and hands it on; an answer that is no record (an error text
-// included) ends the action silently.
-void load_then(const Uuid& id, std::function<void(const CharacterState&)> next) {
+OneAtATime g_print;
+OneAtATime g_export;
+
+// Loads the stored character afresh and hands it on. An answer that is no record (the host's
+// error text for a missing file included) is shown on the card as `failure` and the reason,
+// and `failed` runs.
+void load_then(const Uuid& id, std::string failure,
+               std::function<void(const CharacterState&)> next, std::function<void()> failed) {
+  library_store().set_card_error(id, "");
   invoke("load_character", to_args(LoadArgs{format_uuid(id)}),
-         [next = std::move(next)](const Answer& answer) {
+         [id, failure = std::move(failure), next = std::move(next),
+          failed = std::move(failed)](const Answer& answer) {
            const auto character = read_character(answer);
-           if (character) next(*character);
+           if (character) {
+             next(*character);
+             return;
+           }
+           const std::string why =
+               is_error_text(answer) ? answer.get<std::string>() : character.error();
+           library_store().set_card_error(id, failure + why);
+           failed();
          });
+}
+
+// The answer of an export: an error text is shown on the card; a path or null (a cancelled
+// dialog) shows nothing.
+std::function<void(Answer)> export_answer(const Uuid& id, std::string failure, OneAtATime& run) {
+  return [id, failure = std::move(failure), &run](const Answer& answer) {
+    run.end();
+    if (is_error_text(answer)) library_store().set_card_error(id, failure + answer.get<std::string>());
+  };
 }
 
 }  // namespace
 
 void open_character(const Uuid& id) {
-  load_then(id, [](const CharacterState& character) {
-    character_store().replace_character(character);
-    go_to_step(WizardStep::Step1RoleHistory);
-  });
+  load_then(
+      id, "The character could not be opened: ",
+      [](const CharacterState& character) {
+        character_store().replace_character(character);
+        go_to_step(WizardStep::Step1RoleHistory);
+      },
+      [] {});
 }
 
 void print_character(const Uuid& id, SharedGameData catalogue) {
-  load_then(id, [catalogue = std::move(catalogue)](const CharacterState& character) {
-    if (catalogue) print_character_sheet(character, *catalogue);
-  });
+  if (!g_print.begin()) return;
+  const std::string failure = "The sheet could not be printed: ";
+  load_then(
+      id, failure,
+      [id, failure, catalogue = std::move(catalogue)](const CharacterState& character) {
+        if (!catalogue) return g_print.end();
+        print_character_sheet(character, *catalogue, export_answer(id, failure, g_print));
+      },
+      [] { g_print.end(); });
 }
 
 void export_character(const Uuid& id, std::string default_name, SharedGameData catalogue) {
-  load_then(id, [default_name = std::move(default_name),
-                 catalogue = std::move(catalogue)](const CharacterState& character) {
-    if (catalogue) export_foundry_json(character, *catalogue, default_name);
-  });
+  if (!g_export.begin()) return;
+  const std::string failure = "The character could not be exported: ";
+  load_then(
+      id, failure,
+      [id, failure, default_name = std::move(default_name),
+       catalogue = std::move(catalogue)](const CharacterState& character) {
+        if (!catalogue) return g_export.end();
+        export_foundry_json(character, *catalogue, default_name,
+                            export_answer(id, failure, g_export));
+      },
+      [] { g_export.end(); });
 }
 
 void delete_character(const Uuid& id) {
   invoke("delete_character", to_args(DeleteArgs{format_uuid(id)}), [id](const Answer& answer) {
     if (is_error_text(answer)) {
-      page().console_warn("delete_character failed: " + answer.get<std::string>());
+      library_store().set_card_error(id, "The character could not be deleted: " +
+                                             logged_failure("delete_character", answer));
       return;
     }
     library_store().remove_summary(id);

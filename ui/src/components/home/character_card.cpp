@@ -1,5 +1,6 @@
 #include "src/components/home/character_card.h"
 
+#include "src/components/home/action_error.h"
 #include "src/components/home/card_actions.h"
 #include "src/data/loader/game_data_provider.h"
 
@@ -15,7 +16,8 @@ VNode CharacterCard(const CharacterCardProps& props) {
          {h("span", {class_name("character-name")}, summary.name),
           h("span", {class_name("character-meta")},
             summary.metatype + " \u2014 " + summary.archetype),
-          h("span", {class_name("character-modified")}, summary.last_modified)}),
+          h("span", {class_name("character-modified")}, summary.last_modified),
+          props.error.empty() ? empty() : action_error(props.error)}),
        h("div", {class_name("character-card-actions")},
          {h("button", {class_name("btn-primary"), on_click([id] { open_character(id); })}, "Open"),
           h("button", {class_name("btn-secondary"), on_click([id, catalogue] {

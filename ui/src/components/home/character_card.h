@@ -1,6 +1,9 @@
 #pragma once
 // One stored character on the library screen: its name, metatype, archetype and last save, and
-// the buttons that open, print, export and delete it. It keeps no state of its own.
+// the buttons that open, print, export and delete it, and the failure of its last action. It
+// keeps no state of its own.
+
+#include <string>
 
 #include "framework/vnode.h"
 #include "src/store/library/character_summary.h"
@@ -9,6 +12,7 @@ namespace mg::ui {
 
 struct CharacterCardProps {
   CharacterSummary summary;
+  std::string error;  // the card's last failed action in plain words; empty when none
 
   bool operator==(const CharacterCardProps&) const = default;
 };

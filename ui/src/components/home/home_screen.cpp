@@ -6,6 +6,7 @@
 
 #include "framework/component.h"
 #include "framework/hooks.h"
+#include "src/components/home/action_error.h"
 #include "src/components/home/character_card.h"
 #include "src/components/home/library_actions.h"
 #include "src/components/home/new_character_modal.h"
@@ -14,32 +15,55 @@
 namespace mg::ui {
 namespace {
 
-// What the screen shows: the listed entries, the new-character dialog while it is open, and the
-// two header buttons' handlers.
+// What the screen shows: the library store's entries and failures, the new-character dialog
+// while it is open, and the two header buttons' handlers.
 struct HomeView {
-  const std::vector<CharacterSummary>& summaries;
+  const LibraryState& library;
   std::optional<NewCharacterModalProps> modal;
   std::function<void()> on_import;
   std::function<void()> on_new;
 };
 
+// The library: a listing that could not be read is told in place of the empty state.
+Children library_entries(const LibraryState& library) {
+  Children entries;
+  if (!library.listing_error.empty()) {
+    entries.push_back(h("p", {class_name("library-error"), attr("role", "alert")},
+                        library.listing_error));
+  } else if (library.summaries.empty()) {
+    entries.push_back(h("p", {class_name("empty-state")}, "No characters yet. Create one."));
+  }
+  for (const CharacterSummary& summary : library.summaries) {
+    const std::string id = format_uuid(summary.id);
+    const auto error = library.card_errors.find(id);
+    entries.push_back(memo(CharacterCard,
+                           CharacterCardProps{summary, error == library.card_errors.end()
+                                                           ? std::string()
+                                                           : error->second},
+                           id));
+  }
+  return entries;
+}
+
+// While the dialog is open, everything behind it is out of reach of keyboard and pointer.
+std::vector<Prop> behind_dialog(std::string class_text, bool dialog_open) {
+  std::vector<Prop> props{class_name(std::move(class_text))};
+  if (dialog_open) props.push_back(attr("inert", ""));
+  return props;
+}
+
 VNode home_view(const HomeView& view) {
-  Children library;
-  if (view.summaries.empty()) {
-    library.push_back(h("p", {class_name("empty-state")}, "No characters yet. Create one."));
-  }
-  for (const CharacterSummary& summary : view.summaries) {
-    library.push_back(memo(CharacterCard, CharacterCardProps{summary}, format_uuid(summary.id)));
-  }
+  const bool dialog_open = view.modal.has_value();
   return h(
       "div", {class_name("home-screen")},
-      {h("header", {class_name("home-header")},
+      {h("header", behind_dialog("home-header", dialog_open),
          {h("h1", {class_name("app-title")}, "MARROWGATE"),
           h("div", {class_name("header-actions")},
             {h("button", {class_name("btn-secondary"), on_click(view.on_import)}, "Import"),
              h("button", {class_name("btn-primary"), on_click(view.on_new)}, "New Character")})}),
-       h("main", {class_name("character-library")}, std::move(library)),
-       view.modal ? component(NewCharacterModal, *view.modal) : empty()});
+       view.library.import_error.empty() ? empty() : action_error(view.library.import_error),
+       h("main", behind_dialog("character-library", dialog_open), library_entries(view.library)),
+       dialog_open ? component(NewCharacterModal, *view.modal) : empty()});
 }
 
 }  // namespace
@@ -48,7 +72,10 @@ VNode HomeScreen() {
   const auto library = use_store(library_store());
   const auto show_modal = use_state(false);
   // Listed once per visit: the screen is created anew every time it is shown.
-  use_mount_effect([] { list_library(); });
+  use_mount_effect([] {
+    library_store().clear_action_errors();
+    list_library();
+  });
   const auto set_show = show_modal.set;
   const auto close = use_callback<void()>([set_show] { set_show(false); }, set_show);
   const auto create = use_callback<void(CharacterState)>(
@@ -57,12 +84,16 @@ VNode HomeScreen() {
       },
       set_show);
   std::optional<NewCharacterModalProps> modal;
-  if (show_modal.value) modal = NewCharacterModalProps{close, create};
+  if (show_modal.value) modal = NewCharacterModalProps{close, create, library->create_error};
   return home_view({
-      .summaries = library->summaries,
+      .library = *library,
       .modal = std::move(modal),
       .on_import = [] { import_character(); },
-      .on_new = [set_show] { set_show(true); },
+      .on_new =
+          [set_show] {
+            library_store().set_create_error("");
+            set_show(true);
+          },
   });
 }
 

@@ -2,16 +2,21 @@
 
 #include <utility>
 
-#include "framework/page.h"
+#include "src/components/home/logged_failure.h"
+#include "src/components/home/one_at_a_time.h"
 #include "src/host_invoke/args.h"
 #include "src/host_invoke/invoke.h"
 #include "src/store/character/character_json.h"
 #include "src/store/character/character_store.h"
 #include "src/store/library/library_state.h"
+#include "src/store/library/save_calls.h"
 #include "src/store/ui/ui_state.h"
 
 namespace mg::ui {
 namespace {
+
+OneAtATime g_create;
+OneAtATime g_import;
 
 void open_in_wizard(CharacterState character) {
   character_store().replace_character(std::move(character));
@@ -21,37 +26,55 @@ void open_in_wizard(CharacterState character) {
 }  // namespace
 
 void list_library() {
-  invoke("list_characters", nullptr, [](const Answer& answer) {
-    auto summaries = read_summaries(answer);
-    library_store().set_summaries(summaries ? std::move(*summaries)
-                                            : std::vector<CharacterSummary>{});
+  after_sent_saves([] {
+    invoke("list_characters", nullptr, [](const Answer& answer) {
+      auto summaries = read_summaries(answer);
+      if (summaries) {
+        library_store().set_summaries(std::move(*summaries));
+        return;
+      }
+      const std::string why = is_error_text(answer) ? answer.get<std::string>() : summaries.error();
+      library_store().fail_listing("The library could not be read: " + why);
+    });
   });
 }
 
 void save_new_character(const CharacterState& character, std::function<void()> saved) {
+  if (!g_create.begin()) return;
+  library_store().set_create_error("");
   CharacterSummary summary = summary_of(character, "");
   SaveArgs args{write_character(character), write_summary(summary)};
-  invoke("save_character", to_args(args),
-         [character, summary = std::move(summary), saved = std::move(saved)](const Answer& answer) {
-           if (is_error_text(answer)) {
-             page().console_warn("save_character failed: " + answer.get<std::string>());
-             return;
-           }
-           library_store().add_summary(summary);
-           open_in_wizard(character);
-           saved();
-         });
+  send_save(args, [character, summary = std::move(summary),
+                   saved = std::move(saved)](const Answer& answer) {
+    g_create.end();
+    if (is_error_text(answer)) {
+      library_store().set_create_error("The character could not be saved: " +
+                                       logged_failure("save_character", answer));
+      return;
+    }
+    library_store().add_summary(summary);
+    open_in_wizard(character);
+    saved();
+  });
 }
 
 void import_character() {
+  if (!g_import.begin()) return;
+  library_store().set_import_error("");
   invoke("import_character_file", nullptr, [](const Answer& answer) {
+    g_import.end();
     if (is_error_text(answer)) {
-      page().console_warn("import_character_file failed: " + answer.get<std::string>());
+      library_store().set_import_error("The file could not be imported: " +
+                                       logged_failure("import_character_file", answer));
       return;
     }
     if (answer.is_null()) return;
     auto character = read_character(answer);
-    if (character) open_in_wizard(std::move(*character));
+    if (!character) {
+      library_store().set_import_error("The file could not be imported: " + character.error());
+      return;
+    }
+    open_in_wizard(std::move(*character));
   });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the library screen asks of the host: the listing, the first save of a new character and
-// the import. Store effects apply when the answer arrives, also after the screen is gone.
+// the import. Store effects apply when the answer arrives, also after the screen is gone; a
+// failure is shown in the library store's messages besides the console lines.
 
 #include <functional>
 
@@ -8,16 +9,19 @@
 
 namespace mg::ui {
 
-// Lists the library into the library store; an unreadable answer lists it as empty.
+// Lists the library into the library store once every save sent before has been answered, so
+// the listing shows them; an unreadable answer is shown as the listing's failure.
 void list_library();
 
 // Saves a new character with its summary (not saved before: no time yet). On success the summary
 // joins the library store, the record becomes the one edited, the wizard opens at its first step
-// and `saved` runs; an error is logged and changes nothing.
+// and `saved` runs; an error is logged, shown as the create failure and changes nothing else.
+// While a save of a new character is waiting for its answer, another is not started.
 void save_new_character(const CharacterState& character, std::function<void()> saved);
 
 // Asks the host for a character file and opens the record it holds in the wizard; a cancelled
-// dialog or a document that is no record does nothing, an error is logged.
+// dialog does nothing, an error or a document that is no record is shown as the import failure.
+// While the host's dialog is open, another import is not started.
 void import_character();
 
 }  // namespace mg::ui

@@ -3,21 +3,26 @@
 #include <functional>
 #include <string>
 
+#include "framework/page.h"
+#include "src/components/home/action_error.h"
 #include "src/components/home/new_character.h"
 #include "src/store/character/white_space.h"
 
 namespace mg::ui {
 namespace {
 
-// What the dialog shows for the typed name and the chosen metatype, with the four handlers the
-// user can reach.
+// What the dialog shows for the typed name and the chosen metatype, with the handlers the user
+// can reach.
 struct NewCharacterView {
   const std::string& name;
   MetatypeId metatype;
+  const std::string& error;
   Handler on_name;
   Handler on_metatype;
   std::function<void()> on_cancel;
   std::function<void()> on_create;
+  Handler on_name_key;
+  Handler on_create_key;
 };
 
 VNode new_character_view(const NewCharacterView& view) {
@@ -34,13 +39,27 @@ VNode new_character_view(const NewCharacterView& view) {
           h("div", {class_name("modal-field")},
             {h("label", {attr("for", "char-name")}, "Name"),
              h("input", {id("char-name"), type("text"), attr("placeholder", "Character name"),
-                         value(view.name), on_input(view.on_name)})}),
+                         value(view.name), on_input(view.on_name),
+                         on_keydown(view.on_name_key)})}),
           h("div", {class_name("modal-field")},
             {h("label", {attr("for", "char-metatype")}, "Metatype"),
              h("select", {id("char-metatype"), on_change(view.on_metatype)}, std::move(options))}),
+          view.error.empty() ? empty() : action_error(view.error),
           h("div", {class_name("modal-actions")},
             {h("button", {class_name("btn-secondary"), on_click(view.on_cancel)}, "Cancel"),
-             h("button", {class_name("btn-primary"), on_click(view.on_create)}, "Create")})})});
+             h("button", {class_name("btn-primary"), on_click(view.on_create),
+                          on_keydown(view.on_create_key)},
+               "Create")})})});
+}
+
+// Tab past the last control or Shift+Tab before the first one: the browser's own move leaves
+// the dialog (everything behind it is inert), and the focus is then put on the control at the
+// other end, so the four controls form a cycle.
+Handler wrap_focus(bool backwards, const char* other_end) {
+  return [backwards, other_end](const Event& event) {
+    if (event.key != "Tab" || event.shift != backwards) return;
+    page().set_timeout(0, [other_end] { page().focus(other_end); });
+  };
 }
 
 }  // namespace
@@ -48,9 +67,14 @@ VNode new_character_view(const NewCharacterView& view) {
 VNode NewCharacterModal(const NewCharacterModalProps& props) {
   auto name = use_state(std::string());
   auto metatype = use_state(MetatypeId::Human);
+  use_mount_effect([] {
+    page().focus(kNameFieldSelector);
+    return [] { page().focus(kNewCharacterSelector); };
+  });
   return new_character_view({
       .name = name.value,
       .metatype = metatype.value,
+      .error = props.error,
       .on_name = [set = name.set](const Event& event) { set(event.value); },
       .on_metatype =
           [set = metatype.set](const Event& event) { set(metatype_from_choice(event.value)); },
@@ -61,6 +85,8 @@ VNode NewCharacterModal(const NewCharacterModalProps& props) {
             if (is_blank(typed)) return;
             on_create(build_new_character(typed, chosen));
           },
+      .on_name_key = wrap_focus(true, kCreateButtonSelector),
+      .on_create_key = wrap_focus(false, kNameFieldSelector),
   });
 }
 

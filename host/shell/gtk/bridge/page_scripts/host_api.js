@@ -1,11 +1,15 @@
 // The page's host API: one frozen object on the window. `invoke(cmd, args)` sends a call to the
 // host and answers a promise that is fulfilled with the parsed JSON result or rejected with the
-// error text as a plain string. The host adds the call's key when it injects this script.
+// error text as a plain string. `closing()` is the window's last word to the page: it fires the
+// window event "marrowgate-close", on which the page sends what it still has to save, and
+// answers once every call made so far has settled. The host adds the call's key when it injects
+// this script.
 ((key) => {
   "use strict";
   const handler = window.webkit.messageHandlers.marrowgate;
   const post = handler.postMessage.bind(handler);
   const { stringify, parse } = JSON;
+  const unsettled = new Set();
 
   // A Map travels as a plain object and a byte array as an array of numbers; members whose value
   // is undefined are left out by JSON itself.
@@ -23,14 +27,24 @@
       return Promise.reject(String(error));
     }
     // The answer is "1" and the JSON text of the result, or "0" and the error text.
-    return post({ cmd: String(cmd), key, args: text }).then((answer) => {
+    const call = post({ cmd: String(cmd), key, args: text }).then((answer) => {
       if (answer[0] === "1") return parse(answer.slice(1));
       throw answer.slice(1);
     });
+    const settled = call.then(() => {}, () => {});
+    unsettled.add(settled);
+    settled.then(() => unsettled.delete(settled));
+    return call;
+  };
+
+  // Calls started while waiting (a save whose timer fired meanwhile) are waited for too.
+  const closing = async () => {
+    window.dispatchEvent(new Event("marrowgate-close"));
+    while (unsettled.size > 0) await Promise.all(unsettled);
   };
 
   Object.defineProperty(window, "marrowgate", {
-    value: Object.freeze({ invoke }),
+    value: Object.freeze({ invoke, closing }),
     enumerable: false,
     configurable: false,
     writable: false,

@@ -3,30 +3,46 @@
 #include <string>
 #include <utility>
 
-#include "src/host_invoke/args.h"
-#include "src/host_invoke/invoke.h"
 #include "src/store/character/character_json.h"
+#include "src/store/character/character_store.h"
 #include "src/store/library/character_summary.h"
+#include "src/store/library/save_calls.h"
 
 namespace mg::ui {
+namespace {
+
+AutoSave* g_open = nullptr;
+
+}  // namespace
+
+AutoSave::AutoSave() { g_open = this; }
+
+AutoSave::~AutoSave() {
+  if (g_open == this) g_open = nullptr;
+}
 
 void AutoSave::arm(CharacterState record) {
   armed_ = std::move(record);
   timer_ = Timer(page(), kDelayMs, [this] { save_character(*armed_); });
 }
 
-void AutoSave::close(const CharacterState& latest) {
+void AutoSave::flush(const CharacterState& latest) {
   if (!armed_) return;
   if (!timer_.pending() && latest == *armed_) return;
   timer_.cancel();
+  armed_ = latest;
   save_character(latest);
+}
+
+void flush_open_character() {
+  if (g_open) g_open->flush(character_store().value());
 }
 
 void save_character(const CharacterState& record) {
   const SaveArgs args{write_character(record),
                       write_summary(summary_of(record, page().now_iso8601()))};
   // The answer may come after the wizard has closed; the warning does not need it.
-  invoke("save_character", to_args(args), [](const Answer& answer) {
+  send_save(args, [](const Answer& answer) {
     if (is_error_text(answer))
       page().console_warn("auto-save failed: " + answer.get<std::string>());
   });

@@ -1,7 +1,8 @@
 #pragma once
 // The wizard's automatic save: each armed record replaces the one waiting and restarts the
-// delay, so one save follows a run of changes, 500 ms after the last. When the wizard closes, a
-// save still waiting is sent at once instead of being dropped, so the last edit is never lost.
+// delay, so one save follows a run of changes, 500 ms after the last. When the wizard closes, or
+// the window does, a save still waiting is sent at once instead of being dropped, so the last
+// edit is never lost.
 
 #include <cstdint>
 #include <optional>
@@ -15,22 +16,28 @@ class AutoSave {
  public:
   static constexpr std::uint32_t kDelayMs = 500;
 
-  AutoSave() = default;
+  // The newest automatic save is the one the window's closing flushes.
+  AutoSave();
+  ~AutoSave();
   AutoSave(const AutoSave&) = delete;
   AutoSave& operator=(const AutoSave&) = delete;
 
   // Holds `record` for a save 500 ms from now, dropping the one that was waiting.
   void arm(CharacterState record);
 
-  // The wizard closes with `latest` in the store. A save still waiting is sent now, and so is a
-  // change that was never armed (made in the same event that closed the wizard); both send
-  // `latest`. A closed wizard with nothing new sends nothing.
-  void close(const CharacterState& latest);
+  // Sends `latest`, the record in the store, now if a save is still waiting or if it differs
+  // from the one armed last (a change made in the same event that closed the wizard). After it,
+  // nothing waits: a second flush with the same record sends nothing.
+  void flush(const CharacterState& latest);
 
  private:
   Timer timer_;  // fires into this object: it is cancelled with it
   std::optional<CharacterState> armed_;
 };
+
+// Flushes the automatic save of the open wizard with the record in the character store; does
+// nothing while no wizard is open. The window calls it before it closes.
+void flush_open_character();
 
 // Sends `record` with its summary, stamped with the current time, to `save_character`; a failure
 // is written to the console as "auto-save failed: {}" and changes nothing else.

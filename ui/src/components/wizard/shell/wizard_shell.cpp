@@ -26,11 +26,11 @@ VNode WizardShell() {
   // The first render and every render with a different record start the delay again.
   use_effect([&autosave, character] { autosave.arm(*character); }, *character);
   use_mount_effect(
-      [&autosave] { return [&autosave] { autosave.close(character_store().value()); }; });
+      [&autosave] { return [&autosave] { autosave.flush(character_store().value()); }; });
 
   use_document_listener(EventType::KeyDown,
                         [step = ui->current_step, findings](const Event& event) {
-                          if (auto target = key_target(event.key, step, findings)) {
+                          if (auto target = key_target(event.key, event.text_entry, step, findings)) {
                             go_to_step(*target);
                           }
                         });

@@ -1,0 +1,109 @@
+#pragma once
+// The program on a virtual X display of the test's own, with a private data, home and temporary
+// folder, and the waits every real-window test starts with.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "child_process.h"
+#include "inspector.h"
+#include "x_windows.h"
+#include "xvfb.h"
+
+namespace mg::test {
+
+class AppWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    auto display = Xvfb::start();
+    ASSERT_TRUE(display.ok()) << display.error();
+    xvfb_ = std::move(*display);
+    dir_ = std::filesystem::temp_directory_path() / ("mg-window-test-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_ / "tmp");
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  Result<ChildProcess> start_app(int inspector_port) {
+    return ChildProcess::start(
+        {MG_APP_EXECUTABLE},
+        {{"DISPLAY", xvfb_->display()},
+         {"WAYLAND_DISPLAY", ""},
+         {"WEBKIT_INSPECTOR_HTTP_SERVER", "127.0.0.1:" + std::to_string(inspector_port)},
+         {"HOME", dir_.string()},
+         {"XDG_DATA_HOME", (dir_ / "data").string()},
+         {"TMPDIR", (dir_ / "tmp").string()}},
+        dir_ / "stderr.txt");
+  }
+
+  // The main window: GTK also maps nothing but keeps a small leader window of the same title.
+  std::optional<TopLevelWindow> wait_for_main_window(XDisplay& x, std::chrono::seconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+      for (const TopLevelWindow& window : x.windows_titled("marrowgate")) {
+        if (window.width == 1280 && window.height == 800 && window.viewable) return window;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return std::nullopt;
+  }
+
+  // The view starts on a blank page and then loads the bundle's start page.
+  bool wait_for_start_page(Inspector& inspector, std::chrono::seconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+      auto location = inspector.evaluate("document.readyState === 'complete' && location.href", std::chrono::seconds(2));
+      if (location.ok() && *location == "marrowgate://localhost/index.html") return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+  }
+
+  // The program started, its window shown and its page driven: what most tests begin with.
+  struct Running {
+    ChildProcess app;
+    XDisplay x;
+    TopLevelWindow window;
+    std::unique_ptr<Inspector> inspector;
+  };
+  std::optional<Running> launch() {
+    const int port = free_local_port();
+    auto app = start_app(port);
+    EXPECT_TRUE(app.ok()) << app.error();
+    auto x = XDisplay::open(xvfb_->display());
+    EXPECT_TRUE(x.ok()) << x.error();
+    if (!app.ok() || !x.ok()) return std::nullopt;
+    const auto window = wait_for_main_window(*x, std::chrono::seconds(60));
+    EXPECT_TRUE(window.has_value()) << read_text_file(dir_ / "stderr.txt");
+    auto inspector = Inspector::connect(port, std::chrono::seconds(60));
+    EXPECT_TRUE(inspector.ok()) << inspector.error();
+    if (!window || !inspector.ok()) return std::nullopt;
+    const bool started = wait_for_start_page(**inspector, std::chrono::seconds(30));
+    EXPECT_TRUE(started);
+    if (!started) return std::nullopt;
+    return Running{std::move(*app), std::move(*x), *window, std::move(*inspector)};
+  }
+
+  // Every file below the private data folder whose name ends in `suffix`.
+  std::vector<std::filesystem::path> data_files(const std::string& suffix) const {
+    std::vector<std::filesystem::path> found;
+    if (!std::filesystem::exists(dir_ / "data")) return found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_ / "data")) {
+      const std::string name = entry.path().filename().string();
+      if (entry.is_regular_file() && name.ends_with(suffix)) found.push_back(entry.path());
+    }
+    return found;
+  }
+
+  std::unique_ptr<Xvfb> xvfb_;
+  std::filesystem::path dir_;
+};
+
+}  // namespace mg::test

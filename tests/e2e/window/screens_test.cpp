@@ -1,0 +1,214 @@
+// The library screen and the wizard in the real window with the real host: what a user meets
+// when leaving the wizard at once, closing the window right after an edit, and pressing a
+// button twice, checked on screen and on disk.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "app_window_test.h"
+
+namespace mg::test {
+namespace {
+
+using namespace std::chrono_literals;
+using ScreensTest = AppWindowTest;
+
+// Helpers every script below starts with: `until` polls a condition for at most ten seconds,
+// `type` replaces a field's text as typing does (the input event follows), `press` clicks the
+// first button with this text below `root`.
+constexpr const char* kPrelude = R"js(
+  const until = (test, what) => new Promise((resolve, reject) => {
+    const end = Date.now() + 10000;
+    const poll = () => {
+      const value = test();
+      if (value) return resolve(value);
+      if (Date.now() > end) return reject('timed out waiting for ' + what);
+      setTimeout(poll, 5);
+    };
+    poll();
+  });
+  const type = (field, text) => {
+    field.focus();
+    field.value = text;
+    field.dispatchEvent(new Event('input', { bubbles: true }));
+  };
+  const button = (text, root = document) =>
+      [...root.querySelectorAll('button')].find((b) => b.textContent === text);
+  const press = (text, root) => button(text, root).click();
+)js";
+
+std::string script(const std::string& body) {
+  return std::string("(async () => {") + kPrelude + body + "})()";
+}
+
+nlohmann::json read_json(const std::filesystem::path& path) {
+  return nlohmann::json::parse(read_text_file(path), nullptr, false);
+}
+
+// Creates one character through the dialog and comes back to the library; answers its card's
+// name once the listing shows it.
+const std::string kCreateAndReturn = script(R"js(
+  await until(() => document.querySelector('.home-screen'), 'the library');
+  press('New Character');
+  type(await until(() => document.querySelector('.modal #char-name'), 'the dialog'), 'Ash');
+  press('Create');
+  press('Back to Library', await until(() => document.querySelector('.wizard-rail'), 'the wizard'));
+  return (await until(() => document.querySelector('.character-name'), 'the card')).textContent;
+)js");
+
+TEST_F(ScreensTest, EveryRoundOfOpenEditLeaveShowsTheSavedNameOnTheCardAndInTheIndex) {
+  auto running = launch();
+  ASSERT_TRUE(running.has_value());
+  Inspector& page = *running->inspector;
+  auto created = page.evaluate(kCreateAndReturn, 30s);
+  ASSERT_TRUE(created.ok()) << created.error();
+
+  constexpr int kRounds = 24;
+  const auto index = [&] { return data_files("library.json"); };
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const std::string name = "Ash " + std::to_string(round);
+    const std::string archetype = "Face " + std::to_string(round);
+    // Open, edit, and leave in the same moment: the change is still waiting for its timer.
+    auto shown = page.evaluate(script(R"js(
+      press('Open', await until(() => document.querySelector('.character-card'), 'the card'));
+      const field = await until(() => document.querySelector('.step-content #char-name'), 'step 1');
+      type(field, )js" + nlohmann::json(name).dump() + R"js();
+      type(document.querySelector('#char-archetype'), )js" + nlohmann::json(archetype).dump() + R"js();
+      press('Back to Library');
+      await until(() => document.querySelector('.home-screen'), 'the library');
+      // The card is drawn from this visit's one listing: a stale card stays stale, so waiting
+      // for the edit to show cannot hide it.
+      const shown = () => {
+        const card = document.querySelector('.character-card');
+        return card && { name: card.querySelector('.character-name').textContent,
+                         meta: card.querySelector('.character-meta').textContent };
+      };
+      await until(() => shown()?.name === )js" + nlohmann::json(name).dump() + R"js(, 'the edit')
+          .catch(() => {});
+      return shown();
+    )js"), 30s);
+    ASSERT_TRUE(shown.ok()) << shown.error();
+    EXPECT_EQ(*shown, (nlohmann::json{{"name", name}, {"meta", "Human \u2014 " + archetype}}));
+    ASSERT_EQ(index().size(), 1u);
+    const nlohmann::json entries = read_json(index().front());
+    ASSERT_TRUE(entries.is_array() && entries.size() == 1) << entries.dump();
+    EXPECT_EQ(entries[0].value("name", ""), name);
+    EXPECT_EQ(entries[0].value("archetype", ""), archetype);
+  }
+  running->x.request_close(running->window.id);
+  EXPECT_EQ(running->app.wait_for_exit(10s), 0) << read_text_file(dir_ / "stderr.txt");
+}
+
+TEST_F(ScreensTest, ClosingTheWindowRightAfterAnEditWritesTheEditFirst) {
+  std::mt19937 random(std::random_device{}());
+  for (const int delay_ms : {100, 250, 400}) {
+    SCOPED_TRACE("closed " + std::to_string(delay_ms) + " ms after the edit");
+    std::filesystem::remove_all(dir_ / "data");
+    auto running = launch();
+    ASSERT_TRUE(running.has_value());
+    auto created = running->inspector->evaluate(kCreateAndReturn, 30s);
+    ASSERT_TRUE(created.ok()) << created.error();
+    const std::string name = "Closed " + std::to_string(random() % 100000);
+    auto edited = running->inspector->evaluate(script(R"js(
+      press('Open', document.querySelector('.character-card'));
+      const field = await until(() => document.querySelector('.step-content #char-name'), 'step 1');
+      // Past the save of the opening, so that only the edit waits.
+      await new Promise((resolve) => setTimeout(resolve, 700));
+      type(field, )js" + nlohmann::json(name).dump() + R"js();
+      return true;
+    )js"), 30s);
+    ASSERT_TRUE(edited.ok()) << edited.error();
+    std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+    running->x.request_close(running->window.id);
+    ASSERT_EQ(running->app.wait_for_exit(10s), 0) << read_text_file(dir_ / "stderr.txt");
+
+    const auto files = data_files(".mgchar");
+    ASSERT_EQ(files.size(), 1u);
+    const nlohmann::json stored = read_json(files.front());
+    EXPECT_EQ(stored["meta"].value("name", ""), name) << stored.dump();
+  }
+}
+
+TEST_F(ScreensTest, ClosingTheWindowEndsWithinTheBoundWhenThePageIsStuck) {
+  auto running = launch();
+  ASSERT_TRUE(running.has_value());
+  // The page's event loop is busy for good: it never answers the window's closing.
+  auto stuck = running->inspector->evaluate(
+      "setTimeout(() => { for (;;) {} }, 0); true", 10s);
+  ASSERT_TRUE(stuck.ok()) << stuck.error();
+  std::this_thread::sleep_for(200ms);
+  const auto asked = std::chrono::steady_clock::now();
+  running->x.request_close(running->window.id);
+  EXPECT_EQ(running->app.wait_for_exit(15s), 0) << read_text_file(dir_ / "stderr.txt");
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, 10s);
+}
+
+TEST_F(ScreensTest, CreatePressedTwiceMakesOneCharacter) {
+  auto running = launch();
+  ASSERT_TRUE(running.has_value());
+  auto created = running->inspector->evaluate(script(R"js(
+    await until(() => document.querySelector('.home-screen'), 'the library');
+    press('New Character');
+    type(await until(() => document.querySelector('.modal #char-name'), 'the dialog'), 'Twice');
+    const create = button('Create');
+    create.click();
+    create.click();
+    press('Back to Library', await until(() => document.querySelector('.wizard-rail'), 'the wizard'));
+    await until(() => document.querySelector('.character-card'), 'the card');
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    return document.querySelectorAll('.character-card').length;
+  )js"), 30s);
+  ASSERT_TRUE(created.ok()) << created.error();
+  EXPECT_EQ(*created, 1);
+  EXPECT_EQ(data_files(".mgchar").size(), 1u);
+  const auto index = data_files("library.json");
+  ASSERT_EQ(index.size(), 1u);
+  EXPECT_EQ(read_json(index.front()).size(), 1u);
+}
+
+TEST_F(ScreensTest, ImportOrFoundryPressedTwiceOpensOneDialog) {
+  auto running = launch();
+  ASSERT_TRUE(running.has_value());
+  auto created = running->inspector->evaluate(kCreateAndReturn, 30s);
+  ASSERT_TRUE(created.ok()) << created.error();
+  const auto dialogs = [&] { return running->x.viewable_windows().size() - 1; };  // not the main
+  ASSERT_EQ(dialogs(), 0u);
+  const struct {
+    const char* what;
+    const char* presses;
+  } cases[] = {
+      {"Import", "press('Import'); press('Import');"},
+      {"Foundry", "const card = document.querySelector('.character-card');"
+                  "press('Foundry', card); press('Foundry', card);"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto pressed = running->inspector->evaluate(script(std::string(c.presses) + "return true;"), 10s);
+    ASSERT_TRUE(pressed.ok()) << pressed.error();
+    // Give a second dialog every chance to appear.
+    const auto end = std::chrono::steady_clock::now() + 3s;
+    std::size_t most = 0;
+    while (std::chrono::steady_clock::now() < end) {
+      most = std::max(most, dialogs());
+      std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_EQ(most, 1u);
+    for (const TopLevelWindow& window : running->x.viewable_windows()) {
+      if (window.id != running->window.id) running->x.request_close(window.id);
+    }
+    const auto closed = std::chrono::steady_clock::now() + 10s;
+    while (dialogs() > 0 && std::chrono::steady_clock::now() < closed) std::this_thread::sleep_for(50ms);
+    ASSERT_EQ(dialogs(), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace mg::test
