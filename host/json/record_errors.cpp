@@ -1,6 +1,6 @@
 #include "host/json/record_errors.h"
 
-#include "host/json/utf8.h"
+#include "host/json/reader.h"
 #include "host/json/writer.h"
 
 namespace mg::host::json {

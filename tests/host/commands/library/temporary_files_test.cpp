@@ -7,7 +7,7 @@
 #include "host/commands/file_write.h"
 #include "host/commands/summary_writer.h"
 #include "host/commands/temporary_files.h"
-#include "host/json/utf8.h"
+#include "host/json/reader.h"
 #include "library_fixture.h"
 
 namespace mg::host::testing {
