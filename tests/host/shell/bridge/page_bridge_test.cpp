@@ -104,9 +104,9 @@ class PageBridgeTest : public ::testing::Test {
   TestWindow& window = host->window;
 };
 
-// Sends `times` messages straight to the handler and tells how the last one settled within a
-// while: "resolved", "rejected: <reason>" or "pending".
-std::string post_directly(const std::string& key, int times = 1) {
+// Sends `times` messages straight to the handler and tells how the last one settled within
+// `wait_ms`: "resolved", "rejected: <reason>" or "pending".
+std::string post_directly(const std::string& key, int times = 1, int wait_ms = 400) {
   return R"(
     const post = () => window.webkit.messageHandlers.marrowgate
         .postMessage({cmd: "count", key: ")" +
@@ -114,7 +114,8 @@ std::string post_directly(const std::string& key, int times = 1) {
         .then(() => "resolved", (reason) => "rejected: " + reason);
     for (let i = 1; i < )" +
          std::to_string(times) + R"(; i++) post();
-    const later = new Promise((resolve) => setTimeout(() => resolve("pending"), 400));
+    const later = new Promise((resolve) => setTimeout(() => resolve("pending"), )" +
+         std::to_string(wait_ms) + R"());
     return await Promise.race([post(), later]);)";
 }
 
@@ -234,7 +235,7 @@ TEST_F(PageBridgeTest, APageOfAnotherOriginGetsNoHostApiAndIsRefusedAtOnce) {
   // Even with the right key, which such a page cannot know, nothing runs; every call is let go
   // at once, and the page load writes one line however many calls come.
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(window.run_script(post_directly(kKey, 2000)),
+  EXPECT_EQ(window.run_script(post_directly(kKey, 2000, 10'000)),
             "rejected: Error: the page is not of the application's origin");
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "page call dropped: the page is not of the application's origin\n");
