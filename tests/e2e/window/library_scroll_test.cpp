@@ -1,0 +1,99 @@
+// A library of 200 characters in the real window: the mouse wheel over the cards brings the last
+// card into view, and the header with "Import" and "New Character" stays where it was.
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "app_window_test.h"
+#include "host/config.h"
+
+namespace mg::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kCharacters = 200;
+
+// Where the last card's first button and the two header buttons are, and whether a click at the
+// centre of each reaches it.
+constexpr const char* kPlaces = R"js((() => {
+  const place = (element) => {
+    const box = element.getBoundingClientRect();
+    const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    return { top: Math.round(box.top), bottom: Math.round(box.bottom), reached: element.contains(hit) };
+  };
+  const header = [...document.querySelectorAll('.header-actions button')];
+  const last = document.querySelector('.character-card:last-child button');
+  return { last: place(last), header: header.map(place), windowScroll: document.scrollingElement.scrollTop };
+})())js";
+
+// A library index of `count` entries (ids the page reads: UUIDs) in the program's data folder
+// under `data_home`.
+void write_library(const std::filesystem::path& data_home, int count) {
+  const std::filesystem::path folder = data_home / std::string(host::kAppIdentifier) / "marrowgate";
+  std::filesystem::create_directories(folder);
+  nlohmann::json entries = nlohmann::json::array();
+  for (int n = 0; n < count; ++n) {
+    std::string id = std::to_string(n);
+    id = "00000000-0000-4000-8000-" + std::string(12 - id.size(), '0') + id;
+    entries.push_back({{"id", id}, {"name", "Runner " + std::to_string(n)},
+                       {"metatype", "Ork"}, {"archetype", "Street Samurai"},
+                       {"last_modified", "2026-12-15T21:30:00.000Z"}, {"file_path", ""}});
+  }
+  std::ofstream(folder / "library.json") << entries.dump(2);
+}
+
+// Turns the wheel `notches` times downwards at the pointer, as a mouse does (XTEST events).
+void wheel_down(const std::string& display, int notches, const std::filesystem::path& errors) {
+  auto tool = ChildProcess::start({"xdotool", "click", "--repeat", std::to_string(notches), "--delay", "20", "5"},
+                                  {{"DISPLAY", display}}, errors);
+  ASSERT_TRUE(tool.ok()) << tool.error();
+  ASSERT_EQ(tool->wait_for_exit(30s), 0) << read_text_file(errors);
+}
+
+using LibraryScrollTest = AppWindowTest;
+
+TEST_F(LibraryScrollTest, TheWheelBringsTheLastOf200CardsIntoViewBelowAHeaderThatStays) {
+  write_library(dir_ / "data", kCharacters);
+  auto app = launch();
+  ASSERT_TRUE(app.has_value());
+  Inspector& page = *app->inspector;
+  const std::string errors = (dir_ / "stderr.txt").string();
+  const std::filesystem::path dir = dir_;
+
+  const auto cards = [&page] {
+    auto count = page.evaluate("document.querySelectorAll('.character-card').length", 2s);
+    return count.ok() && count->is_number() ? count->get<int>() : -1;
+  };
+  for (auto end = std::chrono::steady_clock::now() + 30s;
+       std::chrono::steady_clock::now() < end && cards() != kCharacters;) {
+    std::this_thread::sleep_for(100ms);
+  }
+  ASSERT_EQ(cards(), kCharacters) << read_text_file(errors);
+  auto before = page.evaluate(kPlaces, 5s);
+  ASSERT_TRUE(before.ok()) << before.error();
+  ASSERT_GT((*before)["last"]["top"].get<int>(), 800) << "the last card starts out of sight";
+  for (const auto& button : (*before)["header"]) EXPECT_TRUE(button["reached"].get<bool>()) << *before;
+
+  auto move = ChildProcess::start({"xdotool", "mousemove", "--window", std::to_string(app->window.id),
+                                   "--sync", "640", "500"},
+                                  {{"DISPLAY", xvfb_->display()}}, dir / "xdotool.txt");
+  ASSERT_TRUE(move.ok()) << move.error();
+  ASSERT_EQ(move->wait_for_exit(30s), 0) << read_text_file(dir / "xdotool.txt");
+
+  nlohmann::json now = *before;
+  for (int turn = 0; turn < 60 && !now["last"]["reached"].get<bool>(); ++turn) {
+    wheel_down(xvfb_->display(), 20, dir / "xdotool.txt");
+    std::this_thread::sleep_for(100ms);  // the view scrolls on its own frames
+    auto places = page.evaluate(kPlaces, 5s);
+    ASSERT_TRUE(places.ok()) << places.error();
+    now = *places;
+  }
+  EXPECT_TRUE(now["last"]["reached"].get<bool>()) << now;
+  EXPECT_LE(now["last"]["bottom"].get<int>(), 800) << now;
+  EXPECT_EQ(now["header"], (*before)["header"]);
+  EXPECT_EQ(now["windowScroll"], 0);
+}
+
+}  // namespace
+}  // namespace mg::test
