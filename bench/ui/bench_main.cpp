@@ -1,5 +1,7 @@
-// The page module of the browser benchmarks: a keyed list of 500 rows and one controlled text
-// field, rendered by the framework into the real DOM. The script drives it through two entries.
+// The page module of the browser benchmarks: a keyed list of 500 rows, one controlled text field
+// and the usual table of rows (create, update every 10th, swap two, remove one, clear), rendered
+// by the framework into the real DOM. The script drives it through the entries below; the
+// reference page (reference_page.mjs) renders the same markup.
 
 #include <emscripten/bind.h>
 
@@ -51,7 +53,68 @@ VNode Field() {
                         on_input([set = set_text](const Event& e) { set(e.value); })})});
 }
 
-VNode BenchApp() { return h("div", {id("bench")}, {component(Field), component(RowList)}); }
+struct TableRow {
+  int id;
+  std::string label;
+  bool operator==(const TableRow&) const = default;
+};
+
+std::optional<Setter<std::vector<TableRow>>> g_set_table;
+int g_last_id = 0;
+
+VNode table_row(const TableRow& row) {
+  return h("tr", {key(std::to_string(row.id))},
+           {h("td", {class_name("col-md-1")}, std::to_string(row.id)),
+            h("td", {class_name("col-md-4")}, {h("a", {class_name("lbl")}, row.label)}),
+            h("td", {class_name("col-md-1")},
+              {h("a", {class_name("remove")},
+                 {h("span", {class_name("remove glyphicon glyphicon-remove"), attr("aria-hidden", "true")})})}),
+            h("td", {class_name("col-md-6")})});
+}
+
+VNode Table() {
+  auto [rows, set_rows] = use_state(std::vector<TableRow>{});
+  g_set_table = set_rows;
+  Children items;
+  items.reserve(rows.size());
+  for (const TableRow& row : rows) items.push_back(table_row(row));
+  return h("table", {class_name("table table-hover table-striped test-data")},
+           {h("tbody", {id("tbody")}, std::move(items))});
+}
+
+VNode BenchApp() {
+  return h("div", {id("bench")}, {component(Field), component(RowList), component(Table)});
+}
+
+void create_rows(int count) {
+  std::vector<TableRow> rows;
+  rows.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    ++g_last_id;
+    rows.push_back({g_last_id, "row " + std::to_string(g_last_id)});
+  }
+  (*g_set_table)(std::move(rows));
+}
+
+void update_every_tenth() {
+  g_set_table->update([](std::vector<TableRow>& rows) {
+    for (std::size_t i = 0; i < rows.size(); i += 10) rows[i].label += " !!!";
+  });
+}
+
+void swap_rows() {
+  g_set_table->update([](std::vector<TableRow>& rows) {
+    if (rows.size() > 998) std::swap(rows[1], rows[998]);
+  });
+}
+
+void remove_row(int index) {
+  g_set_table->update([index](std::vector<TableRow>& rows) {
+    if (index < static_cast<int>(rows.size())) rows.erase(rows.begin() + index);
+  });
+}
+
+void clear_rows() { (*g_set_table)({}); }
 
 // Changes the label of one row: the list renders again and one text node is patched.
 void change_row(int index) {
@@ -60,7 +123,14 @@ void change_row(int index) {
 
 }  // namespace
 
-EMSCRIPTEN_BINDINGS(marrowgate_bench) { emscripten::function("changeRow", &change_row); }
+EMSCRIPTEN_BINDINGS(marrowgate_bench) {
+  emscripten::function("changeRow", &change_row);
+  emscripten::function("createRows", &create_rows);
+  emscripten::function("updateEveryTenth", &update_every_tenth);
+  emscripten::function("swapRows", &swap_rows);
+  emscripten::function("removeRow", &remove_row);
+  emscripten::function("clearRows", &clear_rows);
+}
 
 int main() {
   static BrowserDom dom;

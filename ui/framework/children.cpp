@@ -21,47 +21,61 @@ void Renderer::reconcile(Node& parent, std::vector<VNode>&& next, Instance* owne
     for (auto& child : old) unmount_node(*child, false);
     return;
   }
+  std::vector<std::unique_ptr<Node>> matched(next.size());
+  // Children that keep their places at either end are matched without the key table: an update,
+  // an append or a removal from the middle hashes few keys or none. From the end only keyed
+  // children match, so that unkeyed ones keep matching by position.
+  std::size_t head = 0;
+  while (head < old.size() && head < next.size() && detail::same_type(*old[head], next[head])) {
+    matched[head] = std::move(old[head]);
+    ++head;
+  }
+  std::size_t old_end = old.size();
+  std::size_t next_end = next.size();
+  while (old_end > head && next_end > head && next[next_end - 1].key &&
+         detail::same_type(*old[old_end - 1], next[next_end - 1])) {
+    matched[--next_end] = std::move(old[--old_end]);
+  }
+
   // The first of two equal keys is matched; a repeated key simply mounts a fresh node.
   std::unordered_map<std::string_view, std::size_t> keyed;
-  for (std::size_t i = 0; i < old.size(); ++i) {
+  for (std::size_t i = head; i < old_end; ++i) {
     if (old[i]->key) {
-      if (keyed.empty()) keyed.reserve(old.size());
+      if (keyed.empty()) keyed.reserve(old_end - head);
       keyed.try_emplace(*old[i]->key, i);
     }
   }
-
-  std::vector<std::unique_ptr<Node>> matched(next.size());
   // Old positions matter only where keys can reorder the children.
   std::vector<std::size_t> old_positions;
-  if (!keyed.empty()) old_positions.assign(next.size(), kNoPosition);
+  if (!keyed.empty()) old_positions.assign(next_end - head, kNoPosition);
   bool in_order = true;
   std::size_t last_position = 0;
-  for (std::size_t i = 0; i < next.size(); ++i) {
+  for (std::size_t i = head; i < next_end; ++i) {
     std::size_t from = old.size();
     if (next[i].key) {
       if (auto it = keyed.find(*next[i].key); it != keyed.end()) {
         from = it->second;
         keyed.erase(it);
       }
-    } else if (i < old.size() && old[i] && !old[i]->key) {
+    } else if (i < old_end && old[i] && !old[i]->key) {
       from = i;
     }
     if (from < old.size() && old[from] && detail::same_type(*old[from], next[i])) {
       matched[i] = std::move(old[from]);
       if (!old_positions.empty()) {
-        old_positions[i] = from;
+        old_positions[i - head] = from;
         if (from < last_position) in_order = false;
         last_position = from;
       }
     }
   }
   // Only the children outside the longest run of old positions move: two swapped rows cost
-  // two moves, not a pass over the list.
+  // two moves, not a pass over the list. The matched ends stay where they are.
   if (!in_order) {
     const std::vector<bool> stays = longest_increasing_run(old_positions);
-    for (std::size_t i = 0; i < next.size(); ++i) {
-      if (matched[i] && !stays[i]) {
-        matched[i]->moved = true;
+    for (std::size_t i = 0; i < stays.size(); ++i) {
+      if (matched[head + i] && !stays[i]) {
+        matched[head + i]->moved = true;
         ++structure_version_;
       }
     }

@@ -509,6 +509,50 @@ describe('new-character dialog focus', () => {
   });
 });
 
+describe('customization page', () => {
+  const savedSpecialization = (page) => page.evaluate(() => {
+    const saves = window.__hostCalls.filter((c) => c.command === 'save_character');
+    return saves.length === 0 ? undefined : JSON.parse(saves.at(-1).args).character.skills.firearms.specialization;
+  });
+  const field = (page) => page.locator('.skill-row', { has: page.locator('.attr-name', { hasText: /^Firearms$/ }) })
+    .locator('.spec-input');
+  const shown = (page) => field(page).evaluate((input) => ({ value: input.value, caret: input.selectionStart }));
+
+  test('a specialization typed key by key keeps both blanks, and the caret stays where the user typed', async () => {
+    const { page, errors } = await openFixture();
+    await page.evaluate(() => window.fixture.goToStep(4));
+    await field(page).focus();
+    const typed = ' Sprint ';
+    for (let n = 1; n <= typed.length; n++) {
+      await page.keyboard.type(typed[n - 1]);
+      assert.deepEqual(await shown(page), { value: typed.slice(0, n), caret: n }, `after ${n} keys`);
+    }
+    await page.waitForFunction(() => window.__hostCalls.some((c) => c.command === 'save_character'));
+    await new Promise((resolve) => setTimeout(resolve, 600));
+    assert.equal(await savedSpecialization(page), ' Sprint ');
+
+    // A key typed inside the text leaves the caret right after it, not at the end.
+    await field(page).evaluate((input) => input.setSelectionRange(1, 1));
+    await page.keyboard.type('X');
+    assert.deepEqual(await shown(page), { value: ' XSprint ', caret: 2 });
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('blanks alone store no specialization and stay in the field', async () => {
+    const { page, errors } = await openFixture();
+    await page.evaluate(() => window.fixture.goToStep(4));
+    await field(page).focus();
+    await page.keyboard.type('  ');
+    assert.deepEqual(await shown(page), { value: '  ', caret: 2 });
+    await page.waitForFunction(() => window.__hostCalls.some((c) => c.command === 'save_character'));
+    await new Promise((resolve) => setTimeout(resolve, 600));
+    assert.equal(await savedSpecialization(page), undefined);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
 describe('finishing page', () => {
   test('a chosen category survives the select\'s input event and reaches the record', async () => {
     const { page, errors } = await openFixture();

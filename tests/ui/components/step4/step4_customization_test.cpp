@@ -419,8 +419,8 @@ TEST_F(CustomizationPage, TheSpecialisationFieldStoresTheWholeTextOrNone) {
     dom.type(spec_input("Firearms"), c.typed);
     EXPECT_EQ(record().skills.firearms.specialization, c.stored) << '"' << c.typed << '"';
     EXPECT_EQ(record().skills.firearms.rank, 0) << '"' << c.typed << '"';
-    EXPECT_EQ(dom.read_value(spec_input("Firearms")), c.stored.value_or(""))
-        << '"' << c.typed << '"';
+    EXPECT_EQ(dom.read_value(spec_input("Firearms")), c.typed)
+        << '"' << c.typed << '"' << ": the field keeps what was typed";
   }
 }
 
