@@ -146,9 +146,9 @@ TEST_F(ScreensTest, ClosingTheWindowEndsWithinTheBoundWhenThePageIsStuck) {
   ASSERT_TRUE(running.has_value());
   // The page's event loop is busy for good: it never answers the window's closing.
   auto stuck = running->inspector->evaluate(
-      "new Promise((resolve) => { setTimeout(() => { for (;;) {} }, 50); resolve(true); })", 10s);
+      "new Promise((resolve) => { setTimeout(() => { for (;;) {} }, 1000); resolve(true); })", 10s);
   ASSERT_TRUE(stuck.ok()) << stuck.error();
-  std::this_thread::sleep_for(200ms);
+  std::this_thread::sleep_for(1500ms);
   const auto asked = std::chrono::steady_clock::now();
   running->x.request_close(running->window.id);
   EXPECT_EQ(running->app.wait_for_exit(15s), 0) << read_text_file(dir_ / "stderr.txt");

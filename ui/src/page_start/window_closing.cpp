@@ -9,7 +9,8 @@
 namespace mg::ui {
 namespace {
 
-void on_window_closing() {
+// The listener gets the event, which says nothing more.
+void on_window_closing(emscripten::val /*event*/) {
   run_entry("mgWindowClosing", [] { flush_open_character(); });
 }
 
