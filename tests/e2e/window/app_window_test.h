@@ -59,7 +59,8 @@ class AppWindowTest : public testing::Test {
   bool wait_for_start_page(Inspector& inspector, std::chrono::seconds timeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < end) {
-      auto location = inspector.evaluate("document.readyState === 'complete' && location.href", std::chrono::seconds(2));
+      auto location = inspector.evaluate("document.readyState === 'complete' && location.href",
+                                         std::chrono::seconds(2));
       if (location.ok() && *location == "marrowgate://localhost/index.html") return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }

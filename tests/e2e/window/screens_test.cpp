@@ -6,11 +6,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <thread>
-
-#include <nlohmann/json.hpp>
 
 #include "app_window_test.h"
 
@@ -80,8 +79,10 @@ TEST_F(ScreensTest, EveryRoundOfOpenEditLeaveShowsTheSavedNameOnTheCardAndInTheI
     auto shown = page.evaluate(script(R"js(
       press('Open', await until(() => document.querySelector('.character-card'), 'the card'));
       const field = await until(() => document.querySelector('.step-content #char-name'), 'step 1');
-      type(field, )js" + nlohmann::json(name).dump() + R"js();
-      type(document.querySelector('#char-archetype'), )js" + nlohmann::json(archetype).dump() + R"js();
+      type(field, )js" + nlohmann::json(name).dump() +
+                                      R"js();
+      type(document.querySelector('#char-archetype'), )js" +
+                                      nlohmann::json(archetype).dump() + R"js();
       press('Back to Library');
       await until(() => document.querySelector('.home-screen'), 'the library');
       // The card is drawn from this visit's one listing: a stale card stays stale, so waiting
@@ -91,10 +92,12 @@ TEST_F(ScreensTest, EveryRoundOfOpenEditLeaveShowsTheSavedNameOnTheCardAndInTheI
         return card && { name: card.querySelector('.character-name').textContent,
                          meta: card.querySelector('.character-meta').textContent };
       };
-      await until(() => shown()?.name === )js" + nlohmann::json(name).dump() + R"js(, 'the edit')
+      await until(() => shown()?.name === )js" +
+                                      nlohmann::json(name).dump() + R"js(, 'the edit')
           .catch(() => {});
       return shown();
-    )js"), 30s);
+    )js"),
+                               30s);
     ASSERT_TRUE(shown.ok()) << shown.error();
     EXPECT_EQ(*shown, (nlohmann::json{{"name", name}, {"meta", "Human \u2014 " + archetype}}));
     ASSERT_EQ(index().size(), 1u);
@@ -124,7 +127,8 @@ TEST_F(ScreensTest, ClosingTheWindowRightAfterAnEditWritesTheEditFirst) {
       await new Promise((resolve) => setTimeout(resolve, 700));
       type(field, )js" + nlohmann::json(name).dump() + R"js();
       return true;
-    )js"), 30s);
+    )js"),
+                                               30s);
     ASSERT_TRUE(edited.ok()) << edited.error();
     std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
     running->x.request_close(running->window.id);
@@ -142,9 +146,9 @@ TEST_F(ScreensTest, ClosingTheWindowEndsWithinTheBoundWhenThePageIsStuck) {
   ASSERT_TRUE(running.has_value());
   // The page's event loop is busy for good: it never answers the window's closing.
   auto stuck = running->inspector->evaluate(
-      "setTimeout(() => { for (;;) {} }, 0); true", 10s);
+      "new Promise((resolve) => { setTimeout(() => { for (;;) {} }, 1000); resolve(true); })", 10s);
   ASSERT_TRUE(stuck.ok()) << stuck.error();
-  std::this_thread::sleep_for(200ms);
+  std::this_thread::sleep_for(1500ms);
   const auto asked = std::chrono::steady_clock::now();
   running->x.request_close(running->window.id);
   EXPECT_EQ(running->app.wait_for_exit(15s), 0) << read_text_file(dir_ / "stderr.txt");
@@ -165,7 +169,8 @@ TEST_F(ScreensTest, CreatePressedTwiceMakesOneCharacter) {
     await until(() => document.querySelector('.character-card'), 'the card');
     await new Promise((resolve) => setTimeout(resolve, 500));
     return document.querySelectorAll('.character-card').length;
-  )js"), 30s);
+  )js"),
+                                              30s);
   ASSERT_TRUE(created.ok()) << created.error();
   EXPECT_EQ(*created, 1);
   EXPECT_EQ(data_files(".mgchar").size(), 1u);
@@ -186,12 +191,14 @@ TEST_F(ScreensTest, ImportOrFoundryPressedTwiceOpensOneDialog) {
     const char* presses;
   } cases[] = {
       {"Import", "press('Import'); press('Import');"},
-      {"Foundry", "const card = document.querySelector('.character-card');"
-                  "press('Foundry', card); press('Foundry', card);"},
+      {"Foundry",
+       "const card = document.querySelector('.character-card');"
+       "press('Foundry', card); press('Foundry', card);"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    auto pressed = running->inspector->evaluate(script(std::string(c.presses) + "return true;"), 10s);
+    auto pressed =
+        running->inspector->evaluate(script(std::string(c.presses) + "return true;"), 10s);
     ASSERT_TRUE(pressed.ok()) << pressed.error();
     // Give a second dialog every chance to appear.
     const auto end = std::chrono::steady_clock::now() + 3s;
@@ -205,7 +212,8 @@ TEST_F(ScreensTest, ImportOrFoundryPressedTwiceOpensOneDialog) {
       if (window.id != running->window.id) running->x.request_close(window.id);
     }
     const auto closed = std::chrono::steady_clock::now() + 10s;
-    while (dialogs() > 0 && std::chrono::steady_clock::now() < closed) std::this_thread::sleep_for(50ms);
+    while (dialogs() > 0 && std::chrono::steady_clock::now() < closed)
+      std::this_thread::sleep_for(50ms);
     ASSERT_EQ(dialogs(), 0u);
   }
 }

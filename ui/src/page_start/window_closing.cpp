@@ -9,14 +9,17 @@
 namespace mg::ui {
 namespace {
 
-void on_window_closing() { run_entry("mgWindowClosing", [] { flush_open_character(); }); }
+// The listener gets the event, which says nothing more.
+void on_window_closing(emscripten::val /*event*/) {
+  run_entry("mgWindowClosing", [] { flush_open_character(); });
+}
 
 }  // namespace
 
 void listen_for_window_closing() {
-  emscripten::val::global("window").call<void>(
-      "addEventListener", emscripten::val("marrowgate-close"),
-      emscripten::val::module_property("mgWindowClosing"));
+  emscripten::val::global("window").call<void>("addEventListener",
+                                               emscripten::val("marrowgate-close"),
+                                               emscripten::val::module_property("mgWindowClosing"));
 }
 
 }  // namespace mg::ui

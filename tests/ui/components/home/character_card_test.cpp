@@ -137,9 +137,9 @@ TEST_F(Card, AnUnreadableLoadIsToldOnTheCardForOpenPrintAndFoundry) {
       click(action.label);
       ASSERT_TRUE(page.answer(c.answer)) << c.name;
       EXPECT_EQ(page.host_calls().size(), before + 1) << c.name << ", " << action.label;
-      EXPECT_EQ(library_store().value().card_errors,
-                (std::map<std::string, std::string>{
-                    {kKesId, std::string(action.failure) + c.reason}}))
+      EXPECT_EQ(
+          library_store().value().card_errors,
+          (std::map<std::string, std::string>{{kKesId, std::string(action.failure) + c.reason}}))
           << c.name << ", " << action.label;
     }
   }
@@ -189,8 +189,9 @@ TEST_F(Card, AFailedExportIsToldOnTheCard) {
     const char* label;
     const char* told;
   };
-  for (const Case& c : {Case{"PDF", "The sheet could not be printed: Permission denied"},
-                        Case{"Foundry", "The character could not be exported: Permission denied"}}) {
+  for (const Case& c :
+       {Case{"PDF", "The sheet could not be printed: Permission denied"},
+        Case{"Foundry", "The character could not be exported: Permission denied"}}) {
     click(c.label);
     ASSERT_TRUE(page.answer(stored_json()));
     ASSERT_TRUE(page.reject("Permission denied"));

@@ -248,9 +248,9 @@ TEST_F(Home, ImportOpensARecordIgnoresACancelAndTellsADocumentThatIsNoRecord) {
     nlohmann::json answer;
     bool told;
   };
-  for (const Case& c : {Case{"cancelled", nullptr, false},
-                        Case{"an array", nlohmann::json::array(), true},
-                        Case{"a record whose id is no UUID", bad_id, true}}) {
+  for (const Case& c :
+       {Case{"cancelled", nullptr, false}, Case{"an array", nlohmann::json::array(), true},
+        Case{"a record whose id is no UUID", bad_id, true}}) {
     dom.click(button("Import"));
     EXPECT_EQ(last_call().command, "import_character_file") << c.name;
     EXPECT_TRUE(last_call().args.is_null()) << c.name;
@@ -328,10 +328,8 @@ TEST_F(Home, TheDialogHoldsTheFocusAndPutsEverythingBehindItOutOfReach) {
     const char* focused;  // the focus request that follows, or none
   };
   const Case cases[] = {
-      {"create", "Tab", false, "#char-name"},
-      {"name", "Tab", true, ".modal-actions .btn-primary"},
-      {"name", "Tab", false, nullptr},
-      {"create", "Tab", true, nullptr},
+      {"create", "Tab", false, "#char-name"}, {"name", "Tab", true, ".modal-actions .btn-primary"},
+      {"name", "Tab", false, nullptr},        {"create", "Tab", true, nullptr},
       {"create", "Enter", false, nullptr},
   };
   for (const Case& c : cases) {
@@ -347,6 +345,7 @@ TEST_F(Home, TheDialogHoldsTheFocusAndPutsEverythingBehindItOutOfReach) {
   }
 
   dom.click(button("Cancel"));
+  page.advance(0);
   EXPECT_EQ(page.focus_requests().back(), ".header-actions .btn-primary");
   EXPECT_FALSE(dom.attribute(header, "inert"));
   EXPECT_FALSE(dom.attribute(library, "inert"));

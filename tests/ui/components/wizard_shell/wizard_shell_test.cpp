@@ -1,7 +1,6 @@
 // The wizard frame wired to the stores, the catalogue, the keyboard and the page's clock.
 
 #include "src/components/wizard/shell/wizard_shell.h"
-#include "src/components/wizard/shell/auto_save.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include "framework/renderer.h"
 #include "framework/testing/memory_dom.h"
 #include "framework/testing/scripted_page.h"
+#include "src/components/wizard/shell/auto_save.h"
 #include "src/data/loader/game_data_provider.h"
 #include "src/store/character/character_json.h"
 #include "src/store/character/character_store.h"
@@ -199,12 +199,9 @@ TEST_F(WizardShellTest, ArrowsInAFieldThatTakesTextMoveOnlyTheCaretAndEscapeLeav
   };
   const Case cases[] = {
       {"elsewhere", "ArrowRight", S::Step3Qualities},  // an input without a type takes text
-      {"elsewhere", "ArrowLeft", S::Step3Qualities},
-      {"search", "ArrowRight", S::Step3Qualities},
-      {"notes", "ArrowLeft", S::Step3Qualities},
-      {"box", "ArrowRight", S::Step4Customization},
-      {"choice", "ArrowLeft", S::Step2Priorities},
-      {"notes", "Escape", S::Home},
+      {"elsewhere", "ArrowLeft", S::Step3Qualities},  {"search", "ArrowRight", S::Step3Qualities},
+      {"notes", "ArrowLeft", S::Step3Qualities},      {"box", "ArrowRight", S::Step4Customization},
+      {"choice", "ArrowLeft", S::Step2Priorities},    {"notes", "Escape", S::Home},
   };
   for (const Case& c : cases) {
     go_to_step(S::Step3Qualities);

@@ -6,9 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "src/host_invoke/invoke.h"
-
 #include "src/data/types/game_data.h"
+#include "src/host_invoke/invoke.h"
 #include "src/store/character/character_state.h"
 
 namespace mg::ui {

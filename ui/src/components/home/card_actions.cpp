@@ -22,8 +22,8 @@ OneAtATime g_export;
 // Loads the stored character afresh and hands it on. An answer that is no record (the host's
 // error text for a missing file included) is shown on the card as `failure` and the reason,
 // and `failed` runs.
-void load_then(const Uuid& id, std::string failure,
-               std::function<void(const CharacterState&)> next, std::function<void()> failed) {
+void load_then(const Uuid& id, std::string failure, std::function<void(const CharacterState&)> next,
+               std::function<void()> failed) {
   library_store().set_card_error(id, "");
   invoke("load_character", to_args(LoadArgs{format_uuid(id)}),
          [id, failure = std::move(failure), next = std::move(next),
@@ -45,7 +45,8 @@ void load_then(const Uuid& id, std::string failure,
 std::function<void(Answer)> export_answer(const Uuid& id, std::string failure, OneAtATime& run) {
   return [id, failure = std::move(failure), &run](const Answer& answer) {
     run.end();
-    if (is_error_text(answer)) library_store().set_card_error(id, failure + answer.get<std::string>());
+    if (is_error_text(answer))
+      library_store().set_card_error(id, failure + answer.get<std::string>());
   };
 }
 
@@ -90,8 +91,8 @@ void export_character(const Uuid& id, std::string default_name, SharedGameData c
 void delete_character(const Uuid& id) {
   invoke("delete_character", to_args(DeleteArgs{format_uuid(id)}), [id](const Answer& answer) {
     if (is_error_text(answer)) {
-      library_store().set_card_error(id, "The character could not be deleted: " +
-                                             logged_failure("delete_character", answer));
+      library_store().set_card_error(
+          id, "The character could not be deleted: " + logged_failure("delete_character", answer));
       return;
     }
     library_store().remove_summary(id);

@@ -28,19 +28,19 @@ struct HomeView {
 Children library_entries(const LibraryState& library) {
   Children entries;
   if (!library.listing_error.empty()) {
-    entries.push_back(h("p", {class_name("library-error"), attr("role", "alert")},
-                        library.listing_error));
+    entries.push_back(
+        h("p", {class_name("library-error"), attr("role", "alert")}, library.listing_error));
   } else if (library.summaries.empty()) {
     entries.push_back(h("p", {class_name("empty-state")}, "No characters yet. Create one."));
   }
   for (const CharacterSummary& summary : library.summaries) {
     const std::string id = format_uuid(summary.id);
     const auto error = library.card_errors.find(id);
-    entries.push_back(memo(CharacterCard,
-                           CharacterCardProps{summary, error == library.card_errors.end()
-                                                           ? std::string()
-                                                           : error->second},
-                           id));
+    entries.push_back(
+        memo(CharacterCard,
+             CharacterCardProps{summary,
+                                error == library.card_errors.end() ? std::string() : error->second},
+             id));
   }
   return entries;
 }

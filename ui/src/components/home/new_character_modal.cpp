@@ -39,16 +39,16 @@ VNode new_character_view(const NewCharacterView& view) {
           h("div", {class_name("modal-field")},
             {h("label", {attr("for", "char-name")}, "Name"),
              h("input", {id("char-name"), type("text"), attr("placeholder", "Character name"),
-                         value(view.name), on_input(view.on_name),
-                         on_keydown(view.on_name_key)})}),
+                         value(view.name), on_input(view.on_name), on_keydown(view.on_name_key)})}),
           h("div", {class_name("modal-field")},
             {h("label", {attr("for", "char-metatype")}, "Metatype"),
              h("select", {id("char-metatype"), on_change(view.on_metatype)}, std::move(options))}),
           view.error.empty() ? empty() : action_error(view.error),
           h("div", {class_name("modal-actions")},
             {h("button", {class_name("btn-secondary"), on_click(view.on_cancel)}, "Cancel"),
-             h("button", {class_name("btn-primary"), on_click(view.on_create),
-                          on_keydown(view.on_create_key)},
+             h("button",
+               {class_name("btn-primary"), on_click(view.on_create),
+                on_keydown(view.on_create_key)},
                "Create")})})});
 }
 
@@ -69,7 +69,9 @@ VNode NewCharacterModal(const NewCharacterModalProps& props) {
   auto metatype = use_state(MetatypeId::Human);
   use_mount_effect([] {
     page().focus(kNameFieldSelector);
-    return [] { page().focus(kNewCharacterSelector); };
+    // Once this commit has made the screen behind reachable again (an inert button takes no
+    // focus).
+    return [] { page().set_timeout(0, [] { page().focus(kNewCharacterSelector); }); };
   });
   return new_character_view({
       .name = name.value,

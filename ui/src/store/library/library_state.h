@@ -17,8 +17,8 @@ struct LibraryState {
   // Why the last listing could not be read, empty when it could; the screen shows it instead
   // of an empty library.
   std::string listing_error;
-  std::string create_error;                   // the last failed Create, shown in the dialog
-  std::string import_error;                   // the last failed Import, shown on the screen
+  std::string create_error;                        // the last failed Create, shown in the dialog
+  std::string import_error;                        // the last failed Import, shown on the screen
   std::map<std::string, std::string> card_errors;  // a card's last failed action, by id text
 
   bool operator==(const LibraryState&) const = default;

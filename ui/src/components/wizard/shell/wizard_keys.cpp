@@ -4,8 +4,8 @@
 
 namespace mg::ui {
 
-std::optional<WizardStep> key_target(std::string_view key, bool in_text_entry,
-                                     WizardStep current, const Findings& findings) {
+std::optional<WizardStep> key_target(std::string_view key, bool in_text_entry, WizardStep current,
+                                     const Findings& findings) {
   if (key == "Escape") return WizardStep::Home;
   if (in_text_entry) return std::nullopt;
   if (key == "ArrowRight") {

@@ -13,7 +13,7 @@ namespace mg::ui {
 
 // Where `key` pressed on `current` with these findings leads; none when it does nothing.
 // `in_text_entry` tells whether the focus is in a field that takes typed text.
-std::optional<WizardStep> key_target(std::string_view key, bool in_text_entry,
-                                     WizardStep current, const Findings& findings);
+std::optional<WizardStep> key_target(std::string_view key, bool in_text_entry, WizardStep current,
+                                     const Findings& findings);
 
 }  // namespace mg::ui

@@ -28,12 +28,12 @@ VNode WizardShell() {
   use_mount_effect(
       [&autosave] { return [&autosave] { autosave.flush(character_store().value()); }; });
 
-  use_document_listener(EventType::KeyDown,
-                        [step = ui->current_step, findings](const Event& event) {
-                          if (auto target = key_target(event.key, event.text_entry, step, findings)) {
-                            go_to_step(*target);
-                          }
-                        });
+  use_document_listener(
+      EventType::KeyDown, [step = ui->current_step, findings](const Event& event) {
+        if (auto target = key_target(event.key, event.text_entry, step, findings)) {
+          go_to_step(*target);
+        }
+      });
 
   return wizard_frame_view({ui->current_step, character->meta.name, findings,
                             render_step(ui->current_step), go_to_step});
