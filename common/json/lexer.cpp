@@ -24,8 +24,6 @@ constexpr std::array<bool, 256> plain_string_bytes = [] {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-bool is_whitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
 int hex_digit_value(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -82,10 +80,6 @@ bool read_double(std::string_view number, double& out) {
 }
 
 }  // namespace
-
-void Lexer::skip_whitespace() {
-  while (at_ < text_.size() && is_whitespace(text_[at_])) ++at_;
-}
 
 Result<Token> Lexer::next() {
   skip_whitespace();

@@ -4,6 +4,7 @@
 // declaration order) are written on it and on `read_value` (value_reader.h), so every reader
 // applies the same grammar, limits and wording.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -39,9 +40,11 @@ struct Token {
   // The decoded content of a string, or a number as written. A string's may point into the
   // lexer's own buffer, so it is valid only until the next call of `next`.
   std::string_view text;
-  std::uint64_t unsigned_value = 0;
-  std::int64_t signed_value = 0;
-  double float_value = 0;
+  union {  // the one that `kind` names
+    std::uint64_t unsigned_value = 0;
+    std::int64_t signed_value;
+    double float_value;
+  };
   bool boolean_value = false;
 };
 
@@ -66,6 +69,15 @@ class Lexer {
   // a malformed string, number or literal.
   Result<Token> next();
 
+  // Skips whitespace and takes `punctuation` (one of `[]{}:,`) when it comes next: the common
+  // case of a reader's step without building a token.
+  bool take(char punctuation) {
+    skip_whitespace();
+    if (at_ == text_.size() || text_[at_] != punctuation) return false;
+    ++at_;
+    return true;
+  }
+
   // Skips whitespace and fails with "trailing characters" unless the text ends there.
   Status expect_end();
 
@@ -79,7 +91,16 @@ class Lexer {
   std::size_t offset() const { return at_; }
 
  private:
-  void skip_whitespace();
+  // Space, tab, line feed and carriage return, looked up in one step: indented text is mostly
+  // whitespace.
+  static constexpr std::array<bool, 256> whitespace_bytes = [] {
+    std::array<bool, 256> table{};
+    for (unsigned char byte : {' ', '\t', '\n', '\r'}) table[byte] = true;
+    return table;
+  }();
+  void skip_whitespace() {
+    while (at_ < text_.size() && whitespace_bytes[static_cast<unsigned char>(text_[at_])]) ++at_;
+  }
   Result<Token> read_string(std::size_t start);
   Result<Token> read_number(std::size_t start);
   Result<Token> read_literal(std::size_t start);

@@ -38,13 +38,8 @@ Result<json> read_object(Lexer& lexer, int depth) {
       return lexer.error_at(key_token.offset, message::key_must_be_string);
     }
     std::string key(key_token.text);
+    if (Status colon = take_colon(lexer); !colon) return std::move(colon).take_error();
     Result<Token> token = lexer.next();
-    if (!token) return std::move(token).take_error();
-    if (token->kind == TokenKind::end) return lexer.error_at(token->offset, message::eof_object);
-    if (token->kind != TokenKind::colon) {
-      return lexer.error_at(token->offset, message::expected_colon);
-    }
-    token = lexer.next();
     if (!token) return std::move(token).take_error();
     Result<json> value = read_value(lexer, *token, depth + 1);
     if (!value) return value;
@@ -54,17 +49,26 @@ Result<json> read_object(Lexer& lexer, int depth) {
 
 }  // namespace
 
-Result<Token> next_element(Lexer& lexer, const ContainerFrame& frame, bool first) {
+Status take_colon(Lexer& lexer) {
+  if (lexer.take(':')) return {};
   Result<Token> token = lexer.next();
-  if (!token) return token;
-  if (token->kind == frame.close) return token;
-  if (token->kind == TokenKind::end) return lexer.error_at(token->offset, frame.eof);
-  if (!first) {
-    if (token->kind != TokenKind::comma) return lexer.error_at(token->offset, frame.expected);
-    token = lexer.next();
-    if (!token) return token;
-    if (token->kind == frame.close) return lexer.error_at(token->offset, message::trailing_comma);
+  if (!token) return std::move(token).take_error();
+  if (token->kind == TokenKind::end) return lexer.error_at(token->offset, message::eof_object);
+  return lexer.error_at(token->offset, message::expected_colon);
+}
+
+Result<Token> next_element(Lexer& lexer, const ContainerFrame& frame, bool first) {
+  if (!first && lexer.take(',')) {
+    Result<Token> token = lexer.next();
+    if (token && token->kind == frame.close) {
+      return lexer.error_at(token->offset, message::trailing_comma);
+    }
+    return token;
   }
+  Result<Token> token = lexer.next();
+  if (!token || token->kind == frame.close) return token;
+  if (token->kind == TokenKind::end) return lexer.error_at(token->offset, frame.eof);
+  if (!first) return lexer.error_at(token->offset, frame.expected);
   return token;
 }
 

@@ -44,4 +44,7 @@ inline constexpr ContainerFrame object_frame{TokenKind::end_object, message::eof
 // refused as a trailing comma.
 Result<Token> next_element(Lexer& lexer, const ContainerFrame& frame, bool first);
 
+// Takes the colon after an object's key.
+Status take_colon(Lexer& lexer);
+
 }  // namespace mg::json

@@ -114,7 +114,9 @@ class CatalogueReader {
   }
 
   Error about_key(const Token& found, std::string_view key, const std::string& what) const {
-    return lexer_.error_at(found.offset, "`" + std::string(key) + "`: " + what);
+    std::string text = "`";
+    text.append(key).append("`: ").append(what);
+    return lexer_.error_at(found.offset, text);
   }
 
   Status enter(const Token& open, int depth) const {
@@ -124,7 +126,8 @@ class CatalogueReader {
 
   Status read(std::string& out, const Token& token, std::string_view key, int) {
     if (token.kind != TokenKind::string) return wrong_type(token, key, json::expecting_string);
-    out.assign(token.text);
+    out.clear();
+    out.append(token.text);
     return {};
   }
 
@@ -205,26 +208,24 @@ class CatalogueReader {
   }
 
   // Steps to the next member of an open object: its key into `key_` (and where it stands) and
-  // the first token of its value; nothing when the object closes here.
-  Result<std::optional<Token>> next_member(bool first, std::size_t& key_offset) {
+  // the first token of its value, or the closing token when the object closes here.
+  Result<Token> next_member(bool first, std::size_t& key_offset) {
     Result<Token> token = json::next_element(lexer_, json::object_frame, first);
-    if (!token) return std::move(token).take_error();
-    if (token->kind == TokenKind::end_object) return std::optional<Token>();
+    if (!token || token->kind == TokenKind::end_object) return token;
     if (token->kind == TokenKind::end) return lexer_.error_at(token->offset, message::eof_object);
     if (token->kind != TokenKind::string) {
       return lexer_.error_at(token->offset, message::key_must_be_string);
     }
     key_offset = token->offset;
-    key_.assign(token->text);
-    Result<Token> colon = lexer_.next();
-    if (!colon) return std::move(colon).take_error();
-    if (colon->kind == TokenKind::end) return lexer_.error_at(colon->offset, message::eof_object);
-    if (colon->kind != TokenKind::colon) {
-      return lexer_.error_at(colon->offset, message::expected_colon);
-    }
+    key_.clear();
+    key_.append(token->text);
+    if (Status colon = json::take_colon(lexer_); !colon) return std::move(colon).take_error();
     Result<Token> value = lexer_.next();
-    if (!value) return std::move(value).take_error();
-    return std::optional<Token>(*value);
+    // A closing brace cannot stand for the value, or it would read as the object's end.
+    if (value && value->kind == TokenKind::end_object) {
+      return lexer_.error_at(value->offset, message::expected_value);
+    }
+    return value;
   }
 
   // A keyed table: a later member with the same key replaces the earlier one.
@@ -236,12 +237,12 @@ class CatalogueReader {
     out.clear();
     for (bool first = true;; first = false) {
       std::size_t key_offset = 0;
-      Result<std::optional<Token>> member = next_member(first, key_offset);
+      Result<Token> member = next_member(first, key_offset);
       if (!member) return std::move(member).take_error();
-      if (!*member) return {};
+      if (member->kind == TokenKind::end_object) return {};
       std::string name = key_;
       T value;
-      if (Status status = read(value, **member, name, depth + 1); !status) return status;
+      if (Status status = read(value, *member, name, depth + 1); !status) return status;
       out.insert_or_assign(std::move(name), std::move(value));
     }
   }
@@ -272,21 +273,21 @@ class CatalogueReader {
     std::vector<std::string> unknown_keys;
     for (bool first = true;; first = false) {
       std::size_t key_offset = 0;
-      Result<std::optional<Token>> member = next_member(first, key_offset);
+      Result<Token> member = next_member(first, key_offset);
       if (!member) return std::move(member).take_error();
-      if (!*member) break;
+      if (member->kind == TokenKind::end_object) break;
       const std::size_t index = field_index<Record>(key_);
       if (index < field_count<Record>) {
         if (seen & (1u << index)) return lexer_.error_at(key_offset, json::duplicate_field(key_));
         seen |= 1u << index;
-        if (Status status = read_field(out, index, **member, depth + 1); !status) return status;
+        if (Status status = read_field(out, index, *member, depth + 1); !status) return status;
       } else {
         for (const std::string& earlier : unknown_keys) {
           if (earlier == key_) return lexer_.error_at(key_offset, json::duplicate_field(key_));
         }
         unknown_keys.push_back(key_);
         // Read whole, so a skipped value keeps the grammar and the nesting limit too.
-        Result<nlohmann::json> skipped = json::read_value(lexer_, **member, depth + 1);
+        Result<nlohmann::json> skipped = json::read_value(lexer_, *member, depth + 1);
         if (!skipped) return std::move(skipped).take_error();
       }
     }
