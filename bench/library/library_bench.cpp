@@ -1,6 +1,6 @@
 // What a save costs with 10, 1,000 and 10,000 characters in the library, against a bare
 // crash-safe write (write, fsync, rename) of the same character file timed in the same
-// iterations; and a listing of 10,000 entries. The library lives in a scratch folder under
+// iterations; and a listing of 1,000 and 10,000 entries. The library lives in a scratch folder under
 // TMPDIR, on the disk the user's data folder would be on.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -122,6 +122,6 @@ void BM_ListCharacters(benchmark::State& state) {
     benchmark::DoNotOptimize(answer);
   }
 }
-BENCHMARK(BM_ListCharacters)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListCharacters)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
