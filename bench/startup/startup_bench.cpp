@@ -1,70 +1,54 @@
-// Starts the program several times on a virtual display and reports how long each start took
-// until the page painted the module's first content, and how large the embedded bundle is.
+// The real program against a bare GTK + WebKitGTK window showing a static page from a custom
+// scheme, started alternately on one virtual display: the time from process start to a usable
+// screen (the home screen with every card of a library of many characters), what the page's
+// phases cost, the share of a core each uses at rest and the resident memory of the window, web
+// and network processes; then, in the real window, rest on each wizard page and keystrokes in
+// each. Also the size of the embedded bundle.
+//
+//   mg_startup_bench [starts] [characters]
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "child_process.h"
 #include "host/bundle/embedded_asset.h"
-#include "inspector.h"
+#include "library_fixture.h"
+#include "window_run.h"
 #include "xvfb.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using mg::test::ChildProcess;
-using mg::test::Inspector;
+using mg::bench::WindowRun;
 
-// Milliseconds since the epoch at which the page painted the module's content: the paint entry
-// when the view records one, else the moment the body first holds more than the inline script.
-constexpr const char* kFirstContent = R"js(new Promise(resolve => {
-  const own = () => [...document.body.childNodes].some(n => n.nodeName !== 'SCRIPT' &&
-      (n.nodeType === Node.ELEMENT_NODE || n.textContent.trim() !== ''));
-  const paint = () => performance.getEntriesByName('first-contentful-paint')[0];
-  const answer = () => resolve(performance.timeOrigin + (paint() ? paint().startTime : performance.now()));
-  if (own()) return answer();
-  new MutationObserver((_, observer) => {
-    if (own()) { observer.disconnect(); answer(); }
-  }).observe(document.body, { childList: true, subtree: true });
-}))js";
+constexpr auto kIdlePeriod = 10s;
+constexpr auto kCalm = 1s;  // after the screen is usable, before rest is measured
 
-double epoch_ms() {
-  return std::chrono::duration<double, std::milli>(
-             std::chrono::system_clock::now().time_since_epoch()).count();
+// The page's phases, in milliseconds since its navigation started.
+constexpr const char* kPhases = R"js((() => {
+  const entries = performance.getEntriesByType('resource');
+  const of = (test) => entries.filter((e) => test(e.name));
+  const end = (test) => Math.max(0, ...of(test).map((e) => e.responseEnd));
+  const nav = performance.getEntriesByType('navigation')[0];
+  return { origin: performance.timeOrigin, page: nav ? nav.responseEnd : 0,
+           module: end((n) => n.endsWith('_bg.wasm')), catalogue: end((n) => n.includes('/assets/data/')) };
+})())js";
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// One start: the milliseconds from spawning the program to its first content, or a negative
-// number when the start failed.
-double one_start(const std::string& display, const std::filesystem::path& dir) {
-  const int port = mg::test::free_local_port();
-  const double spawned = epoch_ms();
-  auto app = ChildProcess::start(
-      {MG_APP_EXECUTABLE},
-      {{"DISPLAY", display}, {"WAYLAND_DISPLAY", ""},
-       {"WEBKIT_INSPECTOR_HTTP_SERVER", "127.0.0.1:" + std::to_string(port)},
-       {"HOME", dir.string()}, {"XDG_DATA_HOME", (dir / "data").string()}},
-      dir / "stderr.txt");
-  if (!app.ok()) return -1;
-  auto inspector = Inspector::connect(port, 60s);
-  if (!inspector.ok()) return -1;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    auto page = (*inspector)->evaluate("document.readyState === 'complete' && location.href", 2s);
-    if (page.ok() && page->is_string() && page->get<std::string>().starts_with("marrowgate:")) break;
-    mg::test::pump_events(100ms);
-  }
-  auto painted = (*inspector)->evaluate(kFirstContent, 30s);
-  if (!painted.ok() || !painted->is_number()) return -1;
-  return painted->get<double>() - spawned;
+double percentile(std::vector<double> values, double q) {
+  std::sort(values.begin(), values.end());
+  if (values.empty()) return 0;
+  return values[std::min(values.size() - 1, static_cast<std::size_t>(values.size() * q))];
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+void print_bundle() {
   std::size_t compressed = 0, plain = 0;
   for (const mg::host::EmbeddedAsset& asset : mg::host::embedded_assets()) {
     compressed += asset.brotli.size();
@@ -73,26 +57,134 @@ int main(int argc, char** argv) {
                 asset.path.data(), asset.size, asset.brotli.size());
   }
   std::printf("bundle total %zu bytes, %zu bytes Brotli\n", plain, compressed);
+}
+
+struct Figures {
+  std::map<std::string, std::vector<double>> series;
+  void add(const std::string& name, double value) { series[name].push_back(value); }
+  double operator[](const std::string& name) const {
+    const auto found = series.find(name);
+    return found == series.end() ? 0 : median(found->second);
+  }
+};
+
+// One start of either program: its usable time, rest and memory, and for the real one its phases.
+mg::Status measure(const std::string& name, const std::string& program, const std::string& display,
+                   const std::filesystem::path& home, const std::string& origin,
+                   const std::string& usable, Figures& figures) {
+  auto run = WindowRun::start(program, display, home, origin, usable);
+  if (!run.ok()) return mg::Error{name + ": " + run.error()};
+  figures.add(name + " usable", (*run)->usable_ms());
+  if (name == "app") {
+    auto phases = (*run)->page().evaluate(kPhases, 10s);
+    if (phases.ok() && phases->is_object()) {
+      const double navigation = (*phases)["origin"].get<double>() - (*run)->spawned_epoch_ms();
+      figures.add("navigation start", navigation);
+      figures.add("page answered", (*phases)["page"].get<double>());
+      figures.add("module fetched", (*phases)["module"].get<double>());
+      figures.add("catalogue fetched", (*phases)["catalogue"].get<double>());
+      figures.add("page share", (*run)->usable_ms() - navigation);
+    }
+  }
+  mg::test::pump_events(kCalm);
+  figures.add(name + " idle", (*run)->idle_cores(kIdlePeriod));
+  figures.add(name + " memory", static_cast<double>((*run)->resident_bytes()) / (1024 * 1024));
+  return {};
+}
+
+// In the real window: rest on each wizard page, then the keystrokes script on every page.
+mg::Status wizard_figures(const std::string& display, const std::filesystem::path& home,
+                          const std::string& usable) {
+  auto run = WindowRun::start(MG_APP_EXECUTABLE, display, home, "marrowgate:", usable);
+  if (!run.ok()) return mg::Error{"app: " + run.error()};
+  auto& page = (*run)->page();
+  auto opened = page.evaluate(R"js(new Promise((resolve) => {
+    document.querySelector('.character-card .btn-primary').click();
+    const shown = () => document.querySelector('.wizard-layout .step-content');
+    const wait = () => shown() ? resolve(true) : setTimeout(wait, 10);
+    wait();
+  }))js", 30s);
+  if (!opened.ok()) return mg::Error{"cannot open a character: " + opened.error()};
+  for (int step = 0; step < 6; ++step) {
+    auto shown = page.evaluate("document.querySelectorAll('.stepper-step')[" + std::to_string(step) +
+                               "].click(), true", 10s);
+    if (!shown.ok()) return mg::Error{"cannot show step " + std::to_string(step + 1)};
+    mg::test::pump_events(kCalm);
+    std::printf("rest on wizard step %d: %.4f of one core\n", step + 1, (*run)->idle_cores(kIdlePeriod));
+  }
+  const std::string script = mg::test::read_text_file(MG_KEYSTROKES_SCRIPT);
+  auto typed = page.evaluate(script + "(200)", 120s);
+  if (!typed.ok() || !typed->is_object()) return mg::Error{"keystrokes failed: " + typed.error()};
+  const auto reference = (*typed)["reference"].get<std::vector<double>>();
+  std::printf("keystrokes in the real window, 200 events each, dispatch to patched document\n");
+  std::printf("  plain field and listener (reference): median %.3f ms\n", median(reference));
+  std::vector<double> every;
+  for (const auto& entry : (*typed)["cases"]) {
+    const auto times = entry["times"].get<std::vector<double>>();
+    every.insert(every.end(), times.begin(), times.end());
+    std::printf("  step %d %-9s median %.3f ms, p99 %.3f ms, ratio %.2fx\n", entry["step"].get<int>(),
+                entry["kind"].get<std::string>().c_str(), median(times), percentile(times, 0.99),
+                median(times) / std::max(median(reference), 1e-3));
+  }
+  std::printf("  every event: median %.3f ms, p99 %.3f ms\n", median(every), percentile(every, 0.99));
+  return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int starts = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  const int characters = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000;
+  print_bundle();
 
   auto xvfb = mg::test::Xvfb::start();
   if (!xvfb.ok()) {
     std::fprintf(stderr, "%s\n", xvfb.error().c_str());
     return 1;
   }
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "mg-startup-bench";
-  std::filesystem::create_directories(dir);
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) {
-    const double ms = one_start((*xvfb)->display(), dir);
-    if (ms < 0) {
-      std::fprintf(stderr, "start %d failed\n", i + 1);
-      return 1;
-    }
-    std::printf("start %d: %.0f ms from process start to the module's first content\n", i + 1, ms);
-    times.push_back(ms);
+  const std::filesystem::path home = std::filesystem::temp_directory_path() / "mg-startup-bench";
+  std::filesystem::remove_all(home);
+  if (auto written = mg::bench::write_library_fixture(home / "data", characters, MG_BENCH_CHARACTER);
+      !written) {
+    std::fprintf(stderr, "%s\n", written.error().c_str());
+    return 1;
   }
-  std::sort(times.begin(), times.end());
-  std::printf("start-up median %.0f ms, fastest %.0f ms, slowest %.0f ms over %d starts\n",
-              times[times.size() / 2], times.front(), times.back(), runs);
-  std::filesystem::remove_all(dir);
+  const std::string cards =
+      "document.querySelectorAll('.character-card').length === " + std::to_string(characters);
+  const std::string bare_page = "document.querySelector('h1') !== null";
+
+  Figures figures;
+  for (int i = 0; i < starts; ++i) {
+    // Alternate which program goes first, so neither always meets a warm cache.
+    for (int turn = 0; turn < 2; ++turn) {
+      const bool app = (turn == 0) == (i % 2 == 0);
+      auto measured = app ? measure("app", MG_APP_EXECUTABLE, (*xvfb)->display(), home, "marrowgate:", cards, figures)
+                          : measure("bare", MG_BARE_WINDOW, (*xvfb)->display(), home, "bare:", bare_page, figures);
+      if (!measured) {
+        std::fprintf(stderr, "start %d: %s\n", i + 1, measured.error().c_str());
+        return 1;
+      }
+    }
+    std::printf("start %d: app %.0f ms, bare window %.0f ms to a usable screen\n", i + 1,
+                figures.series["app usable"].back(), figures.series["bare usable"].back());
+  }
+  std::printf("medians over %d alternate starts, %d characters in the library:\n", starts, characters);
+  std::printf("  start-up: app %.0f ms, bare window %.0f ms, ratio %.2fx\n", figures["app usable"],
+              figures["bare usable"], figures["app usable"] / figures["bare usable"]);
+  // The web view leaves a custom scheme's fetches out of its resource timing: 0 means not recorded.
+  std::printf("  app phases: navigation starts %.0f ms after spawning; in the page, page answered at %.0f ms,"
+              " module fetched at %.0f ms, catalogue fetched at %.0f ms (0: not recorded), cards drawn"
+              " at %.0f ms (the page's share)\n",
+              figures["navigation start"], figures["page answered"], figures["module fetched"],
+              figures["catalogue fetched"], figures["page share"]);
+  std::printf("  at rest over %lld s: app %.4f, bare window %.4f of one core\n",
+              static_cast<long long>(kIdlePeriod.count()), figures["app idle"], figures["bare idle"]);
+  std::printf("  resident memory (window, web, network): app %.0f MB, bare window %.0f MB, ratio %.2fx\n",
+              figures["app memory"], figures["bare memory"], figures["app memory"] / figures["bare memory"]);
+
+  if (auto wizard = wizard_figures((*xvfb)->display(), home, cards); !wizard) {
+    std::fprintf(stderr, "%s\n", wizard.error().c_str());
+    return 1;
+  }
+  std::filesystem::remove_all(home);
 }

@@ -1,5 +1,6 @@
 #include "child_process.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -50,6 +51,11 @@ ChildProcess::~ChildProcess() {
 bool ChildProcess::running() {
   pump_events(std::chrono::milliseconds(0));
   return g_subprocess_get_identifier(process_) != nullptr;
+}
+
+int ChildProcess::pid() {
+  const char* identifier = running() ? g_subprocess_get_identifier(process_) : nullptr;
+  return identifier != nullptr ? std::atoi(identifier) : 0;
 }
 
 std::optional<int> ChildProcess::wait_for_exit(std::chrono::milliseconds timeout) {

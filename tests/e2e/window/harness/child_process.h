@@ -29,6 +29,8 @@ class ChildProcess {
   // was ended by a signal.
   std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);
   bool running();
+  // The process id while the program runs, else 0.
+  int pid();
 
   // Takes over a process started elsewhere.
   static ChildProcess adopt(GSubprocess* process) { return ChildProcess(process); }

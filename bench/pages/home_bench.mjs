@@ -1,0 +1,136 @@
+// The library screen of the real bundle with 1,000 and 10,000 characters, in headless Chromium:
+// a reload and "Back to Library" to every card in the document and the page idle, and "Open" to
+// the first wizard page, each against plain script building the same cards' markup with
+// createElement in the same page; then the calls each step makes from the module into the page.
+//
+// The calls are counted on the profiling build of the module when it is given, so that they
+// carry their names.
+//
+// usage: node home_bench.mjs <bundle folder> [repetitions] [profiling glue.js profiling module.wasm]
+import { SETTLE, characterAnswer, ms, profilingBuild, ratio, startBrowser, stats, summaries,
+         takeBridgeCalls } from './real_page.mjs';
+
+const [bundleDir, repetitionsText, profileGlue, profileModule] = process.argv.slice(2);
+const REPETITIONS = Number(repetitionsText ?? 15);
+
+const CARDS = (count) => `document.querySelectorAll('.character-card').length === ${count}`;
+
+// From the navigation's start to every card present and the page idle.
+async function reload(page, count) {
+  await page.addInitScript(`${SETTLE}
+    window.__loaded = window.__settle(0, () => ${CARDS(count)});`);
+  const times = [];
+  for (let i = 0; i < REPETITIONS; ++i) {
+    await page.reload();
+    times.push(await page.evaluate(() => window.__loaded));
+  }
+  return times;
+}
+
+// One round trip through the wizard: "Open" on a card to the first page shown, then "Back to
+// Library" to every card present and the page idle.
+function visitWizard(page, count) {
+  return page.evaluate(async (count) => {
+    const start = performance.now();
+    document.querySelector('.character-card .btn-primary').click();
+    const open = await window.__settle(start, () =>
+      document.querySelector('.wizard-layout .step-content') && !document.querySelector('.home-screen'));
+    const back = performance.now();
+    document.querySelector('.rail-library-btn').click();
+    const home = await window.__settle(back, () =>
+      document.querySelectorAll('.character-card').length === count);
+    return { open, home };
+  }, count);
+}
+
+// The same cards' markup built by plain script beside the real list (hidden meanwhile), one
+// click listener per button, to the page idle; then it is removed again.
+function plainCards(page, listing) {
+  return page.evaluate(async (listing) => {
+    const list = document.querySelector('.character-card').parentElement;
+    const element = (tag, className, text) => {
+      const node = document.createElement(tag);
+      node.className = className;
+      if (text !== undefined) node.textContent = text;
+      return node;
+    };
+    const start = performance.now();
+    list.style.display = 'none';
+    const plain = list.cloneNode(false);
+    plain.style.display = '';
+    for (const entry of listing) {
+      const card = element('div', 'character-card');
+      const info = element('div', 'character-card-info');
+      info.append(element('span', 'character-name', entry.name),
+                  element('span', 'character-meta', `${entry.metatype} \u2014 ${entry.archetype}`),
+                  element('span', 'character-modified', entry.last_modified));
+      const actions = element('div', 'character-card-actions');
+      for (const [className, text] of [['btn-primary', 'Open'], ['btn-secondary', 'PDF'],
+                                       ['btn-secondary', 'Foundry'], ['btn-danger', 'Delete']]) {
+        const button = element('button', className, text);
+        button.addEventListener('click', () => { window.__plainClicked = entry.id; });
+        actions.append(button);
+      }
+      card.append(info, actions);
+      plain.append(card);
+    }
+    list.after(plain);
+    const time = await window.__settle(start, () => true);
+    plain.remove();
+    list.style.display = '';
+    return time;
+  }, listing);
+}
+
+async function measure(browser, count) {
+  const listing = summaries(count);
+  const answers = { list_characters: { resolve: listing }, load_character: { resolve: characterAnswer() },
+                    save_character: { resolve: null } };
+  const { page, errors } = await browser.open(answers);
+  const reloads = stats(await reload(page, count));
+  await page.waitForFunction(CARDS(count));
+  const opens = [];
+  const homes = [];
+  const plain = [];
+  for (let i = 0; i < REPETITIONS; ++i) {
+    plain.push(await plainCards(page, listing));
+    const { open, home } = await visitWizard(page, count);
+    opens.push(open);
+    homes.push(home);
+  }
+  if (errors.length) throw new Error(`page errors: ${errors.join('; ')}`);
+  await page.close();
+  const reference = stats(plain);
+  console.log(`home screen, ${count} characters`);
+  console.log(`  plain createElement build (reference): ${ms(reference)}`);
+  console.log(`  reload to cards and idle:              ${ms(reloads)}  ratio ${ratio(reloads, reference)}`);
+  console.log(`  "Back to Library" to cards and idle:   ${ms(stats(homes))}  ratio ${ratio(stats(homes), reference)}`);
+  console.log(`  "Open" to the first wizard page:       ${ms(stats(opens))}`);
+}
+
+// The calls from the module into the page that each step makes, counted on a page of its own.
+async function countCalls(browser, count) {
+  const answers = { list_characters: { resolve: summaries(count) }, load_character: { resolve: characterAnswer() },
+                    save_character: { resolve: null } };
+  const { page } = await browser.open(answers, { countCalls: true });
+  await page.addInitScript(SETTLE);
+  await page.reload();
+  await page.waitForFunction(CARDS(count));
+  console.log(`  bridge calls, start to cards:          ${await takeBridgeCalls(page)}`);
+  await visitWizard(page, count);
+  console.log(`  bridge calls, open and back:           ${await takeBridgeCalls(page)}`);
+  await page.close();
+}
+
+const browser = await startBrowser(bundleDir);
+const counting = profileGlue ? await startBrowser(bundleDir, profilingBuild(bundleDir, profileGlue, profileModule))
+                             : browser;
+try {
+  for (const count of [1000, 10000]) {
+    await measure(browser, count);
+    await countCalls(counting, count);
+  }
+} finally {
+  if (counting !== browser) await counting.close();
+  await browser.close();
+}

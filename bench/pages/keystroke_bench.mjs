@@ -1,0 +1,53 @@
+// A keystroke in each wizard page of the real bundle, in headless Chromium: typing on every page,
+// a spinner click on steps 4 and 6 and a gear add, 200 events each, from dispatch to the patched
+// document, with plain typing into a plain field in the same page as the reference; then the
+// calls one keystroke makes from the module into the page.
+//
+// The calls are counted on the profiling build of the module when it is given.
+//
+// usage: node keystroke_bench.mjs <bundle folder> [events] [profiling glue.js profiling module.wasm]
+import { readFileSync } from 'node:fs';
+import { characterAnswer, ms, profilingBuild, ratio, startBrowser, stats, summaries,
+         takeBridgeCalls } from './real_page.mjs';
+
+const [bundleDir, eventsText, profileGlue, profileModule] = process.argv.slice(2);
+const EVENTS = Number(eventsText ?? 200);
+const KEYSTROKES = readFileSync(new URL('./keystrokes.js', import.meta.url), 'utf8');
+
+async function openWizard(browser, options) {
+  const answers = { list_characters: { resolve: summaries(10) }, load_character: { resolve: characterAnswer() },
+                    save_character: { resolve: null } };
+  const opened = await browser.open(answers, options);
+  await opened.page.waitForSelector('.character-card .btn-primary');
+  await opened.page.click('.character-card .btn-primary');
+  await opened.page.waitForSelector('.wizard-layout .step-content');
+  return opened;
+}
+
+const browser = await startBrowser(bundleDir);
+try {
+  const { page, errors } = await openWizard(browser);
+  const { cases, reference } = await page.evaluate(`${KEYSTROKES}(${EVENTS})`);
+  if (errors.length) throw new Error(`page errors: ${errors.join('; ')}`);
+  const plain = stats(reference);
+  console.log(`keystrokes, ${EVENTS} events each, dispatch to patched document`);
+  console.log(`  plain field and listener (reference): ${ms(plain)}`);
+  for (const { step, kind, times } of cases) {
+    const s = stats(times);
+    console.log(`  step ${step} ${kind.padEnd(9)} ${ms(s)}  ratio ${ratio(s, plain)}`);
+  }
+  const all = stats(cases.flatMap((c) => c.times));
+  console.log(`  every event: ${ms(all)}`);
+  await page.close();
+
+  const counting = profileGlue ? await startBrowser(bundleDir, profilingBuild(bundleDir, profileGlue, profileModule))
+                               : browser;
+  const counted = await openWizard(counting, { countCalls: true });
+  await takeBridgeCalls(counted.page);
+  await counted.page.evaluate(`${KEYSTROKES}(1)`);
+  console.log(`  bridge calls, one event of each kind and the step changes: ${await takeBridgeCalls(counted.page)}`);
+  await counted.page.close();
+  if (counting !== browser) await counting.close();
+} finally {
+  await browser.close();
+}
