@@ -51,7 +51,9 @@ void Renderer::queue_effects(Instance& instance) {
 }
 
 // Renders every queued component, shallowest first, so that a parent's pass re-renders its
-// children once; then runs the effects the pass queued, which may queue more.
+// children once; then applies the pass to the document and runs the effects it queued, which
+// may queue more. Effects come after the commit: one that focuses or measures an element must
+// find it in the page.
 void Renderer::flush() {
   if (flushing_) return;
   flushing_ = true;
@@ -67,6 +69,7 @@ void Renderer::flush() {
         if (instance->alive && instance->dirty) rerender(*instance);
       }
     }
+    dom_.commit();
     run_effects();
   }
   flushing_ = false;

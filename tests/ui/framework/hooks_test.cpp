@@ -122,6 +122,32 @@ TEST(Effects, RunAfterTheDocumentIsPatched) {
   EXPECT_EQ(probe.log, (std::vector<std::string>{"patched"}));
 }
 
+// The browser applies a pass only on commit: an effect that focuses or measures an element must
+// run after it, on mount and on every later pass.
+TEST(Effects, RunAfterThePassIsCommitted) {
+  MemoryDom dom;
+  Renderer renderer(dom);
+  Probe probe;
+  static MemoryDom* seen_dom;
+  seen_dom = &dom;
+  struct Committed {
+    static VNode render(const ProbeProps& props) {
+      Probe* p = props.probe;
+      auto [count, set_count] = use_state(0);
+      use_effect([p] { p->log.push_back(std::to_string(seen_dom->commits())); }, count);
+      return h("button", {id("b"), on_click([set = set_count, count = count] { set(count + 1); })},
+               std::to_string(count));
+    }
+  };
+  renderer.render(dom.body(), component(Committed::render, ProbeProps{&probe}));
+  ASSERT_EQ(probe.log.size(), 1u);
+  EXPECT_GE(std::stoi(probe.log[0]), 1) << "the mount's effect ran before its pass was committed";
+  const int before_click = dom.commits();
+  dom.click(dom.by_id("b"));
+  ASSERT_EQ(probe.log.size(), 2u);
+  EXPECT_GT(std::stoi(probe.log[1]), before_click) << "the update's effect ran before its commit";
+}
+
 VNode ref_counter(const ProbeProps& props) {
   ++props.probe->renders;
   Ref<int>& clicks = use_ref(0);

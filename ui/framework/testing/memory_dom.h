@@ -34,6 +34,7 @@ class MemoryDom final : public Dom {
   void remove_all_children(NodeId parent) override;
   void delegate_events(NodeId container, DomEventSink& sink) override;
   void listen_on_document(EventType type, bool listening) override;
+  void commit() override { ++commits_; }
 
   // What the element holds now (a select's: its chosen option's value).
   std::string read_value(NodeId element) const;
@@ -69,6 +70,8 @@ class MemoryDom final : public Dom {
   int value_writes() const { return value_writes_; }
   // How often a node already in a parent was moved to another place.
   int moves() const { return moves_; }
+  // How often the framework handed a pass over to be applied.
+  int commits() const { return commits_; }
 
  private:
   struct Node;
@@ -87,6 +90,7 @@ class MemoryDom final : public Dom {
   std::array<bool, kEventTypeCount> document_{};
   int value_writes_ = 0;
   int moves_ = 0;
+  int commits_ = 0;
 };
 
 }  // namespace mg::ui

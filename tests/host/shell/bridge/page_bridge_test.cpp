@@ -214,7 +214,7 @@ TEST_F(PageBridgeTest, AWrongKeyIsDroppedWithOneLineThatKeepsTheKeySecret) {
   EXPECT_EQ(logged, "page call dropped: the invocation key does not match\n");
   EXPECT_EQ(logged.find(kKey), std::string::npos);
   EXPECT_EQ(counted_runs, 0);
-  EXPECT_EQ(window.run_script(post_directly(kKey)), "resolved");
+  EXPECT_EQ(window.run_script(post_directly(kKey, 1, 10'000)), "resolved");
   EXPECT_EQ(counted_runs, 1);
 }
 
