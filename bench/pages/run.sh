@@ -12,6 +12,9 @@ if [ ! -d "$top/tests/e2e/node_modules/playwright-core" ]; then
 fi
 cmake -S "$top" -B "$top/build" -G Ninja >/dev/null
 cmake --build "$top/build" -j 4 --target e2e_bundle_files >/dev/null
+# The profiling module is not part of the everyday build: it is linked here, inside the front
+# end's own build tree (Emscripten's optimiser needs Debian's acorn).
+NODE_PATH=/usr/share/nodejs cmake --build "$top/build/ui_wasm" -j 4 --target marrowgate_ui_profile >/dev/null
 bundle="$top/build/bench/pages/bundle"
 rm -rf "$bundle"
 "$top/build/tests/e2e/shell/e2e_bundle_files" "$bundle"

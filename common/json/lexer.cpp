@@ -71,11 +71,13 @@ bool read_double(std::string_view number, double& out) {
   if (!magnitude_below_one(number)) return false;
   out = number.front() == '-' ? -0.0 : 0.0;  // the nearest double to a tiny number
   return true;
-#else
+#elif defined(__EMSCRIPTEN__)
   // This standard library (the WebAssembly one) reads no double with from_chars; strtod rounds
   // as exactly, and the page never changes the C locale.
   out = std::strtod(std::string(number).c_str(), nullptr);
   return std::isfinite(out);
+#else
+#error "the host reads numbers with from_chars: strtod follows the locale GTK sets"
 #endif
 }
 

@@ -5,7 +5,6 @@
 #include "host/commands/file_read.h"
 #include "host/commands/file_write.h"
 #include "host/json/reader.h"
-#include "host/json/reader.h"
 #include "host/json/writer.h"
 
 namespace mg::host {

@@ -2,6 +2,8 @@
 
 #include <emscripten/val.h>
 
+#include <utility>
+
 #include "framework/browser/dom_interpreter.h"
 
 namespace mg::ui::browser {
@@ -23,7 +25,7 @@ TextRef CommandBuffer::carried(std::string_view text) {
 
 TextRef CommandBuffer::shared(std::string_view text) {
   if (text.size() > kLongestShared) return carried(text);
-  auto found = numbers_.find(std::string(text));
+  auto found = numbers_.find(text);
   if (found == numbers_.end()) {
     if (numbers_.size() >= kMostShared) return carried(text);
     const auto number = static_cast<std::uint32_t>(numbers_.size());
@@ -38,11 +40,12 @@ void CommandBuffer::send() {
   if (words_.empty()) return;
   using emscripten::typed_memory_view;
   using emscripten::val;
+  // Taken out before the call: a batch the page fails to apply is never sent a second time.
+  const std::vector<std::uint32_t> words = std::exchange(words_, {});
+  const std::vector<char> bytes = std::exchange(bytes_, {});
   dom_interpreter().call<void>(
-      "apply", val(typed_memory_view(words_.size(), words_.data())),
-      val(typed_memory_view(bytes_.size(), reinterpret_cast<const std::uint8_t*>(bytes_.data()))));
-  words_.clear();
-  bytes_.clear();
+      "apply", val(typed_memory_view(words.size(), words.data())),
+      val(typed_memory_view(bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()))));
 }
 
 }  // namespace mg::ui::browser

@@ -4,6 +4,7 @@
 // and then named by number.
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -51,7 +52,12 @@ class CommandBuffer {
 
   std::vector<std::uint32_t> words_;
   std::vector<char> bytes_;
-  std::unordered_map<std::string, std::uint32_t> numbers_;
+  // Looked up by view, so a text already named costs no string of its own.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> numbers_;
 };
 
 }  // namespace mg::ui::browser

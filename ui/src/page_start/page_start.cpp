@@ -17,8 +17,10 @@ void start_page() {
   install_panic_reporter(facilities);
   static BrowserDom dom;
   static Renderer renderer(dom);
-  run_entry("main", [] { renderer.render(dom.body(), component(Root)); });
-  listen_for_window_closing();
+  run_entry("main", [] {
+    renderer.render(dom.body(), component(Root));
+    listen_for_window_closing();
+  });
 }
 
 }  // namespace mg::ui

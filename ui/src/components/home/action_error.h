@@ -8,7 +8,10 @@
 
 namespace mg::ui {
 
-// `p.action-error` with the text, announced to assistive technology as an alert.
+// A `p` of the given class with the text, announced to assistive technology as an alert.
+VNode alert_line(const char* class_name, const std::string& text);
+
+// `p.action-error` with the text.
 VNode action_error(const std::string& text);
 
 }  // namespace mg::ui

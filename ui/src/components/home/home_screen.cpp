@@ -28,8 +28,7 @@ struct HomeView {
 Children library_entries(const LibraryState& library) {
   Children entries;
   if (!library.listing_error.empty()) {
-    entries.push_back(
-        h("p", {class_name("library-error"), attr("role", "alert")}, library.listing_error));
+    entries.push_back(alert_line("library-error", library.listing_error));
   } else if (library.summaries.empty()) {
     entries.push_back(h("p", {class_name("empty-state")}, "No characters yet. Create one."));
   }
