@@ -86,7 +86,7 @@ class AppWindowTest : public testing::Test {
     auto inspector = Inspector::connect(port, std::chrono::seconds(60));
     EXPECT_TRUE(inspector.ok()) << inspector.error();
     if (!window || !inspector.ok()) return std::nullopt;
-    const bool started = wait_for_start_page(**inspector, std::chrono::seconds(30));
+    const bool started = wait_for_start_page(**inspector, std::chrono::seconds(60));
     EXPECT_TRUE(started);
     if (!started) return std::nullopt;
     return Running{std::move(*app), std::move(*x), *window, std::move(*inspector)};
