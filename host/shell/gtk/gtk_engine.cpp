@@ -7,6 +7,7 @@
 
 #include "host/shell/gtk/app_scheme.h"
 #include "host/shell/gtk/gtk_web_view.h"
+#include "host/shell/gtk/x_window_errors.h"
 #include "host/shell/shell.h"
 
 namespace mg::host::shell {
@@ -16,6 +17,7 @@ class GtkEngine final : public Engine {
  public:
   Status start(const AssetProvider& assets) override {
     if (!gtk_init_check(nullptr, nullptr)) return Error{"cannot open display"};
+    tolerate_vanished_windows();
     context_ = webkit_web_context_get_default();
     register_app_scheme(context_, assets);
     return {};

@@ -10,6 +10,8 @@ constexpr const char* kClosing = "await window.marrowgate.closing();";
 
 WindowClose::WindowClose(GtkWindow* window, WebKitWebView* view) : window_(window), view_(view) {
   g_signal_connect(window_, "delete-event", G_CALLBACK(on_delete), this);
+  // A window destroyed from outside comes as a destroy event; it gets the same last word.
+  g_signal_connect(window_, "destroy-event", G_CALLBACK(on_delete), this);
 }
 
 gboolean WindowClose::on_delete(GtkWidget*, GdkEvent*, gpointer self) {

@@ -112,8 +112,19 @@ TEST_F(ScreensTest, EveryRoundOfOpenEditLeaveShowsTheSavedNameOnTheCardAndInTheI
 
 TEST_F(ScreensTest, ClosingTheWindowRightAfterAnEditWritesTheEditFirst) {
   std::mt19937 random(std::random_device{}());
-  for (const int delay_ms : {100, 250, 400}) {
-    SCOPED_TRACE("closed " + std::to_string(delay_ms) + " ms after the edit");
+  const struct {
+    const char* how;
+    int delay_ms;
+    void (XDisplay::*close)(XWindowId);
+  } cases[] = {
+      {"asked to close", 100, &XDisplay::request_close},
+      {"asked to close", 250, &XDisplay::request_close},
+      {"asked to close", 400, &XDisplay::request_close},
+      {"destroyed from outside", 100, &XDisplay::destroy},
+      {"destroyed from outside", 400, &XDisplay::destroy},
+  };
+  for (const auto& [how, delay_ms, close] : cases) {
+    SCOPED_TRACE(std::string(how) + " " + std::to_string(delay_ms) + " ms after the edit");
     std::filesystem::remove_all(dir_ / "data");
     auto running = launch();
     ASSERT_TRUE(running.has_value());
@@ -131,7 +142,7 @@ TEST_F(ScreensTest, ClosingTheWindowRightAfterAnEditWritesTheEditFirst) {
                                                30s);
     ASSERT_TRUE(edited.ok()) << edited.error();
     std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
-    running->x.request_close(running->window.id);
+    (running->x.*close)(running->window.id);
     ASSERT_EQ(running->app.wait_for_exit(10s), 0) << read_text_file(dir_ / "stderr.txt");
 
     const auto files = data_files(".mgchar");

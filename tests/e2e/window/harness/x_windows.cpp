@@ -69,4 +69,9 @@ void XDisplay::request_close(XWindowId window) {
   XFlush(display_);
 }
 
+void XDisplay::destroy(XWindowId window) {
+  XDestroyWindow(display_, window);
+  XFlush(display_);
+}
+
 }  // namespace mg::test

@@ -32,6 +32,8 @@ class XDisplay {
   std::vector<TopLevelWindow> viewable_windows();
   // Asks the window to close, as a window manager's close button does.
   void request_close(XWindowId window);
+  // Destroys the window from outside, as `xdotool windowclose` does: no request, no answer.
+  void destroy(XWindowId window);
 
  private:
   explicit XDisplay(_XDisplay* display) : display_(display) {}
