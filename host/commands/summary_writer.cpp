@@ -1,5 +1,7 @@
 #include "host/commands/summary_writer.h"
 
+#include "host/commands/library_index.h"
+
 namespace mg::host {
 
 void write_summary(const CharacterSummary& entry, std::string& out, json::Layout layout,
@@ -13,16 +15,7 @@ void write_summary(const CharacterSummary& entry, std::string& out, json::Layout
 }
 
 std::string write_summary_list(const LibraryList& list, json::Layout layout) {
-  constexpr std::size_t kTypicalEntryBytes = 256;
-  std::string out;
-  out.reserve(list.size() * kTypicalEntryBytes + 2);
-  json::ContainerWriter array(out, json::ContainerWriter::Kind::array, layout, 0);
-  for (const CharacterSummary& entry : list) {
-    array.element();
-    write_summary(entry, out, layout, array.inner_level());
-  }
-  array.finish();
-  return out;
+  return LibraryIndex(list).text(layout);
 }
 
 }  // namespace mg::host
