@@ -14,22 +14,28 @@ bool same_type(const Node& node, const VNode& vnode);
 }  // namespace detail
 
 void Renderer::reconcile(Node& parent, std::vector<VNode>&& next, Instance* owner) {
-  std::vector<std::unique_ptr<Node>> old = std::move(parent.children);
   // An element emptied of every child: one call clears it instead of one removal per child.
-  if (next.empty() && parent.kind == VNode::Kind::Element && !old.empty()) {
+  if (next.empty() && parent.kind == VNode::Kind::Element && !parent.children.empty()) {
     dom_.remove_all_children(parent.dom);
-    for (auto& child : old) unmount_node(*child, false);
+    for (auto& child : std::exchange(parent.children, {})) unmount_node(*child, false);
     return;
   }
-  std::vector<std::unique_ptr<Node>> matched(next.size());
   // Children that keep their places at either end are matched without the key table: an update,
   // an append or a removal from the middle hashes few keys or none. From the end only keyed
   // children match, so that unkeyed ones keep matching by position.
   std::size_t head = 0;
-  while (head < old.size() && head < next.size() && detail::same_type(*old[head], next[head])) {
-    matched[head] = std::move(old[head]);
+  while (head < parent.children.size() && head < next.size() &&
+         detail::same_type(*parent.children[head], next[head])) {
     ++head;
   }
+  // The common patch: every child kept its place, so the list is patched where it stands.
+  if (head == next.size() && head == parent.children.size()) {
+    for (std::size_t i = 0; i < head; ++i) patch(*parent.children[i], std::move(next[i]), owner);
+    return;
+  }
+  std::vector<std::unique_ptr<Node>> old = std::move(parent.children);
+  std::vector<std::unique_ptr<Node>> matched(next.size());
+  for (std::size_t i = 0; i < head; ++i) matched[i] = std::move(old[i]);
   std::size_t old_end = old.size();
   std::size_t next_end = next.size();
   while (old_end > head && next_end > head && next[next_end - 1].key &&

@@ -62,12 +62,14 @@ Prop handler(EventType type, Handler handler) {
 }
 }  // namespace detail
 
-VNode h(std::string tag, ListOf<Prop> props, ListOf<VNode> children) {
+VNode h(std::string tag, PropList props, ListOf<VNode> children) {
   VNode node;
   node.kind = VNode::Kind::Element;
   node.tag = std::move(tag);
-  node.props.attributes.reserve(props.items.size());
-  for (Prop& p : props.items) {
+  std::size_t attributes = 0;
+  props.each([&](const Prop& p) { attributes += p.kind == Prop::Kind::Attribute; });
+  if (attributes) node.props.attributes.reserve(attributes);
+  props.each([&](Prop& p) {
     switch (p.kind) {
       case Prop::Kind::None:
         break;
@@ -82,18 +84,18 @@ VNode h(std::string tag, ListOf<Prop> props, ListOf<VNode> children) {
         node.props.checked = p.flag;
         break;
       case Prop::Kind::Handler:
-        node.props.handlers[static_cast<std::size_t>(p.event)] = std::move(p.handler);
+        node.props.handlers.set(p.event, std::move(p.handler));
         break;
       case Prop::Kind::Key:
         node.key = std::move(p.text);
         break;
     }
-  }
+  });
   node.children = std::move(children.items);
   return node;
 }
 
-VNode h(std::string tag, ListOf<Prop> props, std::string_view content) {
+VNode h(std::string tag, PropList props, std::string_view content) {
   Children children;
   children.push_back(text(std::string(content)));
   return h(std::move(tag), std::move(props), std::move(children));
