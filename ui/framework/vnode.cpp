@@ -16,6 +16,24 @@ const char* event_name(EventType type) {
   return "";
 }
 
+void AttributeList::add(std::string name, std::string value) {
+  if (inline_count_ < kInline) {
+    inline_[inline_count_++] = {std::move(name), std::move(value)};
+  } else {
+    more_.emplace_back(std::move(name), std::move(value));
+  }
+}
+
+const std::string* AttributeList::find(std::string_view name) const {
+  for (std::uint8_t i = 0; i < inline_count_; ++i) {
+    if (inline_[i].first == name) return &inline_[i].second;
+  }
+  for (const auto& [n, value] : more_) {
+    if (n == name) return &value;
+  }
+  return nullptr;
+}
+
 Prop attr(std::string name, std::string value) {
   Prop p;
   p.kind = Prop::Kind::Attribute;
@@ -66,15 +84,12 @@ VNode h(std::string tag, PropList props, ListOf<VNode> children) {
   VNode node;
   node.kind = VNode::Kind::Element;
   node.tag = std::move(tag);
-  std::size_t attributes = 0;
-  props.each([&](const Prop& p) { attributes += p.kind == Prop::Kind::Attribute; });
-  if (attributes) node.props.attributes.reserve(attributes);
   props.each([&](Prop& p) {
     switch (p.kind) {
       case Prop::Kind::None:
         break;
       case Prop::Kind::Attribute:
-        node.props.attributes.emplace_back(std::move(p.name), std::move(p.text));
+        node.props.attributes.add(std::move(p.name), std::move(p.text));
         break;
       case Prop::Kind::Value:
         node.props.value = std::move(p.text);

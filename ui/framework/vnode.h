@@ -43,8 +43,29 @@ class Handlers {
   std::shared_ptr<std::array<Handler, kEventTypeCount>> slots_;
 };
 
+// An element's attributes in the order given. Nearly every element has one or two, which are
+// kept inline, so that making a node allocates no list for them.
+class AttributeList {
+ public:
+  void add(std::string name, std::string value);
+  // The value of the attribute called `name`, or null.
+  const std::string* find(std::string_view name) const;
+  template <class F>
+  void each(F&& visit) const {
+    for (std::uint8_t i = 0; i < inline_count_; ++i) visit(inline_[i].first, inline_[i].second);
+    for (const auto& [name, value] : more_) visit(name, value);
+  }
+
+ private:
+  using Attribute = std::pair<std::string, std::string>;
+  static constexpr std::uint8_t kInline = 2;
+  std::array<Attribute, kInline> inline_;
+  std::uint8_t inline_count_ = 0;
+  std::vector<Attribute> more_;
+};
+
 struct ElementProps {
-  std::vector<std::pair<std::string, std::string>> attributes;  // in the order given
+  AttributeList attributes;
   std::optional<std::string> value;  // the live `value` property (inputs, text areas, selects)
   SameMeaning same_meaning = nullptr;  // null: only the very text is the same
   std::optional<bool> checked;       // the live `checked` property (check boxes, radio buttons)
