@@ -43,20 +43,29 @@ void Renderer::reconcile(Node& parent, std::vector<VNode>&& next, Instance* owne
     matched[--next_end] = std::move(old[--old_end]);
   }
 
+  // A keyed child still at its old place is matched there; only the others go through the key
+  // table, so two swapped rows hash two keys rather than the whole list.
+  const std::size_t middle = next_end - head;
+  std::vector<std::size_t> old_positions(middle, kNoPosition);
+  bool any_keyed = false;
+  for (std::size_t i = head; i < next_end && i < old_end; ++i) {
+    if (next[i].key && old[i]->key && detail::same_type(*old[i], next[i])) {
+      matched[i] = std::move(old[i]);
+      old_positions[i - head] = i;
+      any_keyed = true;
+    }
+  }
   // The first of two equal keys is matched; a repeated key simply mounts a fresh node.
   std::unordered_map<std::string_view, std::size_t> keyed;
   for (std::size_t i = head; i < old_end; ++i) {
-    if (old[i]->key) {
+    if (old[i] && old[i]->key) {
       if (keyed.empty()) keyed.reserve(old_end - head);
       keyed.try_emplace(*old[i]->key, i);
     }
   }
-  // Old positions matter only where keys can reorder the children.
-  std::vector<std::size_t> old_positions;
-  if (!keyed.empty()) old_positions.assign(next_end - head, kNoPosition);
-  bool in_order = true;
-  std::size_t last_position = 0;
+  any_keyed = any_keyed || !keyed.empty();
   for (std::size_t i = head; i < next_end; ++i) {
+    if (matched[i]) continue;
     std::size_t from = old.size();
     if (next[i].key) {
       if (auto it = keyed.find(*next[i].key); it != keyed.end()) {
@@ -68,11 +77,17 @@ void Renderer::reconcile(Node& parent, std::vector<VNode>&& next, Instance* owne
     }
     if (from < old.size() && old[from] && detail::same_type(*old[from], next[i])) {
       matched[i] = std::move(old[from]);
-      if (!old_positions.empty()) {
-        old_positions[i - head] = from;
-        if (from < last_position) in_order = false;
-        last_position = from;
-      }
+      old_positions[i - head] = from;
+    }
+  }
+  // Old positions matter only where keys can reorder the children.
+  bool in_order = true;
+  if (any_keyed) {
+    std::size_t last_position = 0;
+    for (const std::size_t from : old_positions) {
+      if (from == kNoPosition) continue;
+      if (from < last_position) in_order = false;
+      last_position = from;
     }
   }
   // Only the children outside the longest run of old positions move: two swapped rows cost
