@@ -1,11 +1,14 @@
 // The framework's own cost, natively on the in-memory document: rendering and patching a keyed
-// list of 500 rows after one change, and one input event on a controlled field.
+// list of 500 rows after one change, one input event on a controlled field, and the table
+// operations of the browser benchmark on the same application.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "bench_app.h"
+#include "framework/component.h"
 #include "framework/hooks.h"
 #include "framework/renderer.h"
 #include "framework/testing/memory_dom.h"
@@ -61,6 +64,40 @@ void BM_ControlledFieldInput(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ControlledFieldInput)->Unit(benchmark::kMicrosecond);
+
+// One table operation timed after an untimed set-up, on the browser benchmark's application.
+template <void (*SetUp)(), void (*Run)()>
+void BM_Table(benchmark::State& state) {
+  MemoryDom dom;
+  Renderer renderer(dom);
+  renderer.render(dom.body(), component(bench::bench_app));
+  for (auto _ : state) {
+    state.PauseTiming();
+    SetUp();
+    state.ResumeTiming();
+    Run();
+  }
+}
+
+void clear_then_create() {
+  bench::clear_rows();
+  bench::create_rows(1000);
+}
+void nothing() {}
+void create_1000() { bench::create_rows(1000); }
+void remove_middle() { bench::remove_row(500); }
+void change_a_row() {
+  static int round = 0;
+  bench::change_row(7 * ++round);
+}
+
+BENCHMARK(BM_Table<bench::clear_rows, create_1000>)->Name("BM_TableCreate1000")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Table<clear_then_create, bench::update_every_tenth>)->Name("BM_TableUpdateEveryTenth")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Table<clear_then_create, bench::swap_rows>)->Name("BM_TableSwapTwo")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Table<clear_then_create, remove_middle>)->Name("BM_TableRemoveOne")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Table<clear_then_create, bench::clear_rows>)->Name("BM_TableClear1000")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Table<nothing, change_a_row>)
+    ->Name("BM_ListOneRowOf500Changed")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace mg::ui

@@ -14,22 +14,28 @@ bool same_type(const Node& node, const VNode& vnode);
 }  // namespace detail
 
 void Renderer::reconcile(Node& parent, std::vector<VNode>&& next, Instance* owner) {
-  std::vector<std::unique_ptr<Node>> old = std::move(parent.children);
   // An element emptied of every child: one call clears it instead of one removal per child.
-  if (next.empty() && parent.kind == VNode::Kind::Element && !old.empty()) {
+  if (next.empty() && parent.kind == VNode::Kind::Element && !parent.children.empty()) {
     dom_.remove_all_children(parent.dom);
-    for (auto& child : old) unmount_node(*child, false);
+    for (auto& child : std::exchange(parent.children, {})) unmount_node(*child, false);
     return;
   }
-  std::vector<std::unique_ptr<Node>> matched(next.size());
   // Children that keep their places at either end are matched without the key table: an update,
   // an append or a removal from the middle hashes few keys or none. From the end only keyed
   // children match, so that unkeyed ones keep matching by position.
   std::size_t head = 0;
-  while (head < old.size() && head < next.size() && detail::same_type(*old[head], next[head])) {
-    matched[head] = std::move(old[head]);
+  while (head < parent.children.size() && head < next.size() &&
+         detail::same_type(*parent.children[head], next[head])) {
     ++head;
   }
+  // The common patch: every child kept its place, so the list is patched where it stands.
+  if (head == next.size() && head == parent.children.size()) {
+    for (std::size_t i = 0; i < head; ++i) patch(*parent.children[i], std::move(next[i]), owner);
+    return;
+  }
+  std::vector<std::unique_ptr<Node>> old = std::move(parent.children);
+  std::vector<std::unique_ptr<Node>> matched(next.size());
+  for (std::size_t i = 0; i < head; ++i) matched[i] = std::move(old[i]);
   std::size_t old_end = old.size();
   std::size_t next_end = next.size();
   while (old_end > head && next_end > head && next[next_end - 1].key &&
@@ -37,20 +43,29 @@ void Renderer::reconcile(Node& parent, std::vector<VNode>&& next, Instance* owne
     matched[--next_end] = std::move(old[--old_end]);
   }
 
+  // A keyed child still at its old place is matched there; only the others go through the key
+  // table, so two swapped rows hash two keys rather than the whole list.
+  const std::size_t middle = next_end - head;
+  std::vector<std::size_t> old_positions(middle, kNoPosition);
+  bool any_keyed = false;
+  for (std::size_t i = head; i < next_end && i < old_end; ++i) {
+    if (next[i].key && old[i]->key && detail::same_type(*old[i], next[i])) {
+      matched[i] = std::move(old[i]);
+      old_positions[i - head] = i;
+      any_keyed = true;
+    }
+  }
   // The first of two equal keys is matched; a repeated key simply mounts a fresh node.
   std::unordered_map<std::string_view, std::size_t> keyed;
   for (std::size_t i = head; i < old_end; ++i) {
-    if (old[i]->key) {
+    if (old[i] && old[i]->key) {
       if (keyed.empty()) keyed.reserve(old_end - head);
       keyed.try_emplace(*old[i]->key, i);
     }
   }
-  // Old positions matter only where keys can reorder the children.
-  std::vector<std::size_t> old_positions;
-  if (!keyed.empty()) old_positions.assign(next_end - head, kNoPosition);
-  bool in_order = true;
-  std::size_t last_position = 0;
+  any_keyed = any_keyed || !keyed.empty();
   for (std::size_t i = head; i < next_end; ++i) {
+    if (matched[i]) continue;
     std::size_t from = old.size();
     if (next[i].key) {
       if (auto it = keyed.find(*next[i].key); it != keyed.end()) {
@@ -62,11 +77,17 @@ void Renderer::reconcile(Node& parent, std::vector<VNode>&& next, Instance* owne
     }
     if (from < old.size() && old[from] && detail::same_type(*old[from], next[i])) {
       matched[i] = std::move(old[from]);
-      if (!old_positions.empty()) {
-        old_positions[i - head] = from;
-        if (from < last_position) in_order = false;
-        last_position = from;
-      }
+      old_positions[i - head] = from;
+    }
+  }
+  // Old positions matter only where keys can reorder the children.
+  bool in_order = true;
+  if (any_keyed) {
+    std::size_t last_position = 0;
+    for (const std::size_t from : old_positions) {
+      if (from == kNoPosition) continue;
+      if (from < last_position) in_order = false;
+      last_position = from;
     }
   }
   // Only the children outside the longest run of old positions move: two swapped rows cost

@@ -51,6 +51,7 @@ std::unique_ptr<Node> Renderer::mount(VNode&& vnode, Node* parent, Instance* own
     case VNode::Kind::Element:
       node->tag = std::move(vnode.tag);
       node->dom = dom_.create_element(node->tag);
+      if (node->dom >= elements_.size()) elements_.resize(node->dom + 1, nullptr);
       elements_[node->dom] = node.get();
       patch_element(*node, std::move(vnode), owner);
       break;
@@ -146,7 +147,7 @@ void Renderer::unmount_node(Node& node, bool detach) {
       break;
     case VNode::Kind::Element:
       if (detach && node.attached) dom_.remove(node.dom);
-      elements_.erase(node.dom);
+      elements_[node.dom] = nullptr;
       for (auto& child : node.children) unmount_node(*child, false);
       dom_.release(node.dom);
       break;

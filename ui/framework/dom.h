@@ -12,6 +12,7 @@
 
 namespace mg::ui {
 
+// A backend hands out small ids and may use them again once released: the framework indexes by them.
 using NodeId = std::uint32_t;
 inline constexpr NodeId kNoNode = 0;
 

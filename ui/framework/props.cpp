@@ -5,31 +5,19 @@
 // `checked` is synced on every render: a box the user unticked is ticked again when the state
 // says so.
 
-#include <algorithm>
-
 #include "framework/renderer.h"
 
 namespace mg::ui {
-namespace {
-
-using Attributes = std::vector<std::pair<std::string, std::string>>;
-
-const std::string* find_attribute(const Attributes& list, const std::string& name) {
-  auto it = std::find_if(list.begin(), list.end(), [&](const auto& a) { return a.first == name; });
-  return it == list.end() ? nullptr : &it->second;
-}
-
-}  // namespace
 
 void Renderer::apply_attributes(Node& node, const ElementProps& next) {
-  const Attributes& old = node.props.attributes;
-  for (const auto& [name, value] : next.attributes) {
-    const std::string* before = find_attribute(old, name);
+  const AttributeList& old = node.props.attributes;
+  next.attributes.each([&](const std::string& name, const std::string& value) {
+    const std::string* before = old.find(name);
     if (!before || *before != value) dom_.set_attribute(node.dom, name, value);
-  }
-  for (const auto& [name, value] : old) {
-    if (!find_attribute(next.attributes, name)) dom_.remove_attribute(node.dom, name);
-  }
+  });
+  old.each([&](const std::string& name, const std::string&) {
+    if (!next.attributes.find(name)) dom_.remove_attribute(node.dom, name);
+  });
 }
 
 void Renderer::sync_live_props(Node& node) {

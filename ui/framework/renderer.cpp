@@ -95,13 +95,13 @@ void Renderer::run_effects() {
 }
 
 void Renderer::on_event(NodeId target, const Event& event) {
-  auto found = elements_.find(target);
-  if (found == elements_.end()) return;
-  note_shown_value(*found->second, event);
+  Node* const found = element_at(target);
+  if (!found) return;
+  note_shown_value(*found, event);
   // Copied first: a handler may change the tree the path was taken from.
   std::vector<Handler> path;
   const auto slot = static_cast<std::size_t>(event.type);
-  for (const Node* n = found->second; n; n = n->parent) {
+  for (const Node* n = found; n; n = n->parent) {
     if (n->kind == VNode::Kind::Element && n->props.handlers[slot]) {
       path.push_back(n->props.handlers[slot]);
     }
@@ -113,8 +113,8 @@ void Renderer::on_event(NodeId target, const Event& event) {
     for (const Handler& handler : path) handler(event);
   });
   // A controlled field shows its state even when the handler left the state as it was.
-  if (auto again = elements_.find(target); again != elements_.end()) {
-    sync_live_props(*again->second);
+  if (Node* again = element_at(target)) {
+    sync_live_props(*again);
     dom_.commit();
   }
 }

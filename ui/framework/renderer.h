@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "framework/dom.h"
@@ -73,7 +72,9 @@ class Renderer final : private DomEventSink {
   Dom& dom_;
   NodeId container_ = kNoNode;
   std::unique_ptr<Node> root_;
-  std::unordered_map<NodeId, Node*> elements_;  // every mounted element by its document id
+  // Every mounted element by its document id (ids are small numbers, used again once released).
+  std::vector<Node*> elements_;
+  Node* element_at(NodeId id) const { return id < elements_.size() ? elements_[id] : nullptr; }
   std::vector<std::weak_ptr<Instance>> dirty_;
   std::vector<std::weak_ptr<Instance>> effects_;
   // Counts mounts, removals and moves, so that a patch can tell whether its children moved.

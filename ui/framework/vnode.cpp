@@ -16,6 +16,24 @@ const char* event_name(EventType type) {
   return "";
 }
 
+void AttributeList::add(std::string name, std::string value) {
+  if (inline_count_ < kInline) {
+    inline_[inline_count_++] = {std::move(name), std::move(value)};
+  } else {
+    more_.emplace_back(std::move(name), std::move(value));
+  }
+}
+
+const std::string* AttributeList::find(std::string_view name) const {
+  for (std::uint8_t i = 0; i < inline_count_; ++i) {
+    if (inline_[i].first == name) return &inline_[i].second;
+  }
+  for (const auto& [n, value] : more_) {
+    if (n == name) return &value;
+  }
+  return nullptr;
+}
+
 Prop attr(std::string name, std::string value) {
   Prop p;
   p.kind = Prop::Kind::Attribute;
@@ -62,17 +80,16 @@ Prop handler(EventType type, Handler handler) {
 }
 }  // namespace detail
 
-VNode h(std::string tag, ListOf<Prop> props, ListOf<VNode> children) {
+VNode h(std::string tag, PropList props, ListOf<VNode> children) {
   VNode node;
   node.kind = VNode::Kind::Element;
   node.tag = std::move(tag);
-  node.props.attributes.reserve(props.items.size());
-  for (Prop& p : props.items) {
+  props.each([&](Prop& p) {
     switch (p.kind) {
       case Prop::Kind::None:
         break;
       case Prop::Kind::Attribute:
-        node.props.attributes.emplace_back(std::move(p.name), std::move(p.text));
+        node.props.attributes.add(std::move(p.name), std::move(p.text));
         break;
       case Prop::Kind::Value:
         node.props.value = std::move(p.text);
@@ -82,18 +99,18 @@ VNode h(std::string tag, ListOf<Prop> props, ListOf<VNode> children) {
         node.props.checked = p.flag;
         break;
       case Prop::Kind::Handler:
-        node.props.handlers[static_cast<std::size_t>(p.event)] = std::move(p.handler);
+        node.props.handlers.set(p.event, std::move(p.handler));
         break;
       case Prop::Kind::Key:
         node.key = std::move(p.text);
         break;
     }
-  }
+  });
   node.children = std::move(children.items);
   return node;
 }
 
-VNode h(std::string tag, ListOf<Prop> props, std::string_view content) {
+VNode h(std::string tag, PropList props, std::string_view content) {
   Children children;
   children.push_back(text(std::string(content)));
   return h(std::move(tag), std::move(props), std::move(children));

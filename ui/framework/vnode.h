@@ -25,12 +25,51 @@ class ComponentSpec;
 // what the user typed stays as typed (a state that stores blank text as nothing, say).
 using SameMeaning = bool (*)(std::string_view held, std::string_view rendered);
 
+// An element's event handlers by event type. Most elements have none, so the slots are made only
+// for the first handler: a node stays small and cheap to move. Copies of a node share the slots,
+// which are set only while its element is being made.
+class Handlers {
+ public:
+  const Handler& operator[](std::size_t type) const {
+    static const Handler none;
+    return slots_ ? (*slots_)[type] : none;
+  }
+  void set(EventType type, Handler handler) {
+    if (!slots_) slots_ = std::make_shared<std::array<Handler, kEventTypeCount>>();
+    (*slots_)[static_cast<std::size_t>(type)] = std::move(handler);
+  }
+
+ private:
+  std::shared_ptr<std::array<Handler, kEventTypeCount>> slots_;
+};
+
+// An element's attributes in the order given. Nearly every element has one or two, which are
+// kept inline, so that making a node allocates no list for them.
+class AttributeList {
+ public:
+  void add(std::string name, std::string value);
+  // The value of the attribute called `name`, or null.
+  const std::string* find(std::string_view name) const;
+  template <class F>
+  void each(F&& visit) const {
+    for (std::uint8_t i = 0; i < inline_count_; ++i) visit(inline_[i].first, inline_[i].second);
+    for (const auto& [name, value] : more_) visit(name, value);
+  }
+
+ private:
+  using Attribute = std::pair<std::string, std::string>;
+  static constexpr std::uint8_t kInline = 2;
+  std::array<Attribute, kInline> inline_;
+  std::uint8_t inline_count_ = 0;
+  std::vector<Attribute> more_;
+};
+
 struct ElementProps {
-  std::vector<std::pair<std::string, std::string>> attributes;  // in the order given
+  AttributeList attributes;
   std::optional<std::string> value;  // the live `value` property (inputs, text areas, selects)
   SameMeaning same_meaning = nullptr;  // null: only the very text is the same
   std::optional<bool> checked;       // the live `checked` property (check boxes, radio buttons)
-  std::array<Handler, kEventTypeCount> handlers;
+  Handlers handlers;
 };
 
 struct VNode {
@@ -122,9 +161,27 @@ struct ListOf {
   std::vector<T> items;
 };
 
-VNode h(std::string tag, ListOf<Prop> props = {}, ListOf<VNode> children = {});
+// An element's properties: a braced list is read in place, so a render allocates no list of them.
+class PropList {
+ public:
+  PropList() = default;
+  PropList(std::initializer_list<Movable<Prop>> list) : list_(list) {}
+  PropList(std::vector<Prop> items) : items_(std::move(items)) {}  // NOLINT: converts implicitly
+
+  template <class F>
+  void each(F&& take) const {
+    for (const Movable<Prop>& m : list_) take(m.item);
+    for (Prop& p : items_) take(p);
+  }
+
+ private:
+  std::initializer_list<Movable<Prop>> list_;
+  mutable std::vector<Prop> items_;
+};
+
+VNode h(std::string tag, PropList props = {}, ListOf<VNode> children = {});
 // An element whose only child is one text.
-VNode h(std::string tag, ListOf<Prop> props, std::string_view text);
+VNode h(std::string tag, PropList props, std::string_view text);
 VNode text(std::string content);
 VNode fragment(ListOf<VNode> children, std::optional<std::string> key = std::nullopt);
 VNode empty();

@@ -99,7 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"remove from the middle", {"a", "b", "c"}, {"a", "c"}, 0},
                     Case{"remove all", {"a", "b"}, {}, 0},
                     Case{"replace all", {"a", "b"}, {"c", "d"}, 0},
-                    Case{"mixed", {"a", "b", "c", "d", "e"}, {"e", "x", "b", "a", "d"}, 2}),
+                    Case{"mixed", {"a", "b", "c", "d", "e"}, {"e", "x", "b", "a", "d"}, 2},
+                    Case{"the ends swapped and the middle in place", {"a", "b", "c", "d", "e", "f"},
+                         {"f", "b", "c", "d", "e", "a"}, 2},
+                    Case{"one in place among new and removed and moved ones", {"a", "b", "c", "d"},
+                         {"x", "b", "d", "a"}, 1}),
     [](const auto& info) {
       std::string name = info.param.name;
       std::replace(name.begin(), name.end(), ' ', '_');

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,26 @@ TEST(Events, TheLatestRendersHandlerIsCalled) {
   renderer.render(dom.body(), h("button", {id("b"), on_click([&] { which = 2; })}));
   dom.click(dom.by_id("b"));
   EXPECT_EQ(which, 2);
+}
+
+// A node copied before it is rendered keeps its handlers, and a handler that appears or goes
+// on a later render is the one that counts.
+TEST(Events, HandlersFollowCopiesAndComeAndGoBetweenRenders) {
+  MemoryDom dom;
+  Renderer renderer(dom);
+  std::vector<std::string> seen;
+  std::optional<VNode> copy;
+  {
+    const VNode original = h("button", {id("b"), on_click([&] { seen.push_back("copy"); })});
+    copy = original;
+  }
+  renderer.render(dom.body(), std::move(*copy));
+  dom.click(dom.by_id("b"));
+  renderer.render(dom.body(), h("button", {id("b")}));
+  dom.click(dom.by_id("b"));
+  renderer.render(dom.body(), h("button", {id("b"), on_click([&] { seen.push_back("again"); })}));
+  dom.click(dom.by_id("b"));
+  EXPECT_EQ(seen, (std::vector<std::string>{"copy", "again"}));
 }
 
 TEST(Events, ADisabledButtonGetsNoClick) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/hooks.h"
 #include "framework/renderer.h"
@@ -191,6 +193,44 @@ TEST(Attributes, AreSetChangedAndRemoved) {
   renderer.render(dom.body(), h("button", {class_name("attr-btn active"), disabled(false)}, "+"));
   EXPECT_EQ(dom.by_tag("button").front(), button);
   EXPECT_EQ(dom.html(button), "<button class=\"attr-btn active\">+</button>");
+}
+
+// Changes among many attributes: the first ones, the later ones and both at once.
+TEST(Attributes, ManyAreSetChangedAndRemovedWhereverTheyStand) {
+  using Pairs = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    const char* name;
+    Pairs before;
+    Pairs after;
+    const char* html;
+  };
+  const Case cases[] = {
+      {"one to four", {{"id", "a"}}, {{"id", "a"}, {"class", "b"}, {"title", "c"}, {"lang", "d"}},
+       "<p id=\"a\" class=\"b\" title=\"c\" lang=\"d\">x</p>"},
+      {"four to one", {{"id", "a"}, {"class", "b"}, {"title", "c"}, {"lang", "d"}}, {{"lang", "d"}},
+       "<p lang=\"d\">x</p>"},
+      {"the last one changed, the third removed",
+       {{"id", "a"}, {"class", "b"}, {"title", "c"}, {"lang", "d"}},
+       {{"id", "a"}, {"class", "b"}, {"lang", "e"}}, "<p id=\"a\" class=\"b\" lang=\"e\">x</p>"},
+      {"the first removed, a later one kept",
+       {{"id", "a"}, {"class", "b"}, {"title", "c"}}, {{"class", "b"}, {"title", "z"}},
+       "<p class=\"b\" title=\"z\">x</p>"},
+      {"none to none", {}, {}, "<p>x</p>"},
+  };
+  for (const Case& c : cases) {
+    const auto paragraph = [](const Pairs& pairs) {
+      std::vector<Prop> props;
+      for (const auto& [name, text] : pairs) props.push_back(attr(name, text));
+      return h("p", std::move(props), "x");
+    };
+    MemoryDom dom;
+    Renderer renderer(dom);
+    renderer.render(dom.body(), paragraph(c.before));
+    const NodeId p = dom.by_tag("p").front();
+    renderer.render(dom.body(), paragraph(c.after));
+    EXPECT_EQ(dom.by_tag("p").front(), p) << c.name;
+    EXPECT_EQ(dom.html(p), c.html) << c.name;
+  }
 }
 
 TEST(Attributes, TheNamedOnesAreWrittenAsAttributes) {

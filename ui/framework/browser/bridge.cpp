@@ -2,6 +2,8 @@
 
 #include <emscripten/bind.h>
 
+#include <utility>
+
 #include "framework/panic.h"
 
 namespace mg::ui::browser {
@@ -80,7 +82,7 @@ void dispatch(int kind, int id, int flag, std::string text, std::string key) {
     const auto what = static_cast<Dispatch>(kind);
     DispatchReceiver* receiver =
         (what == Dispatch::Event || what == Dispatch::DocumentEvent) ? g_dom : g_page;
-    if (receiver) receiver->receive(what, id, flag, text, key);
+    if (receiver) receiver->receive(what, id, flag, std::move(text), std::move(key));
   });
 }
 

@@ -27,8 +27,8 @@ emscripten::val& bridge();
 class DispatchReceiver {
  public:
   virtual ~DispatchReceiver() = default;
-  virtual void receive(Dispatch kind, int id, int flag, const std::string& text,
-                       const std::string& key) = 0;
+  // The texts are the receiver's to keep.
+  virtual void receive(Dispatch kind, int id, int flag, std::string text, std::string key) = 0;
 };
 void set_dom_receiver(DispatchReceiver* receiver);
 void set_page_receiver(DispatchReceiver* receiver);

@@ -1,6 +1,7 @@
 #include "framework/browser/browser_dom.h"
 
 #include <string>
+#include <utility>
 
 #include "framework/browser/dom_interpreter.h"
 
@@ -86,16 +87,16 @@ void BrowserDom::listen_on_document(EventType type, bool listening) {
   browser::bridge().call<void>("listenOnDocument", static_cast<int>(type), listening);
 }
 
-void BrowserDom::receive(browser::Dispatch kind, int id, int flag, const std::string& value,
-                         const std::string& key) {
+void BrowserDom::receive(browser::Dispatch kind, int id, int flag, std::string value,
+                         std::string key) {
   if (!sink_) return;
   Event event;
   event.type = static_cast<EventType>(flag & 15);
   event.checked = (flag & 16) != 0;
   event.text_entry = (flag & 32) != 0;
   event.shift = (flag & 64) != 0;
-  event.value = value;
-  event.key = key;
+  event.value = std::move(value);
+  event.key = std::move(key);
   if (kind == browser::Dispatch::Event) {
     sink_->on_event(static_cast<NodeId>(id), event);
   } else {

@@ -33,8 +33,8 @@ class BrowserDom final : public Dom, private browser::DispatchReceiver {
   void listen_on_document(EventType type, bool listening) override;
 
  private:
-  void receive(browser::Dispatch kind, int id, int flag, const std::string& text,
-               const std::string& key) override;
+  void receive(browser::Dispatch kind, int id, int flag, std::string text,
+               std::string key) override;
   NodeId next_id();
 
   browser::CommandBuffer commands_;

@@ -3,6 +3,7 @@
 #include <emscripten/val.h>
 
 #include <string>
+#include <utility>
 
 #include "common/json/value_reader.h"
 
@@ -112,8 +113,8 @@ void BrowserPage::invoke(const std::string& command, const nlohmann::json& args,
   browser::bridge().call<void>("invoke", id, val(command), val(text));
 }
 
-void BrowserPage::receive(browser::Dispatch kind, int id, int flag, const std::string& text,
-                          const std::string&) {
+void BrowserPage::receive(browser::Dispatch kind, int id, int flag, std::string text,
+                          std::string) {
   switch (kind) {
     case browser::Dispatch::Timer: {
       auto found = timers_.find(id);
@@ -130,7 +131,7 @@ void BrowserPage::receive(browser::Dispatch kind, int id, int flag, const std::s
       FetchDone done = std::move(found->second);
       fetches_.erase(found);
       if (flag < 0) {
-        done(Error{text});
+        done(Error{std::move(text)});
       } else {
         done(std::shared_ptr<Response>(std::make_shared<BrowserResponse>(*this, flag)));
       }
@@ -142,9 +143,9 @@ void BrowserPage::receive(browser::Dispatch kind, int id, int flag, const std::s
       auto done = std::move(found->second);
       bodies_.erase(found);
       if (flag == 1) {
-        done(text);
+        done(std::move(text));
       } else {
-        done(Error{text});
+        done(Error{std::move(text)});
       }
       return;
     }

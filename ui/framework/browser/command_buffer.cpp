@@ -38,11 +38,26 @@ TextRef CommandBuffer::shared(std::string_view text) {
 
 void CommandBuffer::send() {
   if (words_.empty()) return;
+  // Taken out before the call: a batch the page fails to apply is never sent a second time.
+  // A batch sent while another is being applied (an event the page fires during a change) goes
+  // in lists of its own, since the page still reads the outer batch's.
+  if (sending_) {
+    apply(std::exchange(words_, {}), std::exchange(bytes_, {}));
+    return;
+  }
+  // Otherwise the two pairs of lists trade places, so each keeps the room it grew to.
+  sending_words_.swap(words_);
+  sending_bytes_.swap(bytes_);
+  words_.clear();
+  bytes_.clear();
+  sending_ = true;
+  apply(sending_words_, sending_bytes_);
+  sending_ = false;
+}
+
+void CommandBuffer::apply(const std::vector<std::uint32_t>& words, const std::vector<char>& bytes) {
   using emscripten::typed_memory_view;
   using emscripten::val;
-  // Taken out before the call: a batch the page fails to apply is never sent a second time.
-  const std::vector<std::uint32_t> words = std::exchange(words_, {});
-  const std::vector<char> bytes = std::exchange(bytes_, {});
   dom_interpreter().call<void>(
       "apply", val(typed_memory_view(words.size(), words.data())),
       val(typed_memory_view(bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()))));

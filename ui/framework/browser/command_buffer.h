@@ -49,9 +49,13 @@ class CommandBuffer {
   void send();
 
  private:
+  static void apply(const std::vector<std::uint32_t>& words, const std::vector<char>& bytes);
 
   std::vector<std::uint32_t> words_;
   std::vector<char> bytes_;
+  std::vector<std::uint32_t> sending_words_;
+  std::vector<char> sending_bytes_;
+  bool sending_ = false;
   // Looked up by view, so a text already named costs no string of its own.
   struct TextHash {
     using is_transparent = void;
