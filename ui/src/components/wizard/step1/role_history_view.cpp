@@ -36,7 +36,7 @@ VNode label_for(const std::string& control_id, std::string_view text) {
   return h("label", {attr("for", control_id)}, text);
 }
 
-VNode form_group(Children children) {
+VNode form_group(ListOf<VNode> children) {
   return h("div", {class_name("form-group")}, std::move(children));
 }
 
