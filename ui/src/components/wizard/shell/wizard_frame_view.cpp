@@ -32,21 +32,27 @@ VNode stepper_entry(WizardStep entry, WizardStep current, const GoTo& go_to) {
             h("span", {class_name("step-label")}, step_label(entry))});
 }
 
-struct Rail {
+struct Stepper {
   WizardStep current;
-  std::string character_name;
   GoTo go_to;
-  bool operator==(const Rail&) const = default;
+  bool operator==(const Stepper&) const = default;
 };
 
-VNode RailView(const Rail& frame) {
-  Children stepper;
-  for (WizardStep step : kSteps) stepper.push_back(stepper_entry(step, frame.current, frame.go_to));
+VNode StepperView(const Stepper& stepper) {
+  Children entries;
+  for (WizardStep step : kSteps) {
+    entries.push_back(stepper_entry(step, stepper.current, stepper.go_to));
+  }
+  return h("div", {class_name("stepper")}, std::move(entries));
+}
+
+// The stepper is rendered again only when the step changes, not while the name is typed.
+VNode rail(const WizardFrameView& frame) {
   return h(
       "nav", {class_name("wizard-rail")},
       {h("div", {class_name("rail-title")}, "MARROWGATE"),
        h("div", {class_name("rail-dossier")}, "Dossier: " + dossier_name(frame.character_name)),
-       h("div", {class_name("stepper")}, std::move(stepper)),
+       memo(StepperView, Stepper{frame.current, frame.go_to}),
        h("button", {class_name("btn-secondary rail-library-btn"), on_click([go_to = frame.go_to] {
                       go_to(WizardStep::Home);
                     })},
@@ -116,7 +122,7 @@ VNode wizard_frame_view(WizardFrameView frame) {
                                          blocking_findings(frame.findings, frame.current),
                                          frame.go_to});
   return h("div", {class_name("wizard-layout")},
-           {memo(RailView, Rail{frame.current, std::string(frame.character_name), frame.go_to}),
+           {rail(frame),
             h("div", {class_name("wizard-main")}, {std::move(content), std::move(footer)})});
 }
 

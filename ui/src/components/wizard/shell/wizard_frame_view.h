@@ -1,8 +1,8 @@
 #pragma once
 // The wizard's markup for one render: the rail with the dossier line and the stepper, the
 // current step's page with the findings provided around it, and the footer with Back, the
-// step's blocking findings and Next. Every move goes through `go_to`. The rail and the footer
-// are rendered again only when what they show changes, not on every edit of the page.
+// step's blocking findings and Next. Every move goes through `go_to`. The footer and the
+// stepper are rendered again only when what they show changes, not on every edit of the page.
 
 #include <string>
 #include <string_view>
