@@ -7,19 +7,12 @@
 #include <memory>
 
 #include "src/rules/validation.h"
-#include "tests/ui/rules/shipped_catalogue.h"
+#include "tests/ui/components/wizard_shell/shipped_game_data.h"
 
 namespace mg::ui {
 namespace {
 
-SharedGameData shipped() {
-  static const SharedGameData data = [] {
-    auto read = testing_fixture::shipped_catalogue(MG_DATA_DIR);
-    EXPECT_TRUE(read) << read.error();
-    return read ? std::make_shared<const GameData>(std::move(*read)) : nullptr;
-  }();
-  return data;
-}
+SharedGameData shipped() { return testing_fixture::shipped_game_data(); }
 
 using Record = std::shared_ptr<const CharacterState>;
 
