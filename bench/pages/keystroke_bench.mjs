@@ -27,17 +27,20 @@ async function openWizard(browser, options) {
 const browser = await startBrowser(bundleDir);
 try {
   const { page, errors } = await openWizard(browser);
-  const { cases, reference } = await page.evaluate(`${KEYSTROKES}(${EVENTS})`);
+  const { cases, reference, plainEach } = await page.evaluate(`${KEYSTROKES}(${EVENTS})`);
   if (errors.length) throw new Error(`page errors: ${errors.join('; ')}`);
   const plain = stats(reference);
+  const floor = stats(plainEach);
   console.log(`keystrokes, ${EVENTS} events each, dispatch to patched document`);
   console.log(`  plain field and listener (reference): ${ms(plain)}`);
+  console.log(`  plain field timed one by one (the machine's pauses): ${ms(floor)}`);
   for (const { step, kind, times } of cases) {
     const s = stats(times);
     console.log(`  step ${step} ${kind.padEnd(9)} ${ms(s)}  ratio ${ratio(s, plain)}`);
   }
   const all = stats(cases.flatMap((c) => c.times));
-  console.log(`  every event: ${ms(all)}`);
+  const floorRatio = floor.p99 > 0 ? `${(all.p99 / floor.p99).toFixed(2)}x` : 'n/a (below the clock)';
+  console.log(`  every event: ${ms(all)}  p99 ratio to the plain field's: ${floorRatio}`);
   await page.close();
 
   const counting = profileGlue ? await startBrowser(bundleDir, profilingBuild(bundleDir, profileGlue, profileModule))

@@ -3,7 +3,7 @@
 // none; a spinner click on steps 4 and 6; "+ Add" on the gear page), each timed from dispatch to
 // the patched document (the framework renders the change, findings included, before dispatch
 // returns), and the same typing into a plain field with a plain listener as the reference.
-// Answers { cases: [{ step, kind, times }], reference: times }.
+// Answers { cases: [{ step, kind, times }], reference: times, plainEach: times }.
 (async (EVENTS) => {
   const content = () => document.querySelector('.wizard-layout .step-content');
   const timed = (act) => {
@@ -89,7 +89,14 @@
   document.body.append(plain, echo);
   const type = typing(plain);
   const together = timed(() => { for (let i = 0; i < EVENTS; ++i) type(); });
+  // Timed one by one, as the cases are, the plain field's slowest events are the machine's own
+  // pauses (other processes, the collector): the floor of any percentile measured here.
+  const plainEach = [];
+  for (let i = 0; i < EVENTS; ++i) {
+    plainEach.push(type());
+    if (i % 20 === 19) await settle();
+  }
   plain.remove();
   echo.remove();
-  return { cases, reference: Array(EVENTS).fill(together / EVENTS) };
+  return { cases, reference: Array(EVENTS).fill(together / EVENTS), plainEach };
 })

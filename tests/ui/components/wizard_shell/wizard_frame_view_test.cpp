@@ -38,7 +38,7 @@ class WizardFrameViewTest : public testing::Test {
     findings_ = std::move(findings);
     renderer_.render(dom_.body(),
                      wizard_frame_view({current, name_, findings_, component(FindingsProbe),
-                                        [this](S to) { moves_.push_back(to); }}));
+                                        Callback<void(S)>([this](S to) { moves_.push_back(to); })}));
   }
   std::string part(const char* class_name) const {
     const auto found = dom_.by_class(class_name);

@@ -17,21 +17,14 @@
 #include "src/store/character/character_json.h"
 #include "src/store/character/character_store.h"
 #include "src/store/ui/ui_state.h"
-#include "tests/ui/rules/shipped_catalogue.h"
+#include "tests/ui/components/wizard_shell/shipped_game_data.h"
 
 namespace mg::ui {
 namespace {
 
 using S = WizardStep;
 
-SharedGameData shipped() {
-  static const SharedGameData data = [] {
-    auto read = testing_fixture::shipped_catalogue(MG_DATA_DIR);
-    EXPECT_TRUE(read) << read.error();
-    return read ? std::make_shared<const GameData>(std::move(*read)) : nullptr;
-  }();
-  return data;
-}
+SharedGameData shipped() { return testing_fixture::shipped_game_data(); }
 
 CharacterState opened_character() {
   CharacterState character;

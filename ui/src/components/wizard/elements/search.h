@@ -1,6 +1,6 @@
 #pragma once
 // The search of a step page's catalogue list: a case-insensitive, untrimmed substring test on a
-// name, with the page's full Unicode lower-casing.
+// name, with the page's full Unicode lower-casing (each name lower-cased once per page).
 
 #include <string>
 #include <string_view>

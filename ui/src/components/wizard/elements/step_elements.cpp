@@ -4,11 +4,11 @@
 
 namespace mg::ui {
 
-VNode step_frame(std::string title, Children body) {
+VNode step_frame(std::string title, ListOf<VNode> body) {
   Children children;
-  children.reserve(body.size() + 1);
+  children.reserve(body.items.size() + 1);
   children.push_back(h("h2", {}, title));
-  for (VNode& child : body) children.push_back(std::move(child));
+  for (VNode& child : body.items) children.push_back(std::move(child));
   return h("div", {class_name("step-content")}, std::move(children));
 }
 
@@ -39,7 +39,7 @@ VNode remove_button(std::function<void()> remove) {
   return h("button", {class_name("attr-btn btn-remove"), on_click(std::move(remove))}, "Remove");
 }
 
-VNode budget_bar(BudgetKind kind, bool over, Children spans) {
+VNode budget_bar(BudgetKind kind, bool over, ListOf<VNode> spans) {
   const bool karma = kind == BudgetKind::Karma;
   std::string classes = karma ? "karma-bar" : "nuyen-bar";
   if (over) classes += karma ? " karma-over" : " nuyen-over";

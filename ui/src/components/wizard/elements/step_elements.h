@@ -12,7 +12,7 @@
 namespace mg::ui {
 
 // The page's root: div.step-content whose first child is an h2 with the title, then `body`.
-VNode step_frame(std::string title, Children body);
+VNode step_frame(std::string title, ListOf<VNode> body);
 
 // The advisory findings of `step`, in list order, as div.advisory-banner with one
 // div.advisory-item each; nothing at all when there are none. It goes right after the title.
@@ -35,7 +35,7 @@ enum class BudgetKind { Karma, Nuyen };
 
 // A div of class "karma-bar" or "nuyen-bar", with " karma-over" or " nuyen-over" appended while
 // `over`; its children are the page's label and figure spans in the page's order.
-VNode budget_bar(BudgetKind kind, bool over, Children spans);
+VNode budget_bar(BudgetKind kind, bool over, ListOf<VNode> spans);
 // A label span of a budget bar: a span without class.
 VNode budget_label(std::string text);
 // The figure span of a budget bar: span.karma-remaining or span.nuyen-remaining.

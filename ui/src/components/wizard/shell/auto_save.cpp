@@ -21,21 +21,21 @@ AutoSave::~AutoSave() {
   if (g_open == this) g_open = nullptr;
 }
 
-void AutoSave::arm(CharacterState record) {
+void AutoSave::arm(std::shared_ptr<const CharacterState> record) {
   armed_ = std::move(record);
   timer_ = Timer(page(), kDelayMs, [this] { save_character(*armed_); });
 }
 
-void AutoSave::flush(const CharacterState& latest) {
+void AutoSave::flush(std::shared_ptr<const CharacterState> latest) {
   if (!armed_) return;
-  if (!timer_.pending() && latest == *armed_) return;
+  if (!timer_.pending() && (latest == armed_ || *latest == *armed_)) return;
   timer_.cancel();
-  armed_ = latest;
-  save_character(latest);
+  armed_ = std::move(latest);
+  save_character(*armed_);
 }
 
 void flush_open_character() {
-  if (g_open) g_open->flush(character_store().value());
+  if (g_open) g_open->flush(character_store().get());
 }
 
 void save_character(const CharacterState& record) {

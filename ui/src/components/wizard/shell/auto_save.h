@@ -5,7 +5,7 @@
 // edit is never lost.
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 
 #include "framework/page.h"
 #include "src/store/character/character_state.h"
@@ -23,16 +23,16 @@ class AutoSave {
   AutoSave& operator=(const AutoSave&) = delete;
 
   // Holds `record` for a save 500 ms from now, dropping the one that was waiting.
-  void arm(CharacterState record);
+  void arm(std::shared_ptr<const CharacterState> record);
 
   // Sends `latest`, the record in the store, now if a save is still waiting or if it differs
   // from the one armed last (a change made in the same event that closed the wizard). After it,
   // nothing waits: a second flush with the same record sends nothing.
-  void flush(const CharacterState& latest);
+  void flush(std::shared_ptr<const CharacterState> latest);
 
  private:
   Timer timer_;  // fires into this object: it is cancelled with it
-  std::optional<CharacterState> armed_;
+  std::shared_ptr<const CharacterState> armed_;
 };
 
 // Flushes the automatic save of the open wizard with the record in the character store; does

@@ -2,13 +2,14 @@
 
 #include <utility>
 
+#include "framework/component.h"
 #include "framework/context.h"
 #include "src/components/wizard/shell/step_tables.h"
 
 namespace mg::ui {
 namespace {
 
-using GoTo = std::function<void(WizardStep)>;
+using GoTo = Callback<void(WizardStep)>;
 
 constexpr WizardStep kSteps[] = {WizardStep::Step1RoleHistory, WizardStep::Step2Priorities,
                                  WizardStep::Step3Qualities,   WizardStep::Step4Customization,
@@ -31,21 +32,41 @@ VNode stepper_entry(WizardStep entry, WizardStep current, const GoTo& go_to) {
             h("span", {class_name("step-label")}, step_label(entry))});
 }
 
+struct Stepper {
+  WizardStep current;
+  GoTo go_to;
+  bool operator==(const Stepper&) const = default;
+};
+
+VNode StepperView(const Stepper& stepper) {
+  Children entries;
+  for (WizardStep step : kSteps) {
+    entries.push_back(stepper_entry(step, stepper.current, stepper.go_to));
+  }
+  return h("div", {class_name("stepper")}, std::move(entries));
+}
+
+// The stepper is rendered again only when the step changes, not while the name is typed.
 VNode rail(const WizardFrameView& frame) {
-  Children stepper;
-  for (WizardStep step : kSteps) stepper.push_back(stepper_entry(step, frame.current, frame.go_to));
   return h(
       "nav", {class_name("wizard-rail")},
       {h("div", {class_name("rail-title")}, "MARROWGATE"),
        h("div", {class_name("rail-dossier")}, "Dossier: " + dossier_name(frame.character_name)),
-       h("div", {class_name("stepper")}, std::move(stepper)),
+       memo(StepperView, Stepper{frame.current, frame.go_to}),
        h("button", {class_name("btn-secondary rail-library-btn"), on_click([go_to = frame.go_to] {
                       go_to(WizardStep::Home);
                     })},
          "Back to Library")});
 }
 
-VNode footer_back(const WizardFrameView& frame) {
+struct Footer {
+  WizardStep current;
+  Findings blocking;  // the current step's
+  GoTo go_to;
+  bool operator==(const Footer&) const = default;
+};
+
+VNode footer_back(const Footer& frame) {
   const auto previous = prev_step(frame.current);
   if (!previous) return h("div", {class_name("footer-back")});
   return h("div", {class_name("footer-back")},
@@ -55,13 +76,12 @@ VNode footer_back(const WizardFrameView& frame) {
               "Back")});
 }
 
-VNode footer_next(const WizardFrameView& frame) {
-  const bool advance = can_advance(frame.current, frame.findings);
+VNode footer_next(const Footer& frame) {
+  const bool advance = frame.blocking.empty();
   Children children;
-  const Findings blocking = blocking_findings(frame.findings, frame.current);
-  if (!advance && !blocking.empty()) {
+  if (!advance) {
     Children items;
-    for (const ValidationIssue& issue : blocking) {
+    for (const ValidationIssue& issue : frame.blocking) {
       items.push_back(h("li", {class_name("block-issue")}, issue.message));
     }
     children.push_back(h("ul", {class_name("block-issues")}, std::move(items)));
@@ -75,6 +95,10 @@ VNode footer_next(const WizardFrameView& frame) {
                          "Next"));
   }
   return h("div", {class_name("footer-next")}, std::move(children));
+}
+
+VNode FooterView(const Footer& footer) {
+  return h("footer", {class_name("wizard-footer")}, {footer_back(footer), footer_next(footer)});
 }
 
 }  // namespace
@@ -94,8 +118,9 @@ Findings blocking_findings(const Findings& findings, WizardStep step) {
 VNode wizard_frame_view(WizardFrameView frame) {
   VNode content = h("div", {class_name("wizard-content")},
                     {provide(findings_context(), frame.findings, {std::move(frame.page)})});
-  VNode footer =
-      h("footer", {class_name("wizard-footer")}, {footer_back(frame), footer_next(frame)});
+  VNode footer = memo(FooterView, Footer{frame.current,
+                                         blocking_findings(frame.findings, frame.current),
+                                         frame.go_to});
   return h("div", {class_name("wizard-layout")},
            {rail(frame),
             h("div", {class_name("wizard-main")}, {std::move(content), std::move(footer)})});

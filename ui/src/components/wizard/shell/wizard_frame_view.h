@@ -1,12 +1,13 @@
 #pragma once
 // The wizard's markup for one render: the rail with the dossier line and the stepper, the
 // current step's page with the findings provided around it, and the footer with Back, the
-// step's blocking findings and Next. Every move goes through `go_to`.
+// step's blocking findings and Next. Every move goes through `go_to`. The footer and the
+// stepper are rendered again only when what they show changes, not on every edit of the page.
 
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "framework/hooks.h"
 #include "framework/vnode.h"
 #include "src/components/wizard/elements/findings.h"
 #include "src/store/ui/ui_state.h"
@@ -18,7 +19,7 @@ struct WizardFrameView {
   std::string_view character_name;  // meta.name
   const Findings& findings;
   VNode page;  // the current step's page
-  std::function<void(WizardStep)> go_to;
+  Callback<void(WizardStep)> go_to;
 };
 
 VNode wizard_frame_view(WizardFrameView frame);

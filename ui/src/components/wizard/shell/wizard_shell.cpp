@@ -4,11 +4,11 @@
 
 #include "framework/hooks.h"
 #include "src/components/wizard/shell/auto_save.h"
+#include "src/components/wizard/shell/findings_memo.h"
 #include "src/components/wizard/shell/step_tables.h"
 #include "src/components/wizard/shell/wizard_frame_view.h"
 #include "src/components/wizard/shell/wizard_keys.h"
 #include "src/data/loader/game_data_provider.h"
-#include "src/rules/validation.h"
 #include "src/store/character/character_store.h"
 #include "src/store/ui/ui_state.h"
 
@@ -18,25 +18,28 @@ VNode WizardShell() {
   const auto ui = use_store(ui_store());
   const auto character = use_store(character_store());
   const SharedGameData catalogue = use_game_data();
-  const Findings findings = catalogue ? validate(*character, *catalogue) : Findings{};
+  const std::shared_ptr<const Findings> findings =
+      use_ref<FindingsMemo>().current.of(character, catalogue);
 
   auto& autosave_timer = use_ref<std::unique_ptr<AutoSave>>();
   if (!autosave_timer.current) autosave_timer.current = std::make_unique<AutoSave>();
   AutoSave& autosave = *autosave_timer.current;
-  // The first render and every render with a different record start the delay again.
-  use_effect([&autosave, character] { autosave.arm(*character); }, *character);
+  // The first render and every render with a different record start the delay again; the
+  // store holds a new record only when it really changed.
+  use_effect([&autosave, character] { autosave.arm(character); }, character);
   use_mount_effect(
-      [&autosave] { return [&autosave] { autosave.flush(character_store().value()); }; });
+      [&autosave] { return [&autosave] { autosave.flush(character_store().get()); }; });
 
   use_document_listener(
       EventType::KeyDown, [step = ui->current_step, findings](const Event& event) {
-        if (auto target = key_target(event.key, event.text_entry, step, findings)) {
+        if (auto target = key_target(event.key, event.text_entry, step, *findings)) {
           go_to_step(*target);
         }
       });
 
-  return wizard_frame_view({ui->current_step, character->meta.name, findings,
-                            render_step(ui->current_step), go_to_step});
+  static const Callback<void(WizardStep)> go_to(go_to_step);
+  return wizard_frame_view(
+      {ui->current_step, character->meta.name, *findings, render_step(ui->current_step), go_to});
 }
 
 }  // namespace mg::ui

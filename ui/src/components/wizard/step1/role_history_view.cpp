@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/component.h"
 #include "src/components/wizard/elements/step_elements.h"
 #include "src/components/wizard/elements/metatype_options.h"
 
@@ -36,22 +37,42 @@ VNode label_for(const std::string& control_id, std::string_view text) {
   return h("label", {attr("for", control_id)}, text);
 }
 
-VNode form_group(Children children) {
+VNode form_group(ListOf<VNode> children) {
   return h("div", {class_name("form-group")}, std::move(children));
 }
 
-VNode text_input(const std::string& control_id, std::string_view label, const std::string& text,
-                 CharacterStore& store, TextOperation operation) {
-  return form_group({label_for(control_id, label),
+// A labelled text field or text area of the record's role and history, rendered again only
+// when its own text changes.
+struct TextField {
+  std::string_view control_id;
+  std::string_view label;
+  std::string text;
+  bool area;
+  CharacterStore* store;
+  TextOperation operation;
+  bool operator==(const TextField&) const = default;
+};
+
+VNode TextFieldView(const TextField& field) {
+  const std::string control_id(field.control_id);
+  if (field.area) {
+    return form_group({label_for(control_id, field.label),
+                       h("textarea", {id(control_id), class_name("form-textarea"), value(field.text),
+                                      apply_on_input(*field.store, field.operation)})});
+  }
+  return form_group({label_for(control_id, field.label),
                      h("input", {id(control_id), type("text"), class_name("form-input"),
-                                 value(text), apply_on_input(store, operation)})});
+                                 value(field.text), apply_on_input(*field.store, field.operation)})});
 }
 
-VNode text_area(const std::string& control_id, std::string_view label, const std::string& text,
+VNode text_input(std::string_view control_id, std::string_view label, const std::string& text,
+                 CharacterStore& store, TextOperation operation) {
+  return memo(TextFieldView, TextField{control_id, label, text, false, &store, operation});
+}
+
+VNode text_area(std::string_view control_id, std::string_view label, const std::string& text,
                 CharacterStore& store, TextOperation operation) {
-  return form_group({label_for(control_id, label),
-                     h("textarea", {id(control_id), class_name("form-textarea"), value(text),
-                                    apply_on_input(store, operation)})});
+  return memo(TextFieldView, TextField{control_id, label, text, true, &store, operation});
 }
 
 VNode archetype_input(const std::string& archetype, CharacterStore& store) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/component.h"
 #include "src/components/wizard/elements/step_elements.h"
 
 namespace mg::ui {
@@ -27,12 +28,25 @@ std::uint8_t cap_of(const CapSet& caps, CoreAttribute attribute) {
   return caps[static_cast<std::size_t>(attribute)];
 }
 
-VNode attribute_row(const AttrDef& def, const AttributeValue& value, std::uint8_t cap,
-                    CharacterStore& store) {
+namespace {
+
+struct AttributeRow {
+  const AttrDef* def;  // into ATTR_DEFS
+  AttributeValue value;
+  std::uint8_t cap;
+  CharacterStore* store;
+  bool operator==(const AttributeRow&) const = default;
+};
+
+VNode AttributeRowView(const AttributeRow& row) {
+  const AttrDef& def = *row.def;
+  const AttributeValue& value = row.value;
+  const std::uint8_t cap = row.cap;
+  CharacterStore& store = *row.store;
   // Counted in int so that a document's 255 points shows as 256 rather than wrapping.
   const int rating = 1 + int{value.points_spent};
   const CoreAttribute attribute = def.attribute;
-  return h("div", {key(std::string(def.name)), class_name("attr-row")},
+  return h("div", {class_name("attr-row")},
            {
                h("span", {class_name("attr-name")}, def.name),
                spinner_value(std::to_string(rating)),
@@ -42,6 +56,13 @@ VNode attribute_row(const AttrDef& def, const AttributeValue& value, std::uint8_
                               [&store, attribute] { store.raise_attribute(attribute); }),
                h("span", {class_name("attr-cap")}, "cap: " + std::to_string(int{cap})),
            });
+}
+
+}  // namespace
+
+VNode attribute_row(const AttrDef& def, const AttributeValue& value, std::uint8_t cap,
+                    CharacterStore& store) {
+  return memo(AttributeRowView, AttributeRow{&def, value, cap, &store}, std::string(def.name));
 }
 
 }  // namespace mg::ui

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/component.h"
 #include "src/components/wizard/elements/step_elements.h"
 #include "src/store/character/white_space.h"
 
@@ -17,12 +18,20 @@ bool shows_no_specialization(std::string_view held, std::string_view rendered) {
   return rendered.empty() && is_blank(held);
 }
 
-}  // namespace
+struct SkillRow {
+  const SkillDef* def;  // into SKILL_DEFS
+  SkillValue value;
+  CharacterStore* store;
+  bool operator==(const SkillRow&) const = default;
+};
 
-VNode skill_row(const SkillDef& def, const SkillValue& value, CharacterStore& store) {
+VNode SkillRowView(const SkillRow& row) {
+  const SkillDef& def = *row.def;
+  const SkillValue& value = row.value;
+  CharacterStore& store = *row.store;
   const ActiveSkill skill = def.skill;
   return h(
-      "div", {key(std::string(def.name)), class_name("skill-row")},
+      "div", {class_name("skill-row")},
       {
           h("span", {class_name("attr-name")}, def.name),
           spinner_value(std::to_string(int{value.rank})),
@@ -35,6 +44,12 @@ VNode skill_row(const SkillDef& def, const SkillValue& value, CharacterStore& st
                         store.set_specialization(skill, event.value);
                       })}),
       });
+}
+
+}  // namespace
+
+VNode skill_row(const SkillDef& def, const SkillValue& value, CharacterStore& store) {
+  return memo(SkillRowView, SkillRow{&def, value, &store}, std::string(def.name));
 }
 
 }  // namespace mg::ui

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/component.h"
 #include "src/components/wizard/step5/availability_badge.h"
 #include "src/components/wizard/step5/gear_listing.h"
 #include "src/components/wizard/step5/yen.h"
@@ -13,9 +14,21 @@ VNode option(std::string value_text, std::string label) {
   return h("option", {attr("value", std::move(value_text))}, label);
 }
 
-VNode catalog_item(const GearData& item, std::function<void()> add) {
+// The entry is held by value: a kept item never points into a catalogue that may be gone.
+struct CatalogItem {
+  GearData item;
+  CharacterStore* store;
+  bool operator==(const CatalogItem&) const = default;
+};
+
+VNode GearCatalogItem(const CatalogItem& props) {
+  const GearData& item = props.item;
   const AvailabilityBadge badge = availability_badge(item);
-  return h("div", {class_name("gear-catalog-item"), key(item.id)},
+  // The handler keeps its own copy of what it adds, not a pointer into the catalogue.
+  auto add = [store = props.store, id = item.id, name = item.name, cost = item.cost] {
+    store->add_gear(id, name, cost);
+  };
+  return h("div", {class_name("gear-catalog-item")},
            {h("div", {class_name("gear-catalog-item-info")},
               {h("div", {class_name("gear-catalog-item-name")},
                  {text(item.name), h("span", {class_name(badge.class_names)}, badge.text)}),
@@ -49,14 +62,11 @@ VNode gear_filter_bar(const GearFilterBar& bar) {
                    value(bar.search), on_input(std::move(type_search))})});
 }
 
-VNode gear_catalog(const std::vector<const GearData*>& listed, const AddGear& add) {
+VNode gear_catalog(const std::vector<const GearData*>& listed, CharacterStore& store) {
   Children items;
   items.reserve(listed.size());
   for (const GearData* item : listed) {
-    // The handler keeps its own copy of what it adds, not a pointer into the catalogue.
-    items.push_back(catalog_item(*item, [add, id = item->id, name = item->name, cost = item->cost] {
-      add(id, name, cost);
-    }));
+    items.push_back(memo(GearCatalogItem, CatalogItem{*item, &store}, item->id));
   }
   return h("div", {class_name("gear-catalog")}, std::move(items));
 }

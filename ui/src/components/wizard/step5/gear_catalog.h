@@ -9,6 +9,7 @@
 
 #include "framework/vnode.h"
 #include "src/data/types/gear.h"
+#include "src/store/character/character_store.h"
 
 namespace mg::ui {
 
@@ -22,10 +23,9 @@ struct GearFilterBar {
 
 VNode gear_filter_bar(const GearFilterBar& bar);
 
-// What "+ Add" applies: the item's id, name and price.
-using AddGear = std::function<void(const std::string&, const std::string&, std::int32_t)>;
-
-// div.gear-catalog with one item per listed entry.
-VNode gear_catalog(const std::vector<const GearData*>& listed, const AddGear& add);
+// div.gear-catalog with one item per listed entry; "+ Add" adds the item's id, name and price
+// to `store`. An item is rendered again only when its entry changes, so an edit of the loadout
+// or a new search rebuilds none of the items that stay listed.
+VNode gear_catalog(const std::vector<const GearData*>& listed, CharacterStore& store);
 
 }  // namespace mg::ui

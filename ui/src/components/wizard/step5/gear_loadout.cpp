@@ -1,7 +1,9 @@
 #include "src/components/wizard/step5/gear_loadout.h"
 
+#include <optional>
 #include <string>
 
+#include "framework/component.h"
 #include "src/components/wizard/elements/step_elements.h"
 #include "src/components/wizard/step5/gear_figures.h"
 #include "src/components/wizard/step5/yen.h"
@@ -11,26 +13,45 @@
 namespace mg::ui {
 namespace {
 
-VNode line_name(const GearItem& line, const GearListData& gear) {
-  Children parts{text(line.name)};
-  const GearData* item = find_gear_by_id(line.gear_id, gear);
-  if (item && item->availability > kAvailabilityLimit) {
+// One line of the loadout with what its row shows of the catalogue: the item's availability
+// when it is above the limit.
+struct LoadoutRow {
+  GearItem line;
+  std::size_t index;
+  std::optional<int> high_availability;
+  CharacterStore* store;
+  bool operator==(const LoadoutRow&) const = default;
+};
+
+VNode line_name(const LoadoutRow& row) {
+  Children parts;
+  parts.push_back(text(row.line.name));
+  if (row.high_availability) {
     parts.push_back(h("span", {class_name("advisory-inline")},
-                      "Avail " + std::to_string(static_cast<int>(item->availability)) + "!"));
+                      "Avail " + std::to_string(*row.high_availability) + "!"));
   }
   return h("span", {class_name("loadout-item-name")}, std::move(parts));
 }
 
-VNode loadout_row(const GearItem& line, std::size_t index, const GearListData& gear,
-                  CharacterStore& store) {
-  return h("div", {class_name("loadout-item"), key(line.gear_id + "-" + std::to_string(index))},
-           {line_name(line, gear),
+// Rendered again only when its line, place or availability changes.
+VNode LoadoutItem(const LoadoutRow& row) {
+  const GearItem& line = row.line;
+  CharacterStore* store = row.store;
+  const std::size_t index = row.index;
+  return h("div", {class_name("loadout-item")},
+           {line_name(row),
             h("span", {class_name("loadout-item-qty")}, "\u00D7 " + std::to_string(line.quantity)),
             h("span", {class_name("loadout-item-cost")}, yen(line_cost(line))),
             spinner_button("\u2212", line.quantity <= 1,
-                           [&store, index] { store.decrease_gear_quantity(index); }),
-            spinner_button("+", false, [&store, index] { store.increase_gear_quantity(index); }),
-            remove_button([&store, index] { store.remove_gear(index); })});
+                           [store, index] { store->decrease_gear_quantity(index); }),
+            spinner_button("+", false, [store, index] { store->increase_gear_quantity(index); }),
+            remove_button([store, index] { store->remove_gear(index); })});
+}
+
+std::optional<int> high_availability(const GearItem& line, const GearListData& gear) {
+  const GearData* item = find_gear_by_id(line.gear_id, gear);
+  if (item && item->availability > kAvailabilityLimit) return static_cast<int>(item->availability);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -42,7 +63,10 @@ VNode gear_loadout(const std::vector<GearItem>& lines, const GearListData& gear,
     body.push_back(h("div", {class_name("gear-empty")}, "No gear added yet."));
   } else {
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      body.push_back(loadout_row(lines[i], i, gear, store));
+      const GearItem& line = lines[i];
+      body.push_back(memo(LoadoutItem,
+                          LoadoutRow{line, i, high_availability(line, gear), &store},
+                          line.gear_id + "-" + std::to_string(i)));
     }
     body.push_back(h("div", {class_name("loadout-total")}, "Total: " + yen(gear_cost)));
   }

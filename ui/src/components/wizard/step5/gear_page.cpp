@@ -12,14 +12,11 @@ namespace mg::ui {
 VNode gear_page(const GearPage& page, const GearPageActions& actions) {
   const GearFigures figures = gear_figures(page.character);
   CharacterStore& store = actions.store;
-  const AddGear add = [&store](const std::string& id, const std::string& name, std::int32_t cost) {
-    store.add_gear(id, name, cost);
-  };
   return step_frame(
       "GEAR", {advisory_banner(page.findings, WizardStep::Step5Gear), nuyen_bar(figures),
                gear_filter_bar({page.gear, page.category, page.search, actions.choose_category,
                                 actions.type_search}),
-               gear_catalog(listed_gear(page.gear, page.category, page.search), add),
+               gear_catalog(listed_gear(page.gear, page.category, page.search), store),
                gear_loadout(page.character.gear, page.gear, figures.cost, store)});
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/component.h"
 #include "src/components/wizard/elements/step_elements.h"
 #include "src/components/wizard/step6/finishing_elements.h"
 #include "src/components/wizard/step6/finishing_figures.h"
@@ -14,10 +15,21 @@ namespace {
 
 // Loyalty and connection may exceed Charisma (lowered later, or imported): "+" stays disabled
 // and "-" still lowers them.
-VNode contact_row(std::size_t i, const Contact& contact, std::uint8_t charisma) {
+struct ContactRow {
+  std::size_t index;
+  Contact contact;
+  std::uint8_t charisma;
+  bool operator==(const ContactRow&) const = default;
+};
+
+// Rendered again only when its contact, place or the Charisma bound changes.
+VNode ContactRowView(const ContactRow& row) {
+  const std::size_t i = row.index;
+  const Contact& contact = row.contact;
+  const std::uint8_t charisma = row.charisma;
   CharacterStore& store = character_store();
   return h(
-      "div", {class_name("contact-row"), key(std::to_string(i))},
+      "div", {class_name("contact-row")},
       {
           row_text_input(
               "Name", contact.name,
@@ -45,7 +57,8 @@ VNode contacts_section(const CharacterState& character) {
   Children rows;
   rows.reserve(character.contacts.size());
   for (std::size_t i = 0; i < character.contacts.size(); ++i) {
-    rows.push_back(contact_row(i, character.contacts[i], charisma));
+    rows.push_back(
+        memo(ContactRowView, ContactRow{i, character.contacts[i], charisma}, std::to_string(i)));
   }
   return fragment({
       section_divider("CONTACTS"),

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/component.h"
 #include "src/components/wizard/elements/step_elements.h"
 #include "src/components/wizard/step6/finishing_figures.h"
 
@@ -16,17 +17,23 @@ VNode derived_stat(std::string label, std::string value) {
 
 std::string figure(std::uint8_t value) { return std::to_string(int{value}); }
 
-}  // namespace
+// What the figures are derived from.
+struct DerivedFrom {
+  Attributes attributes;
+  std::uint8_t armor;
+  bool operator==(const DerivedFrom&) const = default;
+};
 
-VNode derived_stats_section(const CharacterState& character) {
-  const Attributes& a = character.attributes;
+// Rendered again only when an attribute or the armour changes.
+VNode DerivedStats(const DerivedFrom& from) {
+  const Attributes& a = from.attributes;
   const std::uint8_t body = a.body.value();
   const std::uint8_t reaction = a.reaction.value();
   const std::uint8_t willpower = a.willpower.value();
   const std::uint8_t logic = a.logic.value();
   const std::uint8_t intuition = a.intuition.value();
   const std::uint8_t charisma = a.charisma.value();
-  const std::uint8_t armor = armor_bonus_from_gear(character.gear);
+  const std::uint8_t armor = from.armor;
   return fragment({
       section_divider("DERIVED STATS"),
       h("div", {class_name("derived-stats")},
@@ -41,6 +48,12 @@ VNode derived_stats_section(const CharacterState& character) {
             derived_stat("Defense Rating (Bod+Armor)", figure(derive_defense_rating(body, armor))),
         }),
   });
+}
+
+}  // namespace
+
+VNode derived_stats_section(const CharacterState& character) {
+  return memo(DerivedStats, DerivedFrom{character.attributes, armor_bonus_from_gear(character.gear)});
 }
 
 }  // namespace mg::ui
