@@ -9,11 +9,13 @@
 #include <string>
 
 #include "framework/component.h"
+#include "framework/context.h"
 #include "framework/hooks.h"
 #include "framework/renderer.h"
 #include "framework/testing/memory_dom.h"
 #include "framework/testing/scripted_page.h"
 #include "src/components/home/home_screen.h"
+#include "src/data/loader/game_data_provider.h"
 #include "src/store/library/character_summary.h"
 #include "src/store/library/library_state.h"
 #include "src/store/ui/ui_state.h"
@@ -61,11 +63,17 @@ void BM_ReadListing(benchmark::State& state) {
   state.counters["parse_ms"] = parse_total * 1000 / static_cast<double>(state.iterations());
 }
 
-// The screen as the page shows it: home while the current step is home, else the wizard's place.
+// The screen as the page shows it: home while the current step is home, else the wizard's place,
+// below a provided catalogue as in the page, so that what the cards do to read it is counted.
 VNode ScreenSwitch() {
   auto ui = use_store(ui_store());
   if (ui->current_step == WizardStep::Home) return component(HomeScreen);
   return h("div", {class_name("wizard-layout")});
+}
+
+VNode Page() {
+  static const SharedGameData catalogue = std::make_shared<const GameData>();
+  return provide(game_data_context(), catalogue, {component(ScreenSwitch)});
 }
 
 struct Screen {
@@ -93,7 +101,7 @@ void BM_FirstRender(benchmark::State& state) {
   double parse_total = 0;
   for (auto _ : state) {
     Screen screen;
-    screen.renderer.render(screen.dom.body(), component(ScreenSwitch));
+    screen.renderer.render(screen.dom.body(), component(Page));
     const auto start = std::chrono::steady_clock::now();
     screen.answer(text);
     state.SetIterationTime(seconds_since(start));
@@ -106,7 +114,7 @@ void BM_FirstRender(benchmark::State& state) {
 void BM_RenderAfterWizard(benchmark::State& state) {
   const std::string text = listing_text(state.range(0));
   Screen screen;
-  screen.renderer.render(screen.dom.body(), component(ScreenSwitch));
+  screen.renderer.render(screen.dom.body(), component(Page));
   screen.answer(text);
   double parse_total = 0;
   for (auto _ : state) {
@@ -123,7 +131,11 @@ void BM_RenderAfterWizard(benchmark::State& state) {
 
 BENCHMARK(BM_ReadListing)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstRender)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderAfterWizard)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderAfterWizard)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mg::ui

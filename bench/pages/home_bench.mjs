@@ -1,7 +1,8 @@
 // The library screen of the real bundle with 1,000 and 10,000 characters, in headless Chromium:
 // a reload and "Back to Library" to every card in the document and the page idle, and "Open" to
 // the first wizard page, each against plain script building the same cards' markup with
-// createElement in the same page; then the calls each step makes from the module into the page.
+// createElement in the same page, with the script, style and layout time the page counts for
+// each; then the calls each step makes from the module into the page.
 //
 // The calls are counted on the profiling build of the module when it is given, so that they
 // carry their names.
@@ -27,20 +28,51 @@ async function reload(page, count) {
   return times;
 }
 
-// One round trip through the wizard: "Open" on a card to the first page shown, then "Back to
-// Library" to every card present and the page idle.
-function visitWizard(page, count) {
-  return page.evaluate(async (count) => {
+// "Open" on a card to the first page shown.
+function openFirstCard(page) {
+  return page.evaluate(async () => {
     const start = performance.now();
     document.querySelector('.character-card .btn-primary').click();
-    const open = await window.__settle(start, () =>
+    return window.__settle(start, () =>
       document.querySelector('.wizard-layout .step-content') && !document.querySelector('.home-screen'));
-    const back = performance.now();
+  });
+}
+
+// "Back to Library" to every card present and the page idle; `click` is the part spent inside
+// the click itself, where the screen renders every card from the entries it already holds (the
+// listing is answered later and changes nothing when the library is as it was).
+function backToLibrary(page, count) {
+  return page.evaluate(async (count) => {
+    const start = performance.now();
     document.querySelector('.rail-library-btn').click();
-    const home = await window.__settle(back, () =>
+    const click = performance.now() - start;
+    const home = await window.__settle(start, () =>
       document.querySelectorAll('.character-card').length === count);
-    return { open, home };
+    return { click, home };
   }, count);
+}
+
+// The page's own account of a step's style and layout time, in milliseconds, read before and
+// after it through the DevTools protocol; `rest` is the step's time without them (script, DOM
+// calls, paint, waiting). The protocol's script time misses scripts it evaluates itself, so it
+// is not used.
+const SPLIT = { style: 'RecalcStyleDuration', layout: 'LayoutDuration' };
+async function split(cdp, step, total) {
+  const read = async () => Object.fromEntries(
+    (await cdp.send('Performance.getMetrics')).metrics.map(({ name, value }) => [name, value]));
+  const before = await read();
+  const result = await step();
+  const after = await read();
+  const parts = Object.fromEntries(Object.entries(SPLIT).map(([part, metric]) =>
+    [part, (after[metric] - before[metric]) * 1000]));
+  parts.rest = total(result) - parts.style - parts.layout;
+  return { result, parts };
+}
+
+// Medians of each part over the runs, as one line.
+function parts(runs) {
+  return [...Object.keys(SPLIT), 'rest']
+    .map((part) => `${part} ${stats(runs.map((run) => run[part])).median.toFixed(1)}`).join(', ') + ' ms';
 }
 
 // The same cards' markup built by plain script beside the real list (hidden meanwhile), one
@@ -89,23 +121,34 @@ async function measure(browser, count) {
   const { page, errors } = await browser.open(answers);
   const reloads = stats(await reload(page, count));
   await page.waitForFunction(CARDS(count));
-  const opens = [];
-  const homes = [];
-  const plain = [];
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const runs = { plain: [], open: [], home: [], click: [], plainParts: [], openParts: [], homeParts: [] };
   for (let i = 0; i < REPETITIONS; ++i) {
-    plain.push(await plainCards(page, listing));
-    const { open, home } = await visitWizard(page, count);
-    opens.push(open);
-    homes.push(home);
+    const plain = await split(cdp, () => plainCards(page, listing), (time) => time);
+    const open = await split(cdp, () => openFirstCard(page), (time) => time);
+    const home = await split(cdp, () => backToLibrary(page, count), ({ home }) => home);
+    runs.plain.push(plain.result);
+    runs.open.push(open.result);
+    runs.home.push(home.result.home);
+    runs.click.push(home.result.click);
+    runs.plainParts.push(plain.parts);
+    runs.openParts.push(open.parts);
+    runs.homeParts.push(home.parts);
   }
   if (errors.length) throw new Error(`page errors: ${errors.join('; ')}`);
   await page.close();
-  const reference = stats(plain);
+  const reference = stats(runs.plain);
+  const homes = stats(runs.home);
+  const clicks = stats(runs.click);
   console.log(`home screen, ${count} characters`);
   console.log(`  plain createElement build (reference): ${ms(reference)}`);
+  console.log(`    of which ${parts(runs.plainParts)}`);
   console.log(`  reload to cards and idle:              ${ms(reloads)}  ratio ${ratio(reloads, reference)}`);
-  console.log(`  "Back to Library" to cards and idle:   ${ms(stats(homes))}  ratio ${ratio(stats(homes), reference)}`);
-  console.log(`  "Open" to the first wizard page:       ${ms(stats(opens))}`);
+  console.log(`  "Back to Library" to cards and idle:   ${ms(homes)}  ratio ${ratio(homes, reference)}`);
+  console.log(`    of which ${parts(runs.homeParts)}; inside the click ${clicks.median.toFixed(1)} ms (ratio to reference ${ratio(clicks, reference)})`);
+  console.log(`  "Open" to the first wizard page:       ${ms(stats(runs.open))}`);
+  console.log(`    of which ${parts(runs.openParts)}`);
 }
 
 // The calls from the module into the page that each step makes, counted on a page of its own.
@@ -117,7 +160,8 @@ async function countCalls(browser, count) {
   await page.reload();
   await page.waitForFunction(CARDS(count));
   console.log(`  bridge calls, start to cards:          ${await takeBridgeCalls(page)}`);
-  await visitWizard(page, count);
+  await openFirstCard(page);
+  await backToLibrary(page, count);
   console.log(`  bridge calls, open and back:           ${await takeBridgeCalls(page)}`);
   await page.close();
 }

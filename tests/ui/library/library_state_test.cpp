@@ -67,5 +67,72 @@ TEST_F(Library, RemoveDropsEveryEntryWithTheIdAndKeepsTheOrder) {
   EXPECT_EQ(notified, 2) << "removing an absent id is no change";
 }
 
+TEST_F(Library, ANewListingClearsOnlyTheListingFailure) {
+  store.fail_listing("The library could not be read: gone");
+  store.set_create_error("create failed");
+  store.set_import_error("import failed");
+  store.set_card_error(summary(1, "").id, "open failed");
+  notified = 0;
+
+  store.set_summaries({summary(1, "a")});
+  EXPECT_EQ(names(store), std::vector<std::string>{"a"});
+  EXPECT_EQ(store.value().listing_error, "");
+  EXPECT_EQ(store.value().create_error, "create failed");
+  EXPECT_EQ(store.value().import_error, "import failed");
+  EXPECT_EQ(store.value().card_errors,
+            (std::map<std::string, std::string>{{format_uuid(summary(1, "").id), "open failed"}}));
+  EXPECT_EQ(notified, 1);
+}
+
+TEST_F(Library, FailuresTellOnlyOfARealChange) {
+  const Uuid first = summary(1, "").id;
+  const Uuid second = summary(2, "").id;
+  struct Step {
+    const char* name;
+    void (*change)(LibraryStore&, const Uuid&, const Uuid&);
+    std::map<std::string, std::string> card_errors;
+    int notified;  // counted from the start
+  };
+  const Step steps[] = {
+      {"clearing a card with no failure",
+       [](LibraryStore& s, const Uuid& a, const Uuid&) { s.set_card_error(a, ""); },
+       {},
+       0},
+      {"clearing all with none shown",
+       [](LibraryStore& s, const Uuid&, const Uuid&) { s.clear_action_errors(); },
+       {},
+       0},
+      {"a card's failure",
+       [](LibraryStore& s, const Uuid& a, const Uuid&) { s.set_card_error(a, "open failed"); },
+       {{format_uuid(first), "open failed"}},
+       1},
+      {"the same failure again",
+       [](LibraryStore& s, const Uuid& a, const Uuid&) { s.set_card_error(a, "open failed"); },
+       {{format_uuid(first), "open failed"}},
+       1},
+      {"clearing another card",
+       [](LibraryStore& s, const Uuid&, const Uuid& b) { s.set_card_error(b, ""); },
+       {{format_uuid(first), "open failed"}},
+       1},
+      {"clearing the card",
+       [](LibraryStore& s, const Uuid& a, const Uuid&) { s.set_card_error(a, ""); },
+       {},
+       2},
+      {"an import failure cleared with the rest",
+       [](LibraryStore& s, const Uuid&, const Uuid&) {
+         s.set_import_error("import failed");
+         s.clear_action_errors();
+       },
+       {},
+       4},
+  };
+  for (const Step& step : steps) {
+    step.change(store, first, second);
+    EXPECT_EQ(store.value().card_errors, step.card_errors) << step.name;
+    EXPECT_EQ(store.value().import_error, "") << step.name;
+    EXPECT_EQ(notified, step.notified) << step.name;
+  }
+}
+
 }  // namespace
 }  // namespace mg::ui

@@ -3,8 +3,6 @@
 #include "src/components/home/character_card.h"
 
 #include "framework/component.h"
-#include "framework/context.h"
-#include "src/data/loader/game_data_provider.h"
 #include "src/data/types/game_data_writer.h"
 #include "src/store/character/character_json.h"
 #include "tests/ui/components/home/home_fixture.h"
@@ -17,11 +15,11 @@ using namespace home_testing;
 
 class Card : public HomeTest {
  protected:
-  // One card for `entry`, below a provided catalogue unless there is none.
+  // One card for `entry`, handed the catalogue unless there is none.
   void show(CharacterSummary entry, bool with_catalogue = true) {
-    VNode card = memo(CharacterCard, CharacterCardProps{std::move(entry), ""});
-    renderer.render(dom.body(), with_catalogue ? provide(game_data_context(), catalogue, {card})
-                                               : std::move(card));
+    renderer.render(dom.body(),
+                    memo(CharacterCard, CharacterCardProps{std::move(entry), "",
+                                                           with_catalogue ? catalogue : nullptr}));
   }
   void click(const char* label) { dom.click(button(label)); }
   nlohmann::json stored_json() const { return write_character(stored_character(kKesId, "Kes")); }
@@ -154,9 +152,10 @@ TEST_F(Card, AnUnreadableLoadIsToldOnTheCardForOpenPrintAndFoundry) {
 }
 
 TEST_F(Card, ShowsTheFailureOfItsLastActionUnderItsLines) {
-  VNode card = memo(CharacterCard, CharacterCardProps{summary(kKesId, "Kes", "Human", "Face"),
-                                                      "The character could not be opened: gone"});
-  renderer.render(dom.body(), provide(game_data_context(), catalogue, {card}));
+  renderer.render(dom.body(),
+                  memo(CharacterCard,
+                       CharacterCardProps{summary(kKesId, "Kes", "Human", "Face"),
+                                          "The character could not be opened: gone", catalogue}));
   const auto told = dom.by_class("action-error");
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(dom.text_content(told.front()), "The character could not be opened: gone");

@@ -4,10 +4,14 @@
 #include "src/components/home/home_screen.h"
 
 #include "framework/component.h"
+#include "framework/context.h"
 #include "framework/hooks.h"
 #include "src/components/wizard/shell/auto_save.h"
+#include "src/data/loader/game_data_provider.h"
+#include "src/data/types/game_data_writer.h"
 #include "src/store/character/character_json.h"
 #include "tests/ui/components/home/home_fixture.h"
+#include "tests/ui/rules/catalogue_fixture.h"
 
 namespace mg::ui {
 namespace {
@@ -78,6 +82,43 @@ TEST_F(Home, ListsTheLibraryOnceAsCardsInTheHostsOrder) {
   const NodeId kes = dom.by_class("character-card")[1];
   library_store().remove_summary(*parse_uuid(kOtherId));
   EXPECT_EQ(dom.by_class("character-card"), std::vector<NodeId>{kes});
+}
+
+TEST_F(Home, ACardPrintsWithTheCatalogueProvidedAboveTheScreenOnceItIsThere) {
+  const SharedGameData catalogue = std::make_shared<const GameData>(testing_fixture::catalogue());
+  const nlohmann::json stored = write_character(stored_character(kKesId, "Kes"));
+  struct Case {
+    const char* name;
+    SharedGameData at_first;
+    SharedGameData later;  // provided after the cards are shown
+    bool printed;
+  };
+  const Case cases[] = {
+      {"provided from the start", catalogue, catalogue, true},
+      {"provided after the cards are shown", nullptr, catalogue, true},
+      {"never provided", nullptr, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    const auto screen = [&](const SharedGameData& provided) {
+      renderer.render(dom.body(),
+                      provide(game_data_context(), provided, {component(ScreenSwitch)}));
+    };
+    screen(c.at_first);
+    ASSERT_TRUE(page.answer(nlohmann::json::array({listed(kKesId, "Kes")}))) << c.name;
+    screen(c.later);
+    const std::size_t before = page.host_calls().size();
+    dom.click(button("PDF"));
+    ASSERT_TRUE(page.answer(stored)) << c.name;
+    if (c.printed) {
+      ASSERT_EQ(page.host_calls().size(), before + 2) << c.name;
+      EXPECT_EQ(last_call().command, "print_character_sheet") << c.name;
+      EXPECT_EQ(last_call().args.at("gameData"), write_game_data(*catalogue)) << c.name;
+      ASSERT_TRUE(page.answer(nullptr)) << c.name;
+    } else {
+      EXPECT_EQ(page.host_calls().size(), before + 1) << c.name << ": only the load";
+    }
+    renderer.unmount();
+  }
 }
 
 TEST_F(Home, AnUnreadableListingIsToldInPlainWordsInsteadOfAnEmptyLibrary) {

@@ -2,13 +2,12 @@
 
 #include "src/components/home/action_error.h"
 #include "src/components/home/card_actions.h"
-#include "src/data/loader/game_data_provider.h"
 
 namespace mg::ui {
 
 VNode CharacterCard(const CharacterCardProps& props) {
   const CharacterSummary& summary = props.summary;
-  const SharedGameData catalogue = use_game_data();
+  const SharedGameData& catalogue = props.catalogue;
   const Uuid id = summary.id;
   return h(
       "div", {class_name("character-card")},

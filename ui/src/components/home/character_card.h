@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/vnode.h"
+#include "src/data/loader/game_data_provider.h"
 #include "src/store/library/character_summary.h"
 
 namespace mg::ui {
@@ -13,6 +14,9 @@ namespace mg::ui {
 struct CharacterCardProps {
   CharacterSummary summary;
   std::string error;  // the card's last failed action in plain words; empty when none
+  // What print and export send; null while none is loaded. Handed down by the screen, which
+  // reads it once: a context reader in every card costs a registration per card.
+  SharedGameData catalogue;
 
   bool operator==(const CharacterCardProps&) const = default;
 };

@@ -10,6 +10,7 @@
 #include "src/components/home/character_card.h"
 #include "src/components/home/library_actions.h"
 #include "src/components/home/new_character_modal.h"
+#include "src/data/loader/game_data_provider.h"
 #include "src/store/library/library_state.h"
 
 namespace mg::ui {
@@ -19,27 +20,29 @@ namespace {
 // while it is open, and the two header buttons' handlers.
 struct HomeView {
   const LibraryState& library;
+  const SharedGameData& catalogue;
   std::optional<NewCharacterModalProps> modal;
   std::function<void()> on_import;
   std::function<void()> on_new;
 };
 
 // The library: a listing that could not be read is told in place of the empty state.
-Children library_entries(const LibraryState& library) {
+Children library_entries(const LibraryState& library, const SharedGameData& catalogue) {
   Children entries;
+  entries.reserve(library.summaries.size() + 1);
   if (!library.listing_error.empty()) {
     entries.push_back(alert_line("library-error", library.listing_error));
   } else if (library.summaries.empty()) {
     entries.push_back(h("p", {class_name("empty-state")}, "No characters yet. Create one."));
   }
   for (const CharacterSummary& summary : library.summaries) {
-    const std::string id = format_uuid(summary.id);
+    std::string id = format_uuid(summary.id);
     const auto error = library.card_errors.find(id);
-    entries.push_back(
-        memo(CharacterCard,
-             CharacterCardProps{summary,
-                                error == library.card_errors.end() ? std::string() : error->second},
-             id));
+    entries.push_back(memo(
+        CharacterCard,
+        CharacterCardProps{
+            summary, error == library.card_errors.end() ? std::string() : error->second, catalogue},
+        std::move(id)));
   }
   return entries;
 }
@@ -61,7 +64,8 @@ VNode home_view(const HomeView& view) {
             {h("button", {class_name("btn-secondary"), on_click(view.on_import)}, "Import"),
              h("button", {class_name("btn-primary"), on_click(view.on_new)}, "New Character")})}),
        view.library.import_error.empty() ? empty() : action_error(view.library.import_error),
-       h("main", behind_dialog("character-library", dialog_open), library_entries(view.library)),
+       h("main", behind_dialog("character-library", dialog_open),
+         library_entries(view.library, view.catalogue)),
        dialog_open ? component(NewCharacterModal, *view.modal) : empty()});
 }
 
@@ -69,6 +73,7 @@ VNode home_view(const HomeView& view) {
 
 VNode HomeScreen() {
   const auto library = use_store(library_store());
+  const SharedGameData catalogue = use_game_data();
   const auto show_modal = use_state(false);
   // Listed once per visit: the screen is created anew every time it is shown.
   use_mount_effect([] {
@@ -86,6 +91,7 @@ VNode HomeScreen() {
   if (show_modal.value) modal = NewCharacterModalProps{close, create, library->create_error};
   return home_view({
       .library = *library,
+      .catalogue = catalogue,
       .modal = std::move(modal),
       .on_import = [] { import_character(); },
       .on_new =

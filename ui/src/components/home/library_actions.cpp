@@ -27,14 +27,18 @@ void open_in_wizard(CharacterState character) {
 
 void list_library() {
   after_sent_saves([] {
-    invoke("list_characters", nullptr, [](const Answer& answer) {
-      auto summaries = read_summaries(answer);
-      if (summaries) {
-        library_store().set_summaries(std::move(*summaries));
+    invoke("list_characters", nullptr, [](Answer answer) {
+      const std::string failure = "The library could not be read: ";
+      if (is_error_text(answer)) {
+        library_store().fail_listing(failure + answer.get<std::string>());
         return;
       }
-      const std::string why = is_error_text(answer) ? answer.get<std::string>() : summaries.error();
-      library_store().fail_listing("The library could not be read: " + why);
+      auto summaries = read_summaries(std::move(answer));
+      if (!summaries) {
+        library_store().fail_listing(failure + summaries.error());
+        return;
+      }
+      library_store().set_summaries(std::move(*summaries));
     });
   });
 }

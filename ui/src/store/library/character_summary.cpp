@@ -23,17 +23,17 @@ nlohmann::json write_summary(const CharacterSummary& summary) {
 
 namespace {
 
-// The text under `key`, or an error naming the key.
-Result<std::string> read_text(const nlohmann::json& entry, std::string_view key) {
+// The text under `key`, moved out of the entry, or an error naming the key.
+Result<std::string> take_text(nlohmann::json& entry, std::string_view key) {
   const auto found = entry.find(key);
   if (found == entry.end()) return Error{"missing " + std::string(key)};
   if (!found->is_string()) return Error{std::string(key) + " is not a text"};
-  return found->get<std::string>();
+  return std::move(found->get_ref<std::string&>());
 }
 
 }  // namespace
 
-Result<CharacterSummary> read_summary(const nlohmann::json& entry) {
+Result<CharacterSummary> read_summary(nlohmann::json entry) {
   if (!entry.is_object()) return Error{"an entry is not an object"};
   CharacterSummary summary;
   const struct {
@@ -44,25 +44,25 @@ Result<CharacterSummary> read_summary(const nlohmann::json& entry) {
                {"archetype", &summary.archetype},
                {"last_modified", &summary.last_modified},
                {"file_path", &summary.file_path}};
-  auto id_text = read_text(entry, "id");
+  auto id_text = take_text(entry, "id");
   if (!id_text) return std::move(id_text).take_error();
   const auto id = parse_uuid(*id_text);
   if (!id) return Error{"id is not a UUID: " + *id_text};
   summary.id = *id;
   for (const auto& text : texts) {
-    auto value = read_text(entry, text.key);
+    auto value = take_text(entry, text.key);
     if (!value) return std::move(value).take_error();
     *text.field = std::move(*value);
   }
   return summary;
 }
 
-Result<std::vector<CharacterSummary>> read_summaries(const nlohmann::json& listing) {
+Result<std::vector<CharacterSummary>> read_summaries(nlohmann::json listing) {
   if (!listing.is_array()) return Error{"the listing is not an array"};
   std::vector<CharacterSummary> summaries;
   summaries.reserve(listing.size());
   for (std::size_t i = 0; i < listing.size(); ++i) {
-    auto summary = read_summary(listing[i]);
+    auto summary = read_summary(std::move(listing[i]));
     if (!summary) return Error{"entry " + std::to_string(i) + ": " + summary.error()};
     summaries.push_back(std::move(*summary));
   }

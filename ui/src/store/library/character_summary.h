@@ -30,10 +30,10 @@ CharacterSummary summary_of(const CharacterState& character, std::string last_mo
 nlohmann::json write_summary(const CharacterSummary& summary);
 
 // One entry as the host lists it: an object with all six keys, each a text, `id` a UUID in any
-// standard text form; other keys are ignored.
-Result<CharacterSummary> read_summary(const nlohmann::json& entry);
+// standard text form; other keys are ignored. The texts are moved out of `entry`, not copied.
+Result<CharacterSummary> read_summary(nlohmann::json entry);
 
-// The host's listing: an array of entries, read whole or not at all.
-Result<std::vector<CharacterSummary>> read_summaries(const nlohmann::json& listing);
+// The host's listing: an array of entries, read whole or not at all; its texts are moved out.
+Result<std::vector<CharacterSummary>> read_summaries(nlohmann::json listing);
 
 }  // namespace mg::ui

@@ -4,11 +4,11 @@
 
 namespace mg::ui {
 
+// Built beside the current value rather than from a copy of it: the old entries are not copied
+// only to be thrown away.
 void LibraryStore::set_summaries(std::vector<CharacterSummary> summaries) {
-  update([&](LibraryState& state) {
-    state.summaries = std::move(summaries);
-    state.listing_error.clear();
-  });
+  const LibraryState& now = value();
+  replace({std::move(summaries), "", now.create_error, now.import_error, now.card_errors});
 }
 
 void LibraryStore::fail_listing(std::string text) {
@@ -34,17 +34,23 @@ void LibraryStore::set_import_error(std::string text) {
   update([&](LibraryState& state) { state.import_error = std::move(text); });
 }
 
+// Every action of a card clears its failure first; with none shown, the whole library is not
+// copied and compared for nothing.
 void LibraryStore::set_card_error(const Uuid& id, std::string text) {
+  std::string key = format_uuid(id);
+  if (text.empty() && !value().card_errors.contains(key)) return;
   update([&](LibraryState& state) {
     if (text.empty()) {
-      state.card_errors.erase(format_uuid(id));
+      state.card_errors.erase(key);
     } else {
-      state.card_errors[format_uuid(id)] = std::move(text);
+      state.card_errors[std::move(key)] = std::move(text);
     }
   });
 }
 
 void LibraryStore::clear_action_errors() {
+  const LibraryState& now = value();
+  if (now.create_error.empty() && now.import_error.empty() && now.card_errors.empty()) return;
   update([](LibraryState& state) {
     state.create_error.clear();
     state.import_error.clear();
