@@ -72,4 +72,11 @@ std::uint64_t resident_bytes(const std::vector<int>& pids) {
   return bytes;
 }
 
+std::string command_name(int pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/comm");
+  std::string name;
+  std::getline(file, name);
+  return name;
+}
+
 }  // namespace mg::bench

@@ -3,6 +3,7 @@
 // network processes are the window process's descendants.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace mg::bench {
@@ -15,5 +16,8 @@ double cpu_seconds(const std::vector<int>& pids);
 
 // Resident memory of the processes, in bytes.
 std::uint64_t resident_bytes(const std::vector<int>& pids);
+
+// The process's command name as the kernel keeps it (at most 15 bytes), e.g. "WebKitWebProces".
+std::string command_name(int pid);
 
 }  // namespace mg::bench

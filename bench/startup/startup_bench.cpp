@@ -37,6 +37,16 @@ constexpr const char* kPhases = R"js((() => {
            module: end((n) => n.endsWith('_bg.wasm')), catalogue: end((n) => n.includes('/assets/data/')) };
 })())js";
 
+// The program's usable condition, `cards`, noting in the page when the root frame and the home
+// screen first showed (milliseconds since navigation started) and when watching began.
+std::string noting_milestones(const std::string& cards) {
+  return "(() => { const seen = window.__startMilestones ="
+         " window.__startMilestones || { watched: performance.now() };"
+         " if (!seen.frame && document.getElementById('app-wrap')) seen.frame = performance.now();"
+         " if (!seen.home && document.querySelector('.home-screen')) seen.home = performance.now();"
+         " return " + cards + "; })()";
+}
+
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values.empty() ? 0 : values[values.size() / 2];
@@ -85,10 +95,22 @@ mg::Status measure(const std::string& name, const std::string& program, const st
       figures.add("catalogue fetched", (*phases)["catalogue"].get<double>());
       figures.add("page share", (*run)->usable_ms() - navigation);
     }
+    auto seen = (*run)->page().evaluate("window.__startMilestones", 10s);
+    if (seen.ok() && seen->is_object()) {
+      for (const char* milestone : {"watched", "frame", "home"}) {
+        if ((*seen)[milestone].is_number()) figures.add(milestone, (*seen)[milestone].get<double>());
+      }
+    }
   }
   mg::test::pump_events(kCalm);
   figures.add(name + " idle", (*run)->idle_cores(kIdlePeriod));
-  figures.add(name + " memory", static_cast<double>((*run)->resident_bytes()) / (1024 * 1024));
+  double total = 0;
+  for (const auto& [process, bytes] : (*run)->resident_by_process()) {
+    const double megabytes = static_cast<double>(bytes) / (1024 * 1024);
+    figures.add(name + " memory " + process, megabytes);
+    total += megabytes;
+  }
+  figures.add(name + " memory", total);
   return {};
 }
 
@@ -158,7 +180,8 @@ int main(int argc, char** argv) {
     // Alternate which program goes first, so neither always meets a warm cache.
     for (int turn = 0; turn < 2; ++turn) {
       const bool app = (turn == 0) == (i % 2 == 0);
-      auto measured = app ? measure("app", MG_APP_EXECUTABLE, (*xvfb)->display(), home, "marrowgate:", cards, figures)
+      auto measured = app ? measure("app", MG_APP_EXECUTABLE, (*xvfb)->display(), home, "marrowgate:",
+                                    noting_milestones(cards), figures)
                           : measure("bare", MG_BARE_WINDOW, (*xvfb)->display(), home, "bare:", bare_page, figures);
       if (!measured) {
         std::fprintf(stderr, "start %d: %s\n", i + 1, measured.error().c_str());
@@ -177,10 +200,19 @@ int main(int argc, char** argv) {
               " at %.0f ms (the page's share)\n",
               figures["navigation start"], figures["page answered"], figures["module fetched"],
               figures["catalogue fetched"], figures["page share"]);
+  std::printf("  in the page (watched from %.0f ms): root frame mounted at %.0f ms, home screen at %.0f ms,"
+              " every card at %.0f ms\n",
+              figures["watched"], figures["frame"], figures["home"], figures["page share"]);
   std::printf("  at rest over %lld s: app %.4f, bare window %.4f of one core\n",
               static_cast<long long>(kIdlePeriod.count()), figures["app idle"], figures["bare idle"]);
   std::printf("  resident memory (window, web, network): app %.0f MB, bare window %.0f MB, ratio %.2fx\n",
               figures["app memory"], figures["bare memory"], figures["app memory"] / figures["bare memory"]);
+  for (const char* process : {"window", "web", "network"}) {
+    const std::string app = std::string("app memory ") + process;
+    const std::string bare = std::string("bare memory ") + process;
+    std::printf("    %-7s process: app %.0f MB, bare window %.0f MB, ratio %.2fx\n", process, figures[app],
+                figures[bare], figures[app] / figures[bare]);
+  }
 
   if (auto wizard = wizard_figures((*xvfb)->display(), home, cards); !wizard) {
     std::fprintf(stderr, "%s\n", wizard.error().c_str());

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,8 +30,9 @@ class WindowRun {
 
   // Share of one core the program's processes used over `period` at rest.
   double idle_cores(std::chrono::milliseconds period);
-  // Resident memory of the window, web and network processes.
-  std::uint64_t resident_bytes();
+  // Resident memory of each process: "window" for the program's own, "web" and "network" for
+  // the web view's, any other under its command name.
+  std::map<std::string, std::uint64_t> resident_by_process();
 
   test::Inspector& page() { return *inspector_; }
 

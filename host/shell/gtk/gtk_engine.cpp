@@ -7,6 +7,7 @@
 
 #include "host/shell/gtk/app_scheme.h"
 #include "host/shell/gtk/gtk_web_view.h"
+#include "host/shell/gtk/services/web_process_tuning.h"
 #include "host/shell/gtk/x_window_errors.h"
 #include "host/shell/shell.h"
 
@@ -18,6 +19,7 @@ class GtkEngine final : public Engine {
   Status start(const AssetProvider& assets) override {
     if (!gtk_init_check(nullptr, nullptr)) return Error{"cannot open display"};
     tolerate_vanished_windows();
+    tune_web_processes();
     context_ = webkit_web_context_get_default();
     register_app_scheme(context_, assets);
     return {};

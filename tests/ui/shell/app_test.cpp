@@ -8,6 +8,7 @@
 #include "framework/renderer.h"
 #include "framework/testing/memory_dom.h"
 #include "framework/testing/scripted_page.h"
+#include "src/store/library/library_state.h"
 #include "src/store/ui/ui_state.h"
 #include "tests/ui/loader/shipped_files.h"
 
@@ -22,15 +23,33 @@ class RootFrame : public testing::Test {
  protected:
   void SetUp() override {
     go_to_step(WizardStep::Home);
+    library_store().set_summaries({});
     set_page(page);
   }
   void start() {
     renderer.render(dom.body(), component(Root));
+    load_catalogue();
+  }
+  void load_catalogue() {
     for (const char* url : kDataFiles) ASSERT_TRUE(page.respond(url, shipped_file(url))) << url;
   }
   void TearDown() override {
     renderer.unmount();
+    // No host call outlives its test: the library's listing and saves end with it.
+    while (page.answer(nullptr)) {
+    }
+    library_store().set_summaries({});
     go_to_step(WizardStep::Home);
+  }
+  std::vector<std::string> host_commands() const {
+    std::vector<std::string> commands;
+    for (const auto& call : page.host_calls()) commands.push_back(call.command);
+    return commands;
+  }
+  std::vector<std::string> card_names() const {
+    std::vector<std::string> names;
+    for (NodeId name : dom.by_class("character-name")) names.push_back(dom.text_content(name));
+    return names;
   }
   std::string screen() const {
     const auto shown = dom.children(dom.by_class("game-container").front());
@@ -111,6 +130,76 @@ TEST_F(RootFrame, AStepChangeKeepsTheWizardAndHomeReplacesIt) {
   go_to_step(WizardStep::Home);
   go_to_step(WizardStep::Step1RoleHistory);
   EXPECT_NE(dom.children(dom.by_class("game-container").front()).front(), wizard);
+}
+
+nlohmann::json listing(std::initializer_list<const char*> names) {
+  nlohmann::json entries = nlohmann::json::array();
+  int number = 0;
+  for (const char* name : names) {
+    entries.push_back({{"id", "00000000-0000-4000-8000-00000000000" + std::to_string(++number)},
+                       {"name", name},
+                       {"metatype", "Elf"},
+                       {"archetype", "Face"},
+                       {"last_modified", "2026-12-01T10:00:00.000Z"},
+                       {"file_path", ""}});
+  }
+  return entries;
+}
+
+// Which of the first listing and the catalogue arrives first.
+class FirstListing : public RootFrame, public testing::WithParamInterface<bool> {};
+
+TEST_P(FirstListing, IsSentWithTheCatalogueRequestsAndShownWhicheverArrivesFirst) {
+  const bool listing_first = GetParam();
+  renderer.render(dom.body(), component(Root));
+  EXPECT_EQ(host_commands(), std::vector<std::string>{"list_characters"});
+  EXPECT_TRUE(page.host_calls().front().args.is_null());
+  EXPECT_EQ(page.waiting_fetches().size(), std::size(kDataFiles));
+
+  if (listing_first) {
+    ASSERT_TRUE(page.answer(listing({"Zed", "Kes"})));
+    EXPECT_TRUE(dom.by_class("character-card").empty()) << "no screen before the catalogue";
+    EXPECT_EQ(dom.text_content(dom.by_class("loading").front()), "Loading game data...");
+    load_catalogue();
+  } else {
+    load_catalogue();
+    EXPECT_EQ(screen(), "HomeScreen");
+    EXPECT_TRUE(card_names().empty());
+    ASSERT_TRUE(page.answer(listing({"Zed", "Kes"})));
+  }
+  EXPECT_EQ(card_names(), (std::vector<std::string>{"Zed", "Kes"}));
+  EXPECT_EQ(page.host_calls().size(), 1u) << "the first visit lists once";
+
+  // Every later visit lists anew, once the wizard's save on leaving is answered.
+  go_to_step(WizardStep::Step1RoleHistory);
+  go_to_step(WizardStep::Home);
+  EXPECT_EQ(host_commands(), (std::vector<std::string>{"list_characters", "save_character"}));
+  ASSERT_TRUE(page.answer(nullptr));
+  EXPECT_EQ(host_commands(),
+            (std::vector<std::string>{"list_characters", "save_character", "list_characters"}));
+  ASSERT_TRUE(page.answer(listing({"Kes"})));
+  EXPECT_EQ(card_names(), std::vector<std::string>{"Kes"});
+}
+
+INSTANTIATE_TEST_SUITE_P(ArrivalOrder, FirstListing, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "ListingFirst" : "CatalogueFirst");
+                         });
+
+TEST_F(RootFrame, AFailedCatalogueShowsOnlyItsErrorWhateverTheListingAnswered) {
+  renderer.render(dom.body(), component(Root));
+  ASSERT_TRUE(page.answer(listing({"Zed"})));
+  for (const char* url : kDataFiles) {
+    if (std::string(url) == "/assets/data/skills.json") {
+      ASSERT_TRUE(page.refuse(url, "TypeError: Load failed"));
+    } else {
+      ASSERT_TRUE(page.respond(url, shipped_file(url)));
+    }
+  }
+  EXPECT_EQ(dom.html(dom.by_class("game-container").front()),
+            "<div class=\"game-container\"><div class=\"error\">Failed to load game data: fetch "
+            "/assets/data/skills.json: TypeError: Load failed</div></div>");
+  EXPECT_EQ(page.host_calls().size(), 1u);
 }
 
 TEST(UiStore, NotifiesNobodyWhenTheStepIsAlreadyCurrent) {

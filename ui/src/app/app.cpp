@@ -3,6 +3,7 @@
 #include "framework/component.h"
 #include "framework/hooks.h"
 #include "src/components/home/home_screen.h"
+#include "src/components/home/library_actions.h"
 #include "src/components/wizard/shell/wizard_shell.h"
 #include "src/data/loader/game_data_provider.h"
 #include "src/store/ui/ui_state.h"
@@ -10,6 +11,8 @@
 namespace mg::ui {
 
 VNode Root() {
+  // The page always starts on the library screen: its listing need not wait for the catalogue.
+  use_mount_effect([] { list_library_ahead(); });
   Children screen;
   screen.push_back(component(App));
   return h("div", {id("app-wrap")},

@@ -5,7 +5,8 @@
 
 namespace mg::ui {
 
-// div#app-wrap > div.crt-sweep + div.game-container > GameDataProvider > App.
+// div#app-wrap > div.crt-sweep + div.game-container > GameDataProvider > App. Sends the library
+// screen's first listing when it mounts, alongside the catalogue's requests.
 VNode Root();
 // The library screen at Home, the wizard frame at every other step; no element of its own.
 VNode App();

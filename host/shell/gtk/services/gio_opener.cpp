@@ -6,14 +6,19 @@
 #include <system_error>
 
 #include "host/router/grants.h"
+#include "host/shell/gtk/services/web_process_tuning.h"
 
 namespace mg::host {
 
 namespace {
 
 Status launch(const char* uri) {
+  GAppLaunchContext* context = g_app_launch_context_new();
+  leave_out_tuning(context);
   GError* error = nullptr;
-  if (g_app_info_launch_default_for_uri(uri, nullptr, &error)) return {};
+  const bool launched = g_app_info_launch_default_for_uri(uri, context, &error);
+  g_object_unref(context);
+  if (launched) return {};
   Error failure{error->message};
   g_error_free(error);
   return failure;

@@ -2,6 +2,7 @@
 // folder that records the address it was asked to open.
 
 #include "host/shell/gtk/services/gio_opener.h"
+#include "host/shell/gtk/services/web_process_tuning.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -26,7 +27,8 @@ class GioOpenerTest : public ::testing::Test {
     fs::create_directories(home / "config");
     std::ofstream(home / "data/applications/mg-recorder.desktop")
         << "[Desktop Entry]\nType=Application\nName=Recorder\n"
-        << "Exec=sh -c 'printf %s \"$1\" > " << (home / "opened").string() << "' sh %u\n"
+        << "Exec=sh -c 'printf %s \"${JSC_useOMGJIT-unset}\" > " << (home / "environment").string()
+        << "; printf %s \"$1\" > " << (home / "opened").string() << "' sh %u\n"
         << "MimeType=x-scheme-handler/https;x-scheme-handler/mailto;text/html;\n";
     std::ofstream(home / "config/mimeapps.list")
         << "[Default Applications]\nx-scheme-handler/https=mg-recorder.desktop\n"
@@ -39,13 +41,19 @@ class GioOpenerTest : public ::testing::Test {
     setenv("XDG_CURRENT_DESKTOP", "", 1);
   }
   static void TearDownTestSuite() { fs::remove_all(home); }
-  void SetUp() override { fs::remove(home / "opened"); }
+  void SetUp() override {
+    fs::remove(home / "opened");
+    fs::remove(home / "environment");
+  }
 
   // What the handler was asked to open, once it has written it down.
-  static std::string opened() {
+  static std::string opened() { return written("opened"); }
+  // The web processes' tuning option as the handler found it, "unset" when it had none.
+  static std::string tuning_seen() { return written("environment"); }
+  static std::string written(const char* name) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < deadline) {
-      std::ifstream file(home / "opened");
+      std::ifstream file(home / name);
       std::stringstream text;
       text << file.rdbuf();
       if (!text.str().empty()) return text.str();
@@ -85,6 +93,25 @@ TEST_F(GioOpenerTest, ASchemeWithoutAHandlerFailsWithGiosText) {
   const Status status = opener.open_url("tel:+4912345");
   ASSERT_FALSE(status.ok());
   EXPECT_FALSE(status.error().empty());
+}
+
+// Runs last in the process: the tuning stays set once made.
+TEST_F(GioOpenerTest, WhatItOpensGetsTheUsersEnvironmentWithoutTheWebProcessTuning) {
+  // A value the user set stays, for the web processes and for what is opened.
+  setenv("JSC_useOMGJIT", "1", 1);
+  tune_web_processes();
+  EXPECT_STREQ(getenv("JSC_useOMGJIT"), "1");
+  ASSERT_TRUE(opener.open_url("https://example.org/user").ok());
+  EXPECT_EQ(opened(), "https://example.org/user");
+  EXPECT_EQ(tuning_seen(), "1");
+
+  SetUp();
+  unsetenv("JSC_useOMGJIT");
+  tune_web_processes();
+  EXPECT_STREQ(getenv("JSC_useOMGJIT"), "0") << "the web processes inherit the tuning";
+  ASSERT_TRUE(opener.open_url("https://example.org/tuned").ok());
+  EXPECT_EQ(opened(), "https://example.org/tuned");
+  EXPECT_EQ(tuning_seen(), "unset");
 }
 
 }  // namespace

@@ -17,15 +17,14 @@ namespace {
 
 OneAtATime g_create;
 OneAtATime g_import;
+bool g_listed_ahead = false;  // the next visit's listing is already on its way
 
 void open_in_wizard(CharacterState character) {
   character_store().replace_character(std::move(character));
   go_to_step(WizardStep::Step1RoleHistory);
 }
 
-}  // namespace
-
-void list_library() {
+void send_listing() {
   after_sent_saves([] {
     invoke("list_characters", nullptr, [](Answer answer) {
       const std::string failure = "The library could not be read: ";
@@ -41,6 +40,18 @@ void list_library() {
       library_store().set_summaries(std::move(*summaries));
     });
   });
+}
+
+}  // namespace
+
+void list_library() {
+  if (std::exchange(g_listed_ahead, false)) return;
+  send_listing();
+}
+
+void list_library_ahead() {
+  g_listed_ahead = true;
+  send_listing();
 }
 
 void save_new_character(const CharacterState& character, std::function<void()> saved) {

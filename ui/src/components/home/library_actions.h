@@ -13,6 +13,11 @@ namespace mg::ui {
 // the listing shows them; an unreadable answer is shown as the listing's failure.
 void list_library();
 
+// Sends the listing of the screen's first visit at page start, while the catalogue is still on
+// its way and nothing can change the library yet: the next list_library call takes this
+// listing's answer instead of sending another.
+void list_library_ahead();
+
 // Saves a new character with its summary (not saved before: no time yet). On success the summary
 // joins the library store, the record becomes the one edited, the wizard opens at its first step
 // and `saved` runs; an error is logged, shown as the create failure and changes nothing else.
