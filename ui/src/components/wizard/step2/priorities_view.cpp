@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "framework/component.h"
 #include "src/components/wizard/elements/step_elements.h"
 #include "src/components/wizard/step2/magic_type_names.h"
 #include "src/components/wizard/step2/priority_grants.h"
@@ -51,8 +52,10 @@ VNode header_row() {
 
 // A cell is selected when its column holds the row's rank, taken when another column holds it
 // (and then inert: ranks are never swapped here), and free otherwise.
+using SelectCell = Callback<void(PriorityColumn, PriorityRank)>;
+
 VNode cell(const PriorityGrid& grid, PriorityColumn column, PriorityRank rank,
-           const PriorityRowData* row, const PrioritiesActions& actions) {
+           const PriorityRowData* row, const SelectCell& select_cell) {
   const bool selected = grid.rank_for_column(column) == rank;
   const bool taken = !selected && grid.column_with_rank(rank).has_value();
   std::vector<Prop> props{class_name(selected ? "priority-cell selected"
@@ -60,7 +63,7 @@ VNode cell(const PriorityGrid& grid, PriorityColumn column, PriorityRank rank,
                                               : "priority-cell")};
   if (!taken) {
     props.push_back(
-        on_click([select = actions.select_cell, column, rank] { select(column, rank); }));
+        on_click([select = select_cell, column, rank] { select(column, rank); }));
   }
   Children content;
   if (selected) content.push_back(rank_badge(rank));
@@ -69,11 +72,11 @@ VNode cell(const PriorityGrid& grid, PriorityColumn column, PriorityRank rank,
 }
 
 VNode rank_row(const PriorityGrid& grid, PriorityRank rank, const PriorityTableData* table,
-               const PrioritiesActions& actions) {
+               const SelectCell& select_cell) {
   const PriorityRowData* row = row_of(table, rank);
   Children cells{h("div", {class_name("priority-rank-col")}, {rank_badge(rank)})};
   for (const ColumnHeader& header : kColumns) {
-    cells.push_back(cell(grid, header.column, rank, row, actions));
+    cells.push_back(cell(grid, header.column, rank, row, select_cell));
   }
   return h("div", {class_name("priority-row")}, std::move(cells));
 }
@@ -98,17 +101,34 @@ VNode type_selector(const PriorityGrid& grid, const PriorityTableData* table,
               std::move(options))});
 }
 
+// What the grid shows: the ranks of the record's grid (its magic type is left out, so that
+// choosing a type leaves the grid alone) and the table of the catalogue, compared by address.
+struct GridShown {
+  PriorityGrid ranks;
+  const PriorityTableData* table;
+  SelectCell select_cell;
+  bool operator==(const GridShown&) const = default;
+};
+
+VNode PriorityGridView(const GridShown& shown) {
+  Children rows{header_row()};
+  for (PriorityRank rank : kRanks) {
+    rows.push_back(rank_row(shown.ranks, rank, shown.table, shown.select_cell));
+  }
+  return h("div", {class_name("priority-grid")}, std::move(rows));
+}
+
 }  // namespace
 
 VNode priorities_view(const PriorityGrid& grid, const PriorityTableData* table,
                       const PrioritiesActions& actions) {
-  Children rows{header_row()};
-  for (PriorityRank rank : kRanks) rows.push_back(rank_row(grid, rank, table, actions));
+  PriorityGrid ranks = grid;
+  ranks.magic_type = MagicResonanceType{};
 
   // Absent parts stay as empty places, so the select keeps its element while the status line
   // comes and goes.
   const bool magic_assigned = grid.magic_resonance != PriorityRank::Unassigned;
-  return step_frame("PRIORITIES", {h("div", {class_name("priority-grid")}, std::move(rows)),
+  return step_frame("PRIORITIES", {memo(PriorityGridView, GridShown{ranks, table, actions.select_cell}),
                                    magic_assigned ? type_selector(grid, table, actions) : empty(),
                                    grid.is_complete() ? empty()
                                                       : h("div", {class_name("priority-status")},

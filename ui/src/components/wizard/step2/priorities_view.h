@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "framework/event.h"
+#include "framework/hooks.h"
 #include "framework/vnode.h"
 #include "src/data/types/priority_table.h"
 #include "src/store/character/character_state.h"
@@ -11,8 +12,9 @@
 namespace mg::ui {
 
 struct PrioritiesActions {
-  // A click on a selected or free cell: the cell's column and its row's rank.
-  std::function<void(PriorityColumn, PriorityRank)> select_cell;
+  // A click on a selected or free cell: the cell's column and its row's rank. The grid is
+  // rendered again only when its ranks, the table or this callback change.
+  Callback<void(PriorityColumn, PriorityRank)> select_cell;
   // The change event of the type select.
   std::function<void(const Event&)> choose_type;
 };

@@ -12,9 +12,12 @@ VNode Step2Priorities() {
   CharacterStore& store = character_store();
   const auto character = use_store<CharacterState>(store);
   const SharedGameData catalogue = use_game_data();
+  static const Callback<void(PriorityColumn, PriorityRank)> select_cell(
+      [](PriorityColumn column, PriorityRank rank) {
+        character_store().select_priority(column, rank);
+      });
   const PrioritiesActions actions{
-      .select_cell = [&store](PriorityColumn column,
-                              PriorityRank rank) { store.select_priority(column, rank); },
+      .select_cell = select_cell,
       .choose_type =
           [&store](const Event& event) { store.set_magic_type(magic_type_from_str(event.value)); },
   };
