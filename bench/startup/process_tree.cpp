@@ -1,10 +1,10 @@
 #include "process_tree.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -12,10 +12,24 @@
 namespace mg::bench {
 namespace {
 
+// A file of /proc/PID. A process that ends meanwhile (any on the machine while the tree is
+// searched) fails the read, which counts as an empty file.
+std::string proc_file(int pid, const char* name) {
+  const std::string path = "/proc/" + std::to_string(pid) + "/" + name;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  std::string text;
+  char chunk[4096];
+  for (ssize_t got; (got = ::read(fd, chunk, sizeof chunk)) > 0;) {
+    text.append(chunk, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return text;
+}
+
 // The fields of /proc/PID/stat after the command name, which may itself hold spaces.
 std::vector<std::string> stat_fields(int pid) {
-  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const std::string text = proc_file(pid, "stat");
   const auto name_end = text.rfind(')');
   if (name_end == std::string::npos) return {};
   std::istringstream rest(text.substr(name_end + 2));
@@ -61,7 +75,7 @@ double cpu_seconds(const std::vector<int>& pids) {
 std::uint64_t resident_bytes(const std::vector<int>& pids) {
   std::uint64_t bytes = 0;
   for (int pid : pids) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::istringstream status(proc_file(pid, "status"));
     for (std::string line; std::getline(status, line);) {
       if (!line.starts_with("VmRSS:")) continue;
       std::uint64_t kilobytes = 0;
@@ -73,9 +87,8 @@ std::uint64_t resident_bytes(const std::vector<int>& pids) {
 }
 
 std::string command_name(int pid) {
-  std::ifstream file("/proc/" + std::to_string(pid) + "/comm");
-  std::string name;
-  std::getline(file, name);
+  std::string name = proc_file(pid, "comm");
+  if (name.ends_with('\n')) name.pop_back();
   return name;
 }
 

@@ -72,10 +72,10 @@ std::map<std::string, std::uint64_t> WindowRun::resident_by_process() {
   std::map<std::string, std::uint64_t> bytes;
   for (int pid : process_tree(process_.pid())) {
     const std::string name = command_name(pid);
-    const std::string kind = pid == process_.pid()                     ? "window"
-                             : name.starts_with("WebKitWebProces")     ? "web"
-                             : name.starts_with("WebKitNetworkPr")     ? "network"
-                                                                       : name;
+    const std::string kind = pid == process_.pid()                 ? "window"
+                             : name.starts_with("WebKitWebProces") ? "web"
+                             : name.starts_with("WebKitNetworkPr") ? "network"
+                                                                   : name;
     bytes[kind] += bench::resident_bytes({pid});
   }
   return bytes;

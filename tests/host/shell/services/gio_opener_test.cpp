@@ -95,7 +95,7 @@ TEST_F(GioOpenerTest, ASchemeWithoutAHandlerFailsWithGiosText) {
   EXPECT_FALSE(status.error().empty());
 }
 
-// Runs last in the process: the tuning stays set once made.
+// The tuning, once made, stays for the rest of the process; no other case looks at it.
 TEST_F(GioOpenerTest, WhatItOpensGetsTheUsersEnvironmentWithoutTheWebProcessTuning) {
   // A value the user set stays, for the web processes and for what is opened.
   setenv("JSC_useOMGJIT", "1", 1);
