@@ -4,9 +4,7 @@
 //   shipped sweep (a transform on its own layer, no blend mode) against the band moved by its
 //   top edge over a multiplied overlay;
 // - a home screen of 1,000 cards: style and layout of the whole library with the shipped card
-//   rules (cards out of sight skipped) against every card laid out, and against the shipped rules
-//   under a universal pseudo-element rule (a before and an after style resolved for every
-//   element).
+//   rules (cards out of sight skipped) against every card laid out.
 //
 // usage: node style_bench.mjs <bundle dir>   (the folder e2e_bundle_files writes)
 import { readFileSync } from 'node:fs';
@@ -20,7 +18,6 @@ const REFERENCE = {
     @keyframes reference-sweep { from { top: -130px; } to { top: 830px; } }
     #app-wrap > .game-container::after { mix-blend-mode: multiply; }`,
   cards: '.character-card { content-visibility: visible; }',
-  pseudo: '*::before, *::after { box-sizing: border-box; }',
 };
 const IDLE_MS = 2000;
 const ROUNDS = 5;
@@ -81,14 +78,13 @@ async function cardListLayout(css) {
 
 try {
   const idle = { shipped: [], reference: [] };
-  const cards = { shipped: [], reference: [], pseudo: [] };
+  const cards = { shipped: [], reference: [] };
   // Alternate shipped and reference so the machine's load falls on both alike.
   for (let round = 0; round < ROUNDS; round++) {
     idle.shipped.push(await idleCost(null));
     idle.reference.push(await idleCost(REFERENCE.sweep));
     cards.shipped.push(await cardListLayout(null));
     cards.reference.push(await cardListLayout(REFERENCE.cards));
-    cards.pseudo.push(await cardListLayout(REFERENCE.pseudo));
   }
   const pick = (runs, key) => median(runs.map((r) => r[key]));
   for (const key of ['layouts', 'styleAndLayout', 'task']) {
@@ -99,9 +95,6 @@ try {
   const [shipped, reference] = [median(cards.shipped), median(cards.reference)];
   console.log(`1,000 cards, style and layout: shipped ${shipped.toFixed(2)} ms, every card laid out ` +
     `${reference.toFixed(2)} ms, ratio ${(shipped / reference).toFixed(3)}`);
-  const pseudo = median(cards.pseudo);
-  console.log(`1,000 cards, style and layout: shipped ${shipped.toFixed(2)} ms, under a universal pseudo-element ` +
-    `rule ${pseudo.toFixed(2)} ms, ratio ${(shipped / pseudo).toFixed(3)}`);
 } finally {
   await browser.close();
   await server.close();
