@@ -117,6 +117,8 @@ describe('stylesheet', () => {
       ['the scan lines ignore the pointer', '.game-container', 'pointer-events', 'none', '::after'],
       ['the scan lines lie over the screens', '.game-container', 'z-index', '90', '::after'],
       ['the scan lines paint black without a blend mode', '.game-container', 'mix-blend-mode', 'normal', '::after'],
+      ['the scan lines are sized by their border box', '.game-container', 'box-sizing', 'border-box', '::after'],
+      ['an element is sized by its border box', '#primary', 'box-sizing', 'border-box'],
     ];
     for (const [name, selector, property, expected, pseudo] of cases) {
       const actual = await style(page, selector, property, pseudo);
