@@ -17,10 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "library_fixture.h"
+#include "bench_stage.h"
 #include "process_tree.h"
 #include "window_run.h"
-#include "xvfb.h"
 
 namespace {
 
@@ -50,15 +49,10 @@ std::string name_of(int pid) {
   return name;
 }
 
-void wait_pumping(std::chrono::milliseconds period) {
-  const auto end = std::chrono::steady_clock::now() + period;
-  while (std::chrono::steady_clock::now() < end) mg::test::pump_events(period);
-}
-
 // What every process this benchmark started (only one window program runs at a time) uses at
 // rest after a calm spell of `calm`.
 Rest rest(std::chrono::milliseconds calm = kCalm) {
-  wait_pumping(calm);
+  mg::test::pump_events_for(calm);
   std::map<std::string, std::vector<int>> pids;
   for (int pid : mg::bench::process_tree(getpid())) {
     if (pid != getpid()) pids[name_of(pid)].push_back(pid);
@@ -66,7 +60,7 @@ Rest rest(std::chrono::milliseconds calm = kCalm) {
   Rest before;
   for (const auto& [name, group] : pids) before[name] = mg::bench::cpu_seconds(group);
   const auto start = std::chrono::steady_clock::now();
-  wait_pumping(kIdlePeriod);
+  mg::test::pump_events_for(kIdlePeriod);
   const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   Rest shares;
   for (const auto& [name, group] : pids) shares[name] = (mg::bench::cpu_seconds(group) - before[name]) / elapsed;
@@ -136,28 +130,20 @@ int main(int argc, char** argv) {
   const int characters = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000;
   const std::string laid_over = argc > 3 ? mg::test::read_text_file(argv[3]) : "";
 
-  auto xvfb = mg::test::Xvfb::start();
-  if (!xvfb.ok()) {
-    std::fprintf(stderr, "%s\n", xvfb.error().c_str());
+  auto stage = mg::bench::stage_bench("mg-idle-bench", characters, MG_BENCH_CHARACTER);
+  if (!stage.ok()) {
+    std::fprintf(stderr, "%s\n", stage.error().c_str());
     return 1;
   }
-  const std::filesystem::path home = std::filesystem::temp_directory_path() / "mg-idle-bench";
-  std::filesystem::remove_all(home);
-  if (auto written = mg::bench::write_library_fixture(home / "data", characters, MG_BENCH_CHARACTER);
-      !written) {
-    std::fprintf(stderr, "%s\n", written.error().c_str());
-    return 1;
-  }
-  const std::string cards =
-      "document.querySelectorAll('.character-card').length === " + std::to_string(characters);
+  const auto& [xvfb, home, cards] = *stage;
 
   Series series;
   for (int i = 0; i < rounds; ++i) {
     // Alternate which program goes first, so neither always meets a warm cache.
     for (int turn = 0; turn < 2; ++turn) {
       const bool app = (turn == 0) == (i % 2 == 0);
-      auto measured = app ? measure_app((*xvfb)->display(), home, cards, laid_over, series)
-                          : measure_bare((*xvfb)->display(), home, series);
+      auto measured = app ? measure_app(xvfb->display(), home, cards, laid_over, series)
+                          : measure_bare(xvfb->display(), home, series);
       // On a loaded machine a start may fail; the rounds that ran still count.
       if (!measured) std::fprintf(stderr, "round %d: %s\n", i + 1, measured.error().c_str());
     }

@@ -15,9 +15,8 @@
 #include <vector>
 
 #include "host/bundle/embedded_asset.h"
-#include "library_fixture.h"
+#include "bench_stage.h"
 #include "window_run.h"
-#include "xvfb.h"
 
 namespace {
 
@@ -102,7 +101,7 @@ mg::Status measure(const std::string& name, const std::string& program, const st
       }
     }
   }
-  mg::test::pump_events(kCalm);
+  mg::test::pump_events_for(kCalm);
   figures.add(name + " idle", (*run)->idle_cores(kIdlePeriod));
   double total = 0;
   for (const auto& [process, bytes] : (*run)->resident_by_process()) {
@@ -131,7 +130,7 @@ mg::Status wizard_figures(const std::string& display, const std::filesystem::pat
     auto shown = page.evaluate("document.querySelectorAll('.stepper-step')[" + std::to_string(step) +
                                "].click(), true", 10s);
     if (!shown.ok()) return mg::Error{"cannot show step " + std::to_string(step + 1)};
-    mg::test::pump_events(kCalm);
+    mg::test::pump_events_for(kCalm);
     std::printf("rest on wizard step %d: %.4f of one core\n", step + 1, (*run)->idle_cores(kIdlePeriod));
   }
   const std::string script = mg::test::read_text_file(MG_KEYSTROKES_SCRIPT);
@@ -159,20 +158,12 @@ int main(int argc, char** argv) {
   const int characters = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000;
   print_bundle();
 
-  auto xvfb = mg::test::Xvfb::start();
-  if (!xvfb.ok()) {
-    std::fprintf(stderr, "%s\n", xvfb.error().c_str());
+  auto stage = mg::bench::stage_bench("mg-startup-bench", characters, MG_BENCH_CHARACTER);
+  if (!stage.ok()) {
+    std::fprintf(stderr, "%s\n", stage.error().c_str());
     return 1;
   }
-  const std::filesystem::path home = std::filesystem::temp_directory_path() / "mg-startup-bench";
-  std::filesystem::remove_all(home);
-  if (auto written = mg::bench::write_library_fixture(home / "data", characters, MG_BENCH_CHARACTER);
-      !written) {
-    std::fprintf(stderr, "%s\n", written.error().c_str());
-    return 1;
-  }
-  const std::string cards =
-      "document.querySelectorAll('.character-card').length === " + std::to_string(characters);
+  const auto& [xvfb, home, cards] = *stage;
   const std::string bare_page = "document.querySelector('h1') !== null";
 
   Figures figures;
@@ -180,9 +171,9 @@ int main(int argc, char** argv) {
     // Alternate which program goes first, so neither always meets a warm cache.
     for (int turn = 0; turn < 2; ++turn) {
       const bool app = (turn == 0) == (i % 2 == 0);
-      auto measured = app ? measure("app", MG_APP_EXECUTABLE, (*xvfb)->display(), home, "marrowgate:",
+      auto measured = app ? measure("app", MG_APP_EXECUTABLE, xvfb->display(), home, "marrowgate:",
                                     noting_milestones(cards), figures)
-                          : measure("bare", MG_BARE_WINDOW, (*xvfb)->display(), home, "bare:", bare_page, figures);
+                          : measure("bare", MG_BARE_WINDOW, xvfb->display(), home, "bare:", bare_page, figures);
       if (!measured) {
         std::fprintf(stderr, "start %d: %s\n", i + 1, measured.error().c_str());
         return 1;
@@ -214,7 +205,7 @@ int main(int argc, char** argv) {
                 figures[bare], figures[app] / figures[bare]);
   }
 
-  if (auto wizard = wizard_figures((*xvfb)->display(), home, cards); !wizard) {
+  if (auto wizard = wizard_figures(xvfb->display(), home, cards); !wizard) {
     std::fprintf(stderr, "%s\n", wizard.error().c_str());
     return 1;
   }

@@ -63,7 +63,7 @@ double WindowRun::idle_cores(std::chrono::milliseconds period) {
   const auto processes = process_tree(process_.pid());
   const double before = cpu_seconds(processes);
   const auto start = std::chrono::steady_clock::now();
-  test::pump_events(period);
+  test::pump_events_for(period);
   const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return (cpu_seconds(processes) - before) / elapsed;
 }

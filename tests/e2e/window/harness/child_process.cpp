@@ -16,6 +16,14 @@ void pump_events(std::chrono::milliseconds for_at_most) {
                                                   std::chrono::milliseconds(10)));
 }
 
+void pump_events_for(std::chrono::milliseconds period) {
+  const auto end = std::chrono::steady_clock::now() + period;
+  while (std::chrono::steady_clock::now() < end) {
+    pump_events(std::chrono::duration_cast<std::chrono::milliseconds>(
+        end - std::chrono::steady_clock::now()));
+  }
+}
+
 Result<ChildProcess> ChildProcess::start(const std::vector<std::string>& argv,
                                          const std::map<std::string, std::string>& env,
                                          const std::filesystem::path& stderr_file) {

@@ -42,6 +42,8 @@ class ChildProcess {
 
 // Runs the default main context for a moment: child watches and sockets are served there.
 void pump_events(std::chrono::milliseconds for_at_most);
+// Serves the default main context for the whole period.
+void pump_events_for(std::chrono::milliseconds period);
 
 std::string read_text_file(const std::filesystem::path& path);
 
