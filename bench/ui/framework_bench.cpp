@@ -1,16 +1,24 @@
 // The framework's own cost, natively on the in-memory document: rendering and patching a keyed
-// list of 500 rows after one change, one input event on a controlled field, and the table
-// operations of the browser benchmark on the same application.
+// list of 500 rows after one change, one input event on a controlled field, the table
+// operations of the browser benchmark on the same application, mounting and removing many
+// readers of one context (the time per reader should not grow with their number), and a store
+// update made in place against one made on a copy, and the numbering of repeated texts against
+// a hash map of strings.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "bench_app.h"
 #include "framework/component.h"
+#include "framework/context.h"
 #include "framework/hooks.h"
 #include "framework/renderer.h"
+#include "framework/store.h"
+#include "framework/text_numbers.h"
 #include "framework/testing/memory_dom.h"
 
 namespace mg::ui {
@@ -98,6 +106,95 @@ BENCHMARK(BM_Table<clear_then_create, remove_middle>)->Name("BM_TableRemoveOne")
 BENCHMARK(BM_Table<clear_then_create, bench::clear_rows>)->Name("BM_TableClear1000")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Table<nothing, change_a_row>)
     ->Name("BM_ListOneRowOf500Changed")->Unit(benchmark::kMicrosecond);
+
+const Context<int> shared_number;
+
+VNode number_reader(const int& index) {
+  const int* number = use_context(shared_number);
+  return h("i", {}, std::to_string(index + (number ? *number : 0)));
+}
+
+// Mounts N readers of one context below its provider, then removes them all (inside one list,
+// so that the in-memory document detaches one node).
+void BM_ContextReadersMountAndRemove(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range(0));
+  MemoryDom dom;
+  Renderer renderer(dom);
+  for (auto _ : state) {
+    Children readers;
+    readers.reserve(count);
+    for (int i = 0; i < count; ++i) readers.push_back(memo(number_reader, i, std::to_string(i)));
+    renderer.render(dom.body(), h("div", {}, {provide(shared_number, 1, {h("ul", {}, std::move(readers))})}));
+    renderer.render(dom.body(), h("div", {}, {provide(shared_number, 1, {})}));
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_ContextReadersMountAndRemove)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Appends to a store of 10,000 numbers: Arg 1 with a change that reports itself (in place),
+// Arg 0 with one that does not (on a copy, then compared).
+void BM_StoreAppend(benchmark::State& state) {
+  const bool reported = state.range(0) == 1;
+  Store<std::vector<int>> store(std::vector<int>(10000, 7));
+  auto subscription = store.subscribe([] {});
+  for (auto _ : state) {
+    if (reported) {
+      store.update([](std::vector<int>& v) {
+        v.push_back(1);
+        return true;
+      });
+    } else {
+      store.update([](std::vector<int>& v) { v.push_back(1); });
+    }
+    if (store.value().size() > 20000) {
+      state.PauseTiming();
+      store.replace(std::vector<int>(10000, 7));
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BM_StoreAppend)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The texts of one library card, in the order a render names them.
+const std::vector<std::string>& card_texts() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> all;
+    for (const char* text : {"article", "class", "character-card", "header", "h3", "card-title", "div",
+                             "card-meta", "span", "badge", "data-kind", "street", "button",
+                             "btn-secondary", "type", "button", "title", "Open", "aria-label",
+                             "footer", "card-actions", "btn-danger", "Delete", "p", "card-note"}) {
+      all.emplace_back(text);
+    }
+    for (int i = 0; i < 200; ++i) all.push_back("filler-" + std::to_string(i));  // earlier pages
+    return all;
+  }();
+  return texts;
+}
+
+void BM_TextNumbersCardLookups(benchmark::State& state) {
+  TextNumbers numbers;
+  const auto& texts = card_texts();
+  for (const auto& text : texts) numbers.number(text);
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < 25; ++i) benchmark::DoNotOptimize(numbers.number(texts[i]));
+  }
+}
+BENCHMARK(BM_TextNumbersCardLookups);
+
+// The reference: the hash map of strings looked up by view.
+void BM_HashMapCardLookups(benchmark::State& state) {
+  struct ViewHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  std::unordered_map<std::string, std::uint32_t, ViewHash, std::equal_to<>> numbers;
+  const auto& texts = card_texts();
+  for (const auto& text : texts) numbers.emplace(text, static_cast<std::uint32_t>(numbers.size()));
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < 25; ++i) benchmark::DoNotOptimize(numbers.find(std::string_view(texts[i])));
+  }
+}
+BENCHMARK(BM_HashMapCardLookups);
 
 }  // namespace
 }  // namespace mg::ui

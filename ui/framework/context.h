@@ -2,7 +2,6 @@
 // Context: a value provided to a whole subtree and read, as an optional value, by any component
 // below the provider. Readers re-render when the provided value changes.
 
-#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -47,7 +46,7 @@ class ProviderSpec final : public ComponentSpec {
 };
 
 struct ConsumerSlot : HookSlot {
-  bool registered = false;
+  ReaderLink link;
 };
 
 }  // namespace detail
@@ -67,11 +66,7 @@ const T* use_context(const Context<T>& context) {
   auto& slot = self.slot<detail::ConsumerSlot>([] { return std::make_unique<detail::ConsumerSlot>(); });
   for (Instance* p = self.parent; p; p = p->parent) {
     if (p->spec->provided_context() != &context) continue;
-    if (!slot.registered) {
-      std::erase_if(p->consumers, [](const auto& weak) { return weak.expired(); });
-      p->consumers.push_back(self.weak_from_this());
-      slot.registered = true;
-    }
+    if (!slot.link.linked()) p->consumers.add(slot.link, self);
     return static_cast<const T*>(p->spec->provided_value());
   }
   return nullptr;

@@ -90,9 +90,7 @@ void Renderer::patch(Node& node, VNode&& vnode, Instance* owner) {
       if (instance.spec->memoised() && equal_props && !instance.dirty) return;
       instance.spec = std::move(vnode.component);
       if (instance.spec->provided_context() && !equal_props) {
-        for (const auto& consumer : instance.consumers) {
-          if (auto live = consumer.lock()) schedule(*live);
-        }
+        instance.consumers.each([this](Instance& reader) { schedule(reader); });
       }
       render_component(node, instance);
       break;

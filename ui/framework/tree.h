@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/component.h"
+#include "framework/context_readers.h"
 #include "framework/dom.h"
 #include "framework/vnode.h"
 
@@ -72,7 +73,7 @@ class Instance : public std::enable_shared_from_this<Instance> {
   std::vector<std::unique_ptr<HookSlot>> hooks;
   std::size_t next_hook = 0;
   std::vector<EffectSlot*> pending_effects;
-  std::vector<std::weak_ptr<Instance>> consumers;  // of the context this instance provides
+  ContextReaders consumers;  // of the context this instance provides
   bool dirty = false;
   bool alive = true;
 };
