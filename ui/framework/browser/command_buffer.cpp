@@ -13,6 +13,7 @@ namespace {
 constexpr std::uint32_t kNamedText = 0xFFFFFFFF;
 // Longer texts, and any once the table is full, travel inline: the table must stay small.
 constexpr std::size_t kLongestShared = 64;
+constexpr std::size_t kMostShared = 4096;
 
 }  // namespace
 
@@ -24,13 +25,15 @@ TextRef CommandBuffer::carried(std::string_view text) {
 
 TextRef CommandBuffer::shared(std::string_view text) {
   if (text.size() > kLongestShared) return carried(text);
-  const auto found = numbers_.number(text);
-  if (!found) return carried(text);
-  if (found->fresh) {
+  auto found = numbers_.find(text);
+  if (found == numbers_.end()) {
+    if (numbers_.size() >= kMostShared) return carried(text);
+    const auto number = static_cast<std::uint32_t>(numbers_.size());
+    found = numbers_.emplace(std::string(text), number).first;
     const TextRef definition = carried(text);
-    op(Op::DefineText, {found->number, definition.first, definition.second});
+    op(Op::DefineText, {number, definition.first, definition.second});
   }
-  return {kNamedText, found->number};
+  return {kNamedText, found->second};
 }
 
 void CommandBuffer::send() {

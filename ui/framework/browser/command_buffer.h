@@ -4,11 +4,12 @@
 // and then named by number.
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
-
-#include "framework/text_numbers.h"
 
 namespace mg::ui::browser {
 
@@ -55,7 +56,12 @@ class CommandBuffer {
   std::vector<std::uint32_t> sending_words_;
   std::vector<char> sending_bytes_;
   bool sending_ = false;
-  TextNumbers numbers_;
+  // Looked up by view, so a text already named costs no string of its own.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> numbers_;
 };
 
 }  // namespace mg::ui::browser
