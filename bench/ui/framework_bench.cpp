@@ -2,14 +2,11 @@
 // list of 500 rows after one change, one input event on a controlled field, the table
 // operations of the browser benchmark on the same application, mounting and removing many
 // readers of one context (the time per reader should not grow with their number), and a store
-// update made in place against one made on a copy, and the numbering of repeated texts against
-// a hash map of strings.
+// update made in place against one made on a copy.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "bench_app.h"
@@ -18,7 +15,6 @@
 #include "framework/hooks.h"
 #include "framework/renderer.h"
 #include "framework/store.h"
-#include "framework/text_numbers.h"
 #include "framework/testing/memory_dom.h"
 
 namespace mg::ui {
@@ -154,47 +150,6 @@ void BM_StoreAppend(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StoreAppend)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-
-// The texts of one library card, in the order a render names them.
-const std::vector<std::string>& card_texts() {
-  static const std::vector<std::string> texts = [] {
-    std::vector<std::string> all;
-    for (const char* text : {"article", "class", "character-card", "header", "h3", "card-title", "div",
-                             "card-meta", "span", "badge", "data-kind", "street", "button",
-                             "btn-secondary", "type", "button", "title", "Open", "aria-label",
-                             "footer", "card-actions", "btn-danger", "Delete", "p", "card-note"}) {
-      all.emplace_back(text);
-    }
-    for (int i = 0; i < 200; ++i) all.push_back("filler-" + std::to_string(i));  // earlier pages
-    return all;
-  }();
-  return texts;
-}
-
-void BM_TextNumbersCardLookups(benchmark::State& state) {
-  TextNumbers numbers;
-  const auto& texts = card_texts();
-  for (const auto& text : texts) numbers.number(text);
-  for (auto _ : state) {
-    for (std::size_t i = 0; i < 25; ++i) benchmark::DoNotOptimize(numbers.number(texts[i]));
-  }
-}
-BENCHMARK(BM_TextNumbersCardLookups);
-
-// The reference: the hash map of strings looked up by view.
-void BM_HashMapCardLookups(benchmark::State& state) {
-  struct ViewHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-  };
-  std::unordered_map<std::string, std::uint32_t, ViewHash, std::equal_to<>> numbers;
-  const auto& texts = card_texts();
-  for (const auto& text : texts) numbers.emplace(text, static_cast<std::uint32_t>(numbers.size()));
-  for (auto _ : state) {
-    for (std::size_t i = 0; i < 25; ++i) benchmark::DoNotOptimize(numbers.find(std::string_view(texts[i])));
-  }
-}
-BENCHMARK(BM_HashMapCardLookups);
 
 }  // namespace
 }  // namespace mg::ui
