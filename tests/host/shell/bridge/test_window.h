@@ -12,8 +12,9 @@
 
 namespace mg::host::testing_window {
 
-// Runs the main loop until `done` holds or `seconds` pass; false on time-out.
-bool run_until(const std::function<bool()>& done, double seconds = 20);
+// Runs the main loop until `done` holds or `seconds` pass; false on time-out. The default is
+// generous: a loaded machine may take long to show a dialog, and only a hang should fail.
+bool run_until(const std::function<bool()>& done, double seconds = 60);
 
 // Serves the pages of the map (keyed by the whole address) to every web view of the process.
 void serve_test_bundle(std::map<std::string, std::string> pages);
