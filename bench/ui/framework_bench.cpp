@@ -1,8 +1,7 @@
 // The framework's own cost, natively on the in-memory document: rendering and patching a keyed
 // list of 500 rows after one change, one input event on a controlled field, the table
 // operations of the browser benchmark on the same application, mounting and removing many
-// readers of one context (the time per reader should not grow with their number), and a store
-// update made in place against one made on a copy.
+// readers of one context (the time per reader should not grow with their number).
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +13,6 @@
 #include "framework/context.h"
 #include "framework/hooks.h"
 #include "framework/renderer.h"
-#include "framework/store.h"
 #include "framework/testing/memory_dom.h"
 
 namespace mg::ui {
@@ -126,30 +124,6 @@ void BM_ContextReadersMountAndRemove(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_ContextReadersMountAndRemove)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-
-// Appends to a store of 10,000 numbers: Arg 1 with a change that reports itself (in place),
-// Arg 0 with one that does not (on a copy, then compared).
-void BM_StoreAppend(benchmark::State& state) {
-  const bool reported = state.range(0) == 1;
-  Store<std::vector<int>> store(std::vector<int>(10000, 7));
-  auto subscription = store.subscribe([] {});
-  for (auto _ : state) {
-    if (reported) {
-      store.update([](std::vector<int>& v) {
-        v.push_back(1);
-        return true;
-      });
-    } else {
-      store.update([](std::vector<int>& v) { v.push_back(1); });
-    }
-    if (store.value().size() > 20000) {
-      state.PauseTiming();
-      store.replace(std::vector<int>(10000, 7));
-      state.ResumeTiming();
-    }
-  }
-}
-BENCHMARK(BM_StoreAppend)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace mg::ui

@@ -1,14 +1,10 @@
 #pragma once
-// A shared store of one value, handed out as immutable snapshots. An update copies the value,
-// applies the change to the copy and keeps it only when it differs; a change that reports
-// whether it changed anything is applied in place while no snapshot is held. Subscribers hear of
-// real changes only, synchronously.
+// A shared store of one immutable value. An update copies the value, applies the change to the
+// copy and keeps it only when it differs; subscribers hear of real changes only, synchronously.
 
-#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -19,37 +15,22 @@ class Store {
  public:
   using Listener = std::function<void()>;
 
-  explicit Store(T initial = T{}) : value_(std::make_shared<T>(std::move(initial))) {}
+  explicit Store(T initial = T{}) : value_(std::make_shared<const T>(std::move(initial))) {}
 
-  std::shared_ptr<const T> get() const { return value_; }
+  const std::shared_ptr<const T>& get() const { return value_; }
   const T& value() const { return *value_; }
 
-  // Applies `change` (a callable taking T&) and answers whether the value changed. A change
-  // that returns bool says itself whether it changed anything; it then works on the value in
-  // place unless a snapshot of it is held elsewhere. Any other change works on a copy that is
-  // kept only when it differs.
+  // Applies `change` (a callable taking T&) to a copy; answers whether the value changed.
   template <class F>
   bool update(F&& change) {
-    if constexpr (std::same_as<std::invoke_result_t<F&, T&>, bool>) {
-      if (value_.use_count() == 1) {
-        if (!change(*value_)) return false;
-      } else {
-        T next = *value_;
-        if (!change(next)) return false;
-        value_ = std::make_shared<T>(std::move(next));
-      }
-      notify();
-      return true;
-    } else {
-      T next = *value_;
-      change(next);
-      return replace(std::move(next));
-    }
+    T next = *value_;
+    std::forward<F>(change)(next);
+    return replace(std::move(next));
   }
 
   bool replace(T next) {
     if (next == *value_) return false;
-    value_ = std::make_shared<T>(std::move(next));
+    value_ = std::make_shared<const T>(std::move(next));
     notify();
     return true;
   }
@@ -114,7 +95,7 @@ class Store {
     }
   }
 
-  std::shared_ptr<T> value_;  // shared only as snapshots of const T
+  std::shared_ptr<const T> value_;
   std::shared_ptr<std::vector<Entry>> listeners_ = std::make_shared<std::vector<Entry>>();
   std::uint64_t last_id_ = 0;
 };

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace mg::ui {
@@ -60,59 +59,6 @@ TEST(Store, AResetSubscriptionHearsNothing) {
   subscription.reset();
   ASSERT_TRUE(store.replace(5));
   EXPECT_EQ(calls, 0);
-}
-
-
-// Changes that say whether they changed anything: in place while nobody holds a snapshot,
-// on a copy otherwise, and heard of only when they report a change.
-struct ReportedChange {
-  const char* what;
-  bool hold_snapshot;
-  bool reports_change;
-  std::vector<int> expected;
-  bool expect_in_place;
-};
-
-TEST(Store, AChangeThatReportsItselfWorksInPlaceOnlyWhileNoSnapshotIsHeld) {
-  const ReportedChange cases[] = {
-      {"alone, changed", false, true, {1, 2, 3}, true},
-      {"alone, unchanged", false, false, {1, 2}, true},
-      {"snapshot held, changed", true, true, {1, 2, 3}, false},
-      {"snapshot held, unchanged", true, false, {1, 2}, true},
-  };
-  for (const ReportedChange& c : cases) {
-    SCOPED_TRACE(c.what);
-    Store<std::vector<int>> store({1, 2});
-    int calls = 0;
-    auto subscription = store.subscribe([&] { ++calls; });
-    std::shared_ptr<const std::vector<int>> snapshot;
-    if (c.hold_snapshot) snapshot = store.get();
-    const std::vector<int>* const before = &store.value();
-
-    const bool changed = store.update([&](std::vector<int>& v) {
-      if (!c.reports_change) return false;
-      v.push_back(3);
-      return true;
-    });
-
-    EXPECT_EQ(changed, c.reports_change);
-    EXPECT_EQ(calls, c.reports_change ? 1 : 0);
-    EXPECT_EQ(store.value(), c.expected);
-    EXPECT_EQ(&store.value() == before, c.expect_in_place);
-    if (snapshot) EXPECT_EQ(*snapshot, (std::vector<int>{1, 2}));
-  }
-}
-
-TEST(Store, ListenersSeeTheValueAChangeLeftInPlace) {
-  Store<std::string> store("a");
-  std::vector<std::string> seen;
-  auto subscription = store.subscribe([&] { seen.push_back(store.value()); });
-  store.update([](std::string& v) {
-    v += "b";
-    return true;
-  });
-  store.update([](std::string& v) { v += "c"; });
-  EXPECT_EQ(seen, (std::vector<std::string>{"ab", "abc"}));
 }
 
 }  // namespace
