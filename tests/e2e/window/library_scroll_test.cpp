@@ -81,8 +81,13 @@ TEST_F(LibraryScrollTest, TheWheelBringsTheLastOf200CardsIntoViewBelowAHeaderTha
   ASSERT_TRUE(move.ok()) << move.error();
   ASSERT_EQ(move->wait_for_exit(30s), 0) << read_text_file(dir / "xdotool.txt");
 
+  // Under load the view may still be on its way when the button first answers a click, so the
+  // wheel turns on until the whole card is in sight.
   nlohmann::json now = *before;
-  for (int turn = 0; turn < 60 && !now["last"]["reached"].get<bool>(); ++turn) {
+  const auto in_sight = [&now] {
+    return now["last"]["reached"].get<bool>() && now["last"]["bottom"].get<int>() <= 800;
+  };
+  for (int turn = 0; turn < 60 && !in_sight(); ++turn) {
     wheel_down(xvfb_->display(), 20, dir / "xdotool.txt");
     std::this_thread::sleep_for(100ms);  // the view scrolls on its own frames
     auto places = page.evaluate(kPlaces, 5s);
