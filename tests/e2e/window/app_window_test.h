@@ -20,6 +20,10 @@
 
 namespace mg::test {
 
+// How long one step (a start, a page script, a close) may take on a loaded machine before a test
+// calls it hung. Tests that measure a bound of the program's own check that bound apart.
+inline constexpr std::chrono::seconds kStepBound{60};
+
 class AppWindowTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -81,12 +85,12 @@ class AppWindowTest : public testing::Test {
     auto x = XDisplay::open(xvfb_->display());
     EXPECT_TRUE(x.ok()) << x.error();
     if (!app.ok() || !x.ok()) return std::nullopt;
-    const auto window = wait_for_main_window(*x, std::chrono::seconds(60));
+    const auto window = wait_for_main_window(*x, kStepBound);
     EXPECT_TRUE(window.has_value()) << read_text_file(dir_ / "stderr.txt");
-    auto inspector = Inspector::connect(port, std::chrono::seconds(60));
+    auto inspector = Inspector::connect(port, kStepBound);
     EXPECT_TRUE(inspector.ok()) << inspector.error();
     if (!window || !inspector.ok()) return std::nullopt;
-    const bool started = wait_for_start_page(**inspector, std::chrono::seconds(60));
+    const bool started = wait_for_start_page(**inspector, kStepBound);
     EXPECT_TRUE(started);
     if (!started) return std::nullopt;
     return Running{std::move(*app), std::move(*x), *window, std::move(*inspector)};

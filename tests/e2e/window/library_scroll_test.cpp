@@ -48,7 +48,7 @@ void wheel_down(const std::string& display, int notches, const std::filesystem::
   auto tool = ChildProcess::start({"xdotool", "click", "--repeat", std::to_string(notches), "--delay", "20", "5"},
                                   {{"DISPLAY", display}}, errors);
   ASSERT_TRUE(tool.ok()) << tool.error();
-  ASSERT_EQ(tool->wait_for_exit(30s), 0) << read_text_file(errors);
+  ASSERT_EQ(tool->wait_for_exit(kStepBound), 0) << read_text_file(errors);
 }
 
 using LibraryScrollTest = AppWindowTest;
@@ -65,12 +65,12 @@ TEST_F(LibraryScrollTest, TheWheelBringsTheLastOf200CardsIntoViewBelowAHeaderTha
     auto count = page.evaluate("document.querySelectorAll('.character-card').length", 2s);
     return count.ok() && count->is_number() ? count->get<int>() : -1;
   };
-  for (auto end = std::chrono::steady_clock::now() + 30s;
+  for (auto end = std::chrono::steady_clock::now() + kStepBound;
        std::chrono::steady_clock::now() < end && cards() != kCharacters;) {
     std::this_thread::sleep_for(100ms);
   }
   ASSERT_EQ(cards(), kCharacters) << read_text_file(errors);
-  auto before = page.evaluate(kPlaces, 5s);
+  auto before = page.evaluate(kPlaces, kStepBound);
   ASSERT_TRUE(before.ok()) << before.error();
   ASSERT_GT((*before)["last"]["top"].get<int>(), 800) << "the last card starts out of sight";
   for (const auto& button : (*before)["header"]) EXPECT_TRUE(button["reached"].get<bool>()) << *before;
@@ -79,7 +79,7 @@ TEST_F(LibraryScrollTest, TheWheelBringsTheLastOf200CardsIntoViewBelowAHeaderTha
                                    "--sync", "640", "500"},
                                   {{"DISPLAY", xvfb_->display()}}, dir / "xdotool.txt");
   ASSERT_TRUE(move.ok()) << move.error();
-  ASSERT_EQ(move->wait_for_exit(30s), 0) << read_text_file(dir / "xdotool.txt");
+  ASSERT_EQ(move->wait_for_exit(kStepBound), 0) << read_text_file(dir / "xdotool.txt");
 
   // Under load the view may still be on its way when the button first answers a click, so the
   // wheel turns on until the whole card is in sight.
@@ -90,7 +90,7 @@ TEST_F(LibraryScrollTest, TheWheelBringsTheLastOf200CardsIntoViewBelowAHeaderTha
   for (int turn = 0; turn < 60 && !in_sight(); ++turn) {
     wheel_down(xvfb_->display(), 20, dir / "xdotool.txt");
     std::this_thread::sleep_for(100ms);  // the view scrolls on its own frames
-    auto places = page.evaluate(kPlaces, 5s);
+    auto places = page.evaluate(kPlaces, kStepBound);
     ASSERT_TRUE(places.ok()) << places.error();
     now = *places;
   }

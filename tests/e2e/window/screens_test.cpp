@@ -19,12 +19,12 @@ namespace {
 using namespace std::chrono_literals;
 using ScreensTest = AppWindowTest;
 
-// Helpers every script below starts with: `until` polls a condition for at most ten seconds,
+// Helpers every script below starts with: `until` polls a condition for at most half a minute,
 // `type` replaces a field's text as typing does (the input event follows), `press` clicks the
 // first button with this text below `root`.
 constexpr const char* kPrelude = R"js(
   const until = (test, what) => new Promise((resolve, reject) => {
-    const end = Date.now() + 10000;
+    const end = Date.now() + 30000;
     const poll = () => {
       const value = test();
       if (value) return resolve(value);
@@ -66,7 +66,7 @@ TEST_F(ScreensTest, EveryRoundOfOpenEditLeaveShowsTheSavedNameOnTheCardAndInTheI
   auto running = launch();
   ASSERT_TRUE(running.has_value());
   Inspector& page = *running->inspector;
-  auto created = page.evaluate(kCreateAndReturn, 30s);
+  auto created = page.evaluate(kCreateAndReturn, kStepBound);
   ASSERT_TRUE(created.ok()) << created.error();
 
   constexpr int kRounds = 24;
@@ -97,7 +97,7 @@ TEST_F(ScreensTest, EveryRoundOfOpenEditLeaveShowsTheSavedNameOnTheCardAndInTheI
           .catch(() => {});
       return shown();
     )js"),
-                               30s);
+                               kStepBound);
     ASSERT_TRUE(shown.ok()) << shown.error();
     EXPECT_EQ(*shown, (nlohmann::json{{"name", name}, {"meta", "Human \u2014 " + archetype}}));
     ASSERT_EQ(index().size(), 1u);
@@ -107,7 +107,7 @@ TEST_F(ScreensTest, EveryRoundOfOpenEditLeaveShowsTheSavedNameOnTheCardAndInTheI
     EXPECT_EQ(entries[0].value("archetype", ""), archetype);
   }
   running->x.request_close(running->window.id);
-  EXPECT_EQ(running->app.wait_for_exit(10s), 0) << read_text_file(dir_ / "stderr.txt");
+  EXPECT_EQ(running->app.wait_for_exit(kStepBound), 0) << read_text_file(dir_ / "stderr.txt");
 }
 
 TEST_F(ScreensTest, ClosingTheWindowRightAfterAnEditWritesTheEditFirst) {
@@ -128,7 +128,7 @@ TEST_F(ScreensTest, ClosingTheWindowRightAfterAnEditWritesTheEditFirst) {
     std::filesystem::remove_all(dir_ / "data");
     auto running = launch();
     ASSERT_TRUE(running.has_value());
-    auto created = running->inspector->evaluate(kCreateAndReturn, 30s);
+    auto created = running->inspector->evaluate(kCreateAndReturn, kStepBound);
     ASSERT_TRUE(created.ok()) << created.error();
     const std::string name = "Closed " + std::to_string(random() % 100000);
     auto edited = running->inspector->evaluate(script(R"js(
@@ -139,11 +139,11 @@ TEST_F(ScreensTest, ClosingTheWindowRightAfterAnEditWritesTheEditFirst) {
       type(field, )js" + nlohmann::json(name).dump() + R"js();
       return true;
     )js"),
-                                               30s);
+                                               kStepBound);
     ASSERT_TRUE(edited.ok()) << edited.error();
     std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
     (running->x.*close)(running->window.id);
-    ASSERT_EQ(running->app.wait_for_exit(10s), 0) << read_text_file(dir_ / "stderr.txt");
+    ASSERT_EQ(running->app.wait_for_exit(kStepBound), 0) << read_text_file(dir_ / "stderr.txt");
 
     const auto files = data_files(".mgchar");
     ASSERT_EQ(files.size(), 1u);
@@ -158,14 +158,14 @@ TEST_F(ScreensTest, ClosingTheWindowEndsWithinTheBoundWhenThePageIsStuck) {
   Inspector& page = *running->inspector;
   // The page's event loop becomes busy for good, so it never answers the window's closing. The
   // call that starts the loop may itself go unanswered; the next one shows the page is stuck.
-  ASSERT_TRUE(page.evaluate("window.stick = () => { for (;;) {} }, true", 30s).ok());
+  ASSERT_TRUE(page.evaluate("window.stick = () => { for (;;) {} }, true", kStepBound).ok());
   (void)page.evaluate("setTimeout(stick, 0), true", 2s);
   ASSERT_FALSE(page.evaluate("true", 3s).ok()) << "the page still answers";
 
   const auto asked = std::chrono::steady_clock::now();
   running->x.request_close(running->window.id);
   // A machine under load may stretch the bound, never shorten it: only a hang fails here.
-  EXPECT_EQ(running->app.wait_for_exit(60s), 0) << read_text_file(dir_ / "stderr.txt");
+  EXPECT_EQ(running->app.wait_for_exit(kStepBound), 0) << read_text_file(dir_ / "stderr.txt");
   EXPECT_GE(std::chrono::steady_clock::now() - asked, 3s) << "the page was not given its bound";
 }
 
@@ -184,7 +184,7 @@ TEST_F(ScreensTest, CreatePressedTwiceMakesOneCharacter) {
     await new Promise((resolve) => setTimeout(resolve, 500));
     return document.querySelectorAll('.character-card').length;
   )js"),
-                                              30s);
+                                              kStepBound);
   ASSERT_TRUE(created.ok()) << created.error();
   EXPECT_EQ(*created, 1);
   EXPECT_EQ(data_files(".mgchar").size(), 1u);
@@ -196,7 +196,7 @@ TEST_F(ScreensTest, CreatePressedTwiceMakesOneCharacter) {
 TEST_F(ScreensTest, ImportOrFoundryPressedTwiceOpensOneDialog) {
   auto running = launch();
   ASSERT_TRUE(running.has_value());
-  auto created = running->inspector->evaluate(kCreateAndReturn, 30s);
+  auto created = running->inspector->evaluate(kCreateAndReturn, kStepBound);
   ASSERT_TRUE(created.ok()) << created.error();
   const auto dialogs = [&] { return running->x.viewable_windows().size() - 1; };  // not the main
   ASSERT_EQ(dialogs(), 0u);
@@ -212,9 +212,13 @@ TEST_F(ScreensTest, ImportOrFoundryPressedTwiceOpensOneDialog) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     auto pressed =
-        running->inspector->evaluate(script(std::string(c.presses) + "return true;"), 10s);
+        running->inspector->evaluate(script(std::string(c.presses) + "return true;"), kStepBound);
     ASSERT_TRUE(pressed.ok()) << pressed.error();
-    // Give a second dialog every chance to appear.
+    // The first dialog may be slow to come on a loaded machine; then a second one gets every
+    // chance to appear.
+    const auto first = std::chrono::steady_clock::now() + kStepBound;
+    while (dialogs() == 0 && std::chrono::steady_clock::now() < first)
+      std::this_thread::sleep_for(50ms);
     const auto end = std::chrono::steady_clock::now() + 3s;
     std::size_t most = 0;
     while (std::chrono::steady_clock::now() < end) {
@@ -225,7 +229,7 @@ TEST_F(ScreensTest, ImportOrFoundryPressedTwiceOpensOneDialog) {
     for (const TopLevelWindow& window : running->x.viewable_windows()) {
       if (window.id != running->window.id) running->x.request_close(window.id);
     }
-    const auto closed = std::chrono::steady_clock::now() + 10s;
+    const auto closed = std::chrono::steady_clock::now() + kStepBound;
     while (dialogs() > 0 && std::chrono::steady_clock::now() < closed)
       std::this_thread::sleep_for(50ms);
     ASSERT_EQ(dialogs(), 0u);

@@ -74,22 +74,22 @@ TEST_F(WindowTest, ShowsTheBundleRunsTheModuleAndEndsWhenClosed) {
   auto x = XDisplay::open(xvfb_->display());
   ASSERT_TRUE(x.ok()) << x.error();
 
-  const std::optional<TopLevelWindow> window = wait_for_main_window(*x, 60s);
+  const std::optional<TopLevelWindow> window = wait_for_main_window(*x, kStepBound);
   ASSERT_TRUE(window.has_value()) << read_text_file(dir_ / "stderr.txt");
 
-  auto inspector = Inspector::connect(port, 60s);
+  auto inspector = Inspector::connect(port, kStepBound);
   ASSERT_TRUE(inspector.ok()) << inspector.error();
-  EXPECT_TRUE(wait_for_start_page(**inspector, 30s));
+  EXPECT_TRUE(wait_for_start_page(**inspector, kStepBound));
 
-  auto content = (*inspector)->evaluate(kModuleContent, 30s);
+  auto content = (*inspector)->evaluate(kModuleContent, kStepBound);
   ASSERT_TRUE(content.ok()) << content.error();
   EXPECT_FALSE(content->empty()) << content->dump();
 
-  auto frame = (*inspector)->evaluate(kFrameMounted, 30s);
+  auto frame = (*inspector)->evaluate(kFrameMounted, kStepBound);
   ASSERT_TRUE(frame.ok()) << frame.error();
   EXPECT_EQ(*frame, (nlohmann::json{{"body", nlohmann::json::array({"DIV#app-wrap"})}, {"error", ""}}));
 
-  auto calls = (*inspector)->evaluate(kHostCalls, 30s);
+  auto calls = (*inspector)->evaluate(kHostCalls, kStepBound);
   ASSERT_TRUE(calls.ok()) << calls.error();
   const nlohmann::json summary = {{"id", "a1"},           {"name", "Ash"},
                                   {"metatype", "Elf"},    {"archetype", "Face"},
@@ -100,12 +100,12 @@ TEST_F(WindowTest, ShowsTheBundleRunsTheModuleAndEndsWhenClosed) {
                                     {"unknown", "string"}}));
   EXPECT_TRUE(std::filesystem::exists(dir_ / "data"));
 
-  auto second = (*inspector)->evaluate(kSecondStart, 30s);
+  auto second = (*inspector)->evaluate(kSecondStart, kStepBound);
   ASSERT_TRUE(second.ok()) << second.error();
   EXPECT_EQ(*second, (nlohmann::json{{"same", true}, {"added", 0}}));
 
   x->request_close(window->id);
-  EXPECT_EQ(app->wait_for_exit(10s), 0) << read_text_file(dir_ / "stderr.txt");
+  EXPECT_EQ(app->wait_for_exit(kStepBound), 0) << read_text_file(dir_ / "stderr.txt");
 }
 
 // The page's library calls as a hurried page sends them, none waiting for the one before: a
@@ -152,9 +152,9 @@ TEST_F(WindowTest, LibraryCallsSentTogetherTakeEffectInTheOrderSent) {
   const int port = free_local_port();
   auto app = start_app(port);
   ASSERT_TRUE(app.ok()) << app.error();
-  auto inspector = Inspector::connect(port, 60s);
+  auto inspector = Inspector::connect(port, kStepBound);
   ASSERT_TRUE(inspector.ok()) << inspector.error();
-  ASSERT_TRUE(wait_for_start_page(**inspector, 30s));
+  ASSERT_TRUE(wait_for_start_page(**inspector, kStepBound));
 
   auto seen = (*inspector)->evaluate(kLibraryBurst, 120s);
   ASSERT_TRUE(seen.ok()) << seen.error() << read_text_file(dir_ / "stderr.txt");
