@@ -7,15 +7,21 @@
 // goes through at once: keys still queued when the step changes land on the next page. The
 // queue at a key is the time from the key's event stamp to its handling, less the first key's.
 //
-// usage: node --experimental-websocket bench/wizard/key_queue.mjs [rounds] [keys] [delay ms]
+// A third case types into a plain field (the same echo) put at the top of the program's first
+// page: with the page's own listeners out of the way, it shows what the page's rendering costs
+// each key. A stylesheet file given as the fourth argument is laid over the program's, to
+// measure an alternative in the same run.
+//
+// usage: node --experimental-websocket bench/wizard/key_queue.mjs [rounds] [keys] [delay ms] [stylesheet]
 // (after the build: build/host/marrowgate and build/bench/startup/mg_bare_window)
 import { execFileSync, spawn } from 'node:child_process';
-import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
+import { mkdtempSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 const top = new URL('../..', import.meta.url).pathname;
-const [rounds, keys, delay] = process.argv.slice(2).map(Number);
+const [rounds, keys, delay] = process.argv.slice(2, 5).map(Number);
+const OVERLAY = process.argv[5] ? readFileSync(process.argv[5], 'utf8') : '';
 const ROUNDS = rounds || 3;
 const TEXT = 'abcdefghijklmnopqrstuvwxyz0123456789'.repeat(4).slice(0, keys || 20);
 const DELAY_MS = delay || 100;
@@ -78,19 +84,33 @@ async function openWizard(page) {
     name.dispatchEvent(new Event('input', { bubbles: true })); })()`);
   await page.evaluate(`[...document.querySelectorAll('.modal button')].find((b) => b.textContent === 'Create').click()`);
   await until(page, "!!document.querySelector('.wizard-layout #char-name')", 'the wizard');
+  if (OVERLAY) {
+    await page.evaluate(`(() => { const style = document.createElement('style');
+      style.textContent = ${JSON.stringify(OVERLAY)}; document.head.append(style); return true; })()`);
+  }
   return { field: '#char-name', next: '.stepper-step:nth-child(2)' };
 }
 
-// The bare window's page with a plain field echoed into a span and a "next step" that
-// removes the field.
+// A plain field echoed into a span, put first into `parent`.
+const PLAIN_FIELD = (parent) => `(() => { const field = document.createElement('input'); field.id = 'plain';
+  const echo = document.createElement('span'); field.addEventListener('input', () => { echo.textContent = field.value; });
+  document.querySelector('${parent}').prepend(field, echo); return true; })()`;
+
+// The bare window's page with a plain field and a "next step" that removes the field.
 async function plainField(page) {
   await until(page, "!!document.querySelector('h1')", 'the bare page');
-  await page.evaluate(`(() => { const field = document.createElement('input'); field.id = 'plain';
-    const echo = document.createElement('span'); field.addEventListener('input', () => { echo.textContent = field.value; });
-    const next = document.createElement('div'); next.id = 'next'; next.textContent = 'next'; next.style.padding = '20px';
-    next.addEventListener('click', () => field.remove());
-    document.body.append(field, echo, next); return true; })()`);
+  await page.evaluate(PLAIN_FIELD('body'));
+  await page.evaluate(`(() => { const next = document.createElement('div'); next.id = 'next'; next.textContent = 'next';
+    next.style.padding = '20px'; next.addEventListener('click', () => document.querySelector('#plain').remove());
+    document.body.append(next); return true; })()`);
   return { field: '#plain', next: '#next' };
+}
+
+// The program's first page with a plain field at its top.
+async function plainFieldInWizard(page) {
+  const { next } = await openWizard(page);
+  await page.evaluate(PLAIN_FIELD('.step-content'));
+  return { field: '#plain', next };
 }
 
 // In the page: each key's handling time against its event stamp, and the time the page's own
@@ -130,9 +150,17 @@ async function round(executable, title, prepare, display) {
     await page.evaluate(LOG);
     execFileSync('xdotool', ['type', '--window', window, '--delay', String(DELAY_MS), TEXT], { env });
     execFileSync('xdotool', ['mousemove', '--window', window, String(target[0]), String(target[1]), 'click', '1'], { env });
-    await until(page, `window.__keys.keys.length >= ${TEXT.length}`, 'every key');
+    // Every key the web view still holds arrives in the end; some may never come (the field
+    // they were typed into is gone), so the log is read once it has been still for 2 s.
+    let seen = -1;
+    for (let still = 0; still < 20 && seen < TEXT.length; await sleep(100)) {
+      const now = await page.evaluate('window.__keys.keys.length');
+      still = now === seen ? still + 1 : 0;
+      seen = now;
+    }
     const log = await page.evaluate('window.__keys');
-    return { queue: log.keys.map((wait) => wait - log.keys[0]), input: log.input, inField: log.inField };
+    return { queue: log.keys.map((wait) => wait - log.keys[0]), input: log.input, inField: log.inField,
+             arrived: log.keys.length };
   } finally {
     page?.close();
     program.kill('SIGTERM');
@@ -146,23 +174,29 @@ const display = `:${200 + (process.pid % 500)}`;
 const xvfb = spawn('Xvfb', [display, '-screen', '0', '1600x1000x24', '-nolisten', 'tcp'], { stdio: 'ignore' });
 await sleep(1000);
 try {
-  const runs = { app: [], bare: [] };
+  const program = join(top, 'build/host/marrowgate');
+  const bare = join(top, 'build/bench/startup/mg_bare_window');
+  const cases = [
+    ['program, name field on the first page', () => round(program, 'marrowgate', openWizard, display)],
+    ['program, plain field on the first page', () => round(program, 'marrowgate', plainFieldInWizard, display)],
+    ['bare window, plain field (reference)', () => round(bare, 'bare', plainField, display)],
+  ];
+  const runs = cases.map(() => []);
   for (let i = 0; i < ROUNDS; ++i) {
-    // Alternate which goes first, so neither always meets the machine in the same state.
-    for (const which of i % 2 === 0 ? ['app', 'bare'] : ['bare', 'app']) {
-      runs[which].push(which === 'app'
-        ? await round(join(top, 'build/host/marrowgate'), 'marrowgate', openWizard, display)
-        : await round(join(top, 'build/bench/startup/mg_bare_window'), 'bare', plainField, display));
+    // Each round starts with another case, so that none always meets the machine in the same state.
+    for (let k = 0; k < cases.length; ++k) {
+      const which = (i + k) % cases.length;
+      runs[which].push(await cases[which][1]());
     }
   }
   console.log(`${TEXT.length} keys typed ${DELAY_MS} ms apart into a field, then a click on the next step; medians over ${ROUNDS} rounds`);
-  for (const [which, label] of [['app', 'program, name field on the first page'], ['bare', 'bare window, plain field (reference)']]) {
+  cases.forEach(([label], which) => {
     const last = median(runs[which].map((run) => run.queue.at(-1)));
     const input = runs[which].flatMap((run) => run.input);
     console.log(`  ${label}: queue at the last key ${last.toFixed(0)} ms; keys in the field before the click ` +
-                `${median(runs[which].map((run) => run.inField))} of ${TEXT.length}; page's input listeners ` +
-                `median ${median(input).toFixed(1)} ms, max ${Math.max(0, ...input).toFixed(1)} ms`);
-  }
+                `${median(runs[which].map((run) => run.inField))} of ${TEXT.length} (${median(runs[which].map((run) => run.arrived))} ` +
+                `arrived at all); page's input listeners median ${median(input).toFixed(1)} ms, max ${Math.max(0, ...input).toFixed(1)} ms`);
+  });
 } finally {
   xvfb.kill('SIGTERM');
 }
