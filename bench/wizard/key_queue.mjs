@@ -67,6 +67,7 @@ async function inspect(port) {
   };
 }
 
+// Polls `expression` in the page until it holds, for at most 30 s.
 async function until(page, expression, what) {
   for (let i = 0; i < 300; ++i) {
     if (await page.evaluate(expression)) return;
@@ -126,6 +127,8 @@ const LOG = `(() => {
   return true;
 })()`;
 
+// The window titled `title` that xdotool types into: the program's 1280 x 800 one (GTK also keeps
+// an unmapped leader window of the same title), else the only one.
 function mainWindow(env, title) {
   const ids = execFileSync('xdotool', ['search', '--onlyvisible', '--name', title], { env }).toString().trim().split('\n');
   return ids.find((id) => /\b1280x800\b/.test(execFileSync('xdotool', ['getwindowgeometry', id], { env }).toString())) ?? ids[0];
@@ -163,8 +166,11 @@ async function round(executable, title, prepare, display) {
              arrived: log.keys.length };
   } finally {
     page?.close();
-    program.kill('SIGTERM');
-    await new Promise((resolve) => program.once('exit', resolve));
+    if (program.exitCode === null && program.signalCode === null) {
+      const exited = new Promise((resolve) => program.once('exit', resolve));
+      program.kill('SIGTERM');
+      await exited;
+    }
     rmSync(home, { recursive: true, force: true });
   }
 }
