@@ -3,13 +3,18 @@
 // none; a spinner click on steps 4 and 6; "+ Add" on the gear page), each timed from dispatch to
 // the patched document (the framework renders the change, findings included, before dispatch
 // returns), and the same typing into a plain field with a plain listener as the reference.
+// With `marking`, each timed event lies between the user-timing marks "mg-event-start" and
+// "mg-event-end", outside its timing, so that a trace of the page can tell what it did.
 // Answers { cases: [{ step, kind, times }], reference: times, plainEach: times }.
-(async (EVENTS) => {
+(async (EVENTS, marking = false) => {
   const content = () => document.querySelector('.wizard-layout .step-content');
   const timed = (act) => {
+    if (marking) performance.mark('mg-event-start');
     const start = performance.now();
     act();
-    return performance.now() - start;
+    const time = performance.now() - start;
+    if (marking) performance.mark('mg-event-end');
+    return time;
   };
   const typing = (field) => () => timed(() => {
     field.value += field.value.length > 40 ? '' : 'a';
@@ -78,6 +83,7 @@
       }
       restore();
       cases.push({ step: step + 1, kind, times });
+      if (marking) performance.clearMarks();
     }
   }
 

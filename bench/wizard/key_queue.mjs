@@ -1,0 +1,208 @@
+// Keys typed fast into the real window under Xvfb, and a click on the next step right after:
+// how far the web view falls behind the keys, how much of each key our handlers take, and how
+// many keys reach the field before the click. The bare GTK + WebKitGTK window with a plain field
+// (its input echoed into a span) is typed into the same way, alternately, as the reference.
+//
+// The web view hands a key to the page only once the previous one is handled, while a click
+// goes through at once: keys still queued when the step changes land on the next page. The
+// queue at a key is the time from the key's event stamp to its handling, less the first key's.
+//
+// A third case types into a plain field (the same echo) put at the top of the program's first
+// page: with the page's own listeners out of the way, it shows what the page's rendering costs
+// each key. A stylesheet file given as the fourth argument is laid over the program's, to
+// measure an alternative in the same run.
+//
+// usage: node --experimental-websocket bench/wizard/key_queue.mjs [rounds] [keys] [delay ms] [stylesheet]
+// (after the build: build/host/marrowgate and build/bench/startup/mg_bare_window)
+import { execFileSync, spawn } from 'node:child_process';
+import { mkdtempSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+const top = new URL('../..', import.meta.url).pathname;
+const [rounds, keys, delay] = process.argv.slice(2, 5).map(Number);
+const OVERLAY = process.argv[5] ? readFileSync(process.argv[5], 'utf8') : '';
+const ROUNDS = rounds || 3;
+const TEXT = 'abcdefghijklmnopqrstuvwxyz0123456789'.repeat(4).slice(0, keys || 20);
+const DELAY_MS = delay || 100;
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// WebKit's own inspector drives the page: `evaluate` answers an expression's value, awaiting
+// it when it is a promise.
+async function inspect(port) {
+  let socket;
+  for (let i = 0; !socket && i < 150; ++i) {
+    const path = await fetch(`http://127.0.0.1:${port}/`).then((r) => r.text())
+      .then((listing) => listing.match(/\/socket\/\d+\/\d+\/WebPage/)?.[0], () => undefined);
+    if (path) socket = new WebSocket(`ws://127.0.0.1:${port}${path}`);
+    else await sleep(200);
+  }
+  if (!socket) throw new Error('no inspector');
+  let target;
+  let next = 1;
+  const waiting = new Map();
+  socket.onmessage = ({ data }) => {
+    const message = JSON.parse(data);
+    if (message.method === 'Target.targetCreated') target = message.params.targetInfo.targetId;
+    if (message.method !== 'Target.dispatchMessageFromTarget') return;
+    const inner = JSON.parse(message.params.message);
+    waiting.get(inner.id)?.(inner.result);
+  };
+  await new Promise((resolve) => { socket.onopen = resolve; });
+  while (!target) await sleep(50);
+  const send = (method, params) => new Promise((resolve) => {
+    const id = next++;
+    waiting.set(id, resolve);
+    socket.send(JSON.stringify({ id: next++, method: 'Target.sendMessageToTarget',
+                                 params: { targetId: target, message: JSON.stringify({ id, method, params }) } }));
+  });
+  return {
+    async evaluate(expression) {
+      const { result } = await send('Runtime.evaluate', { expression, returnByValue: true });
+      if (result?.type !== 'object' || !result.objectId) return result?.value;
+      const awaited = await send('Runtime.awaitPromise', { promiseObjectId: result.objectId, returnByValue: true });
+      return awaited?.result?.value ?? result.value;
+    },
+    close: () => socket.close(),
+  };
+}
+
+// Polls `expression` in the page until it holds, for at most 30 s.
+async function until(page, expression, what) {
+  for (let i = 0; i < 300; ++i) {
+    if (await page.evaluate(expression)) return;
+    await sleep(100);
+  }
+  throw new Error(`timed out waiting for ${what}`);
+}
+
+// The program with a new character open on its first page, the focus in the name field.
+async function openWizard(page) {
+  await until(page, "!!document.querySelector('.home-screen')", 'the home screen');
+  await page.evaluate(`[...document.querySelectorAll('button')].find((b) => b.textContent === 'New Character').click()`);
+  await until(page, "!!document.querySelector('.modal #char-name')", 'the new-character dialog');
+  await page.evaluate(`(() => { const name = document.querySelector('.modal #char-name'); name.value = 'K';
+    name.dispatchEvent(new Event('input', { bubbles: true })); })()`);
+  await page.evaluate(`[...document.querySelectorAll('.modal button')].find((b) => b.textContent === 'Create').click()`);
+  await until(page, "!!document.querySelector('.wizard-layout #char-name')", 'the wizard');
+  if (OVERLAY) {
+    await page.evaluate(`(() => { const style = document.createElement('style');
+      style.textContent = ${JSON.stringify(OVERLAY)}; document.head.append(style); return true; })()`);
+  }
+  return { field: '#char-name', next: '.stepper-step:nth-child(2)' };
+}
+
+// A plain field echoed into a span, put first into `parent`.
+const PLAIN_FIELD = (parent) => `(() => { const field = document.createElement('input'); field.id = 'plain';
+  const echo = document.createElement('span'); field.addEventListener('input', () => { echo.textContent = field.value; });
+  document.querySelector('${parent}').prepend(field, echo); return true; })()`;
+
+// The bare window's page with a plain field and a "next step" that removes the field.
+async function plainField(page) {
+  await until(page, "!!document.querySelector('h1')", 'the bare page');
+  await page.evaluate(PLAIN_FIELD('body'));
+  await page.evaluate(`(() => { const next = document.createElement('div'); next.id = 'next'; next.textContent = 'next';
+    next.style.padding = '20px'; next.addEventListener('click', () => document.querySelector('#plain').remove());
+    document.body.append(next); return true; })()`);
+  return { field: '#plain', next: '#next' };
+}
+
+// The program's first page with a plain field at its top.
+async function plainFieldInWizard(page) {
+  const { next } = await openWizard(page);
+  await page.evaluate(PLAIN_FIELD('.step-content'));
+  return { field: '#plain', next };
+}
+
+// In the page: each key's handling time against its event stamp, and the time the page's own
+// input listeners take (from the window's capture to its bubble), until the click.
+const LOG = `(() => {
+  const log = window.__keys = { keys: [], input: [], inField: 0, clicked: false };
+  const field = document.activeElement;
+  let start = 0;
+  addEventListener('keydown', (e) => { log.keys.push(performance.now() - e.timeStamp); if (!log.clicked && document.activeElement === field) ++log.inField; }, true);
+  addEventListener('input', () => { start = performance.now(); }, true);
+  addEventListener('input', () => log.input.push(performance.now() - start));
+  addEventListener('mousedown', () => { log.clicked = true; }, true);
+  return true;
+})()`;
+
+// The window titled `title` that xdotool types into: the program's 1280 x 800 one (GTK also keeps
+// an unmapped leader window of the same title), else the only one.
+function mainWindow(env, title) {
+  const ids = execFileSync('xdotool', ['search', '--onlyvisible', '--name', title], { env }).toString().trim().split('\n');
+  return ids.find((id) => /\b1280x800\b/.test(execFileSync('xdotool', ['getwindowgeometry', id], { env }).toString())) ?? ids[0];
+}
+
+async function round(executable, title, prepare, display) {
+  const home = mkdtempSync(join(tmpdir(), 'mg-key-queue-'));
+  mkdirSync(join(home, 'tmp'));
+  const port = 20000 + Math.floor(Math.random() * 20000);
+  const env = { ...process.env, DISPLAY: display, WAYLAND_DISPLAY: '', HOME: home, XDG_DATA_HOME: join(home, 'data'),
+                TMPDIR: join(home, 'tmp'), WEBKIT_INSPECTOR_HTTP_SERVER: `127.0.0.1:${port}` };
+  const program = spawn(executable, [], { env, stdio: 'ignore' });
+  let page;
+  try {
+    page = await inspect(port);
+    const { field, next } = await prepare(page);
+    const window = mainWindow(env, title);
+    execFileSync('xdotool', ['windowfocus', '--sync', window], { env });
+    const target = await page.evaluate(`(() => { document.querySelector('${field}').focus();
+      const box = document.querySelector('${next}').getBoundingClientRect();
+      return [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)]; })()`);
+    await page.evaluate(LOG);
+    execFileSync('xdotool', ['type', '--window', window, '--delay', String(DELAY_MS), TEXT], { env });
+    execFileSync('xdotool', ['mousemove', '--window', window, String(target[0]), String(target[1]), 'click', '1'], { env });
+    // Every key the web view still holds arrives in the end; some may never come (the field
+    // they were typed into is gone), so the log is read once it has been still for 2 s.
+    let seen = -1;
+    for (let still = 0; still < 20 && seen < TEXT.length; await sleep(100)) {
+      const now = await page.evaluate('window.__keys.keys.length');
+      still = now === seen ? still + 1 : 0;
+      seen = now;
+    }
+    const log = await page.evaluate('window.__keys');
+    return { queue: log.keys.map((wait) => wait - log.keys[0]), input: log.input, inField: log.inField,
+             arrived: log.keys.length };
+  } finally {
+    page?.close();
+    if (program.exitCode === null && program.signalCode === null) {
+      const exited = new Promise((resolve) => program.once('exit', resolve));
+      program.kill('SIGTERM');
+      await exited;
+    }
+    rmSync(home, { recursive: true, force: true });
+  }
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)] ?? 0;
+const display = `:${200 + (process.pid % 500)}`;
+const xvfb = spawn('Xvfb', [display, '-screen', '0', '1600x1000x24', '-nolisten', 'tcp'], { stdio: 'ignore' });
+await sleep(1000);
+try {
+  const program = join(top, 'build/host/marrowgate');
+  const bare = join(top, 'build/bench/startup/mg_bare_window');
+  const cases = [
+    ['program, name field on the first page', () => round(program, 'marrowgate', openWizard, display)],
+    ['program, plain field on the first page', () => round(program, 'marrowgate', plainFieldInWizard, display)],
+    ['bare window, plain field (reference)', () => round(bare, 'bare', plainField, display)],
+  ];
+  const runs = cases.map(() => []);
+  for (let i = 0; i < ROUNDS; ++i) {
+    // Each round starts with another case, so that none always meets the machine in the same state.
+    for (let k = 0; k < cases.length; ++k) {
+      const which = (i + k) % cases.length;
+      runs[which].push(await cases[which][1]());
+    }
+  }
+  console.log(`${TEXT.length} keys typed ${DELAY_MS} ms apart into a field, then a click on the next step; medians over ${ROUNDS} rounds`);
+  cases.forEach(([label], which) => {
+    const last = median(runs[which].map((run) => run.queue.at(-1)));
+    const input = runs[which].flatMap((run) => run.input);
+    console.log(`  ${label}: queue at the last key ${last.toFixed(0)} ms; keys in the field before the click ` +
+                `${median(runs[which].map((run) => run.inField))} of ${TEXT.length} (${median(runs[which].map((run) => run.arrived))} ` +
+                `arrived at all); page's input listeners median ${median(input).toFixed(1)} ms, max ${Math.max(0, ...input).toFixed(1)} ms`);
+  });
+} finally {
+  xvfb.kill('SIGTERM');
+}
