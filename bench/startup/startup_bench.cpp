@@ -77,10 +77,15 @@ struct Figures {
   }
 };
 
-// One start of either program: its usable time, rest and memory, and for the real one its phases.
+// Reloads the page with the phase watcher installed before its scripts, and adds each phase's
+// end (milliseconds since the reload's navigation started) to the figures as "reload <phase>".
+mg::Status reload_phases(WindowRun& run, const std::string& cards, Figures& figures);
+
+// One start of either program: its usable time, rest and memory, and for the real one its phases,
+// then those of a reload to `cards` (every card shown).
 mg::Status measure(const std::string& name, const std::string& program, const std::string& display,
                    const std::filesystem::path& home, const std::string& origin,
-                   const std::string& usable, Figures& figures) {
+                   const std::string& usable, const std::string& cards, Figures& figures) {
   auto run = WindowRun::start(program, display, home, origin, usable);
   if (!run.ok()) return mg::Error{name + ": " + run.error()};
   figures.add(name + " usable", (*run)->usable_ms());
@@ -110,7 +115,42 @@ mg::Status measure(const std::string& name, const std::string& program, const st
     total += megabytes;
   }
   figures.add(name + " memory", total);
+  if (name == "app") return reload_phases(**run, cards, figures);
   return {};
+}
+
+mg::Status reload_phases(WindowRun& run, const std::string& cards, Figures& figures) {
+  const std::string watcher = mg::test::read_text_file(MG_WATCH_PHASES_SCRIPT) + "(() => " + cards + ");";
+  auto& page = run.page();
+  // The page agent runs the bootstrap script only while it is enabled.
+  if (auto enabled = page.page_command("Page.enable", nlohmann::json::object(), 10s); !enabled) {
+    return mg::Error{enabled.error()};
+  }
+  if (auto set = page.page_command("Page.setBootstrapScript", {{"source", watcher}}, 10s); !set) {
+    return mg::Error{set.error()};
+  }
+  if (auto reloaded = page.page_command("Page.reload", nlohmann::json::object(), 10s); !reloaded) {
+    return mg::Error{reloaded.error()};
+  }
+  // The old document may still answer for a moment, and none while the new one commits.
+  std::string last;
+  for (int attempt = 0; attempt < 600; ++attempt) {
+    auto phases = page.evaluate("window.__phasesDone", 60s);
+    last = phases.ok() ? phases->dump() : phases.error();
+    if (phases.ok() && phases->is_object()) {
+      for (const auto& [phase, at] : phases->items()) {
+        if (at.is_number()) figures.add("reload " + phase, at.get<double>());
+      }
+      for (const char* table : {"asked", "requested"}) {
+        for (const auto& [kind, count] : (*phases)[table].items()) {
+          figures.add(std::string("reload ") + table + " " + kind, count.get<double>());
+        }
+      }
+      return {};
+    }
+    mg::test::pump_events(50ms);
+  }
+  return mg::Error{"the reloaded page never became usable: " + last};
 }
 
 // In the real window: rest on each wizard page, then the keystrokes script on every page.
@@ -172,8 +212,9 @@ int main(int argc, char** argv) {
     for (int turn = 0; turn < 2; ++turn) {
       const bool app = (turn == 0) == (i % 2 == 0);
       auto measured = app ? measure("app", MG_APP_EXECUTABLE, xvfb->display(), home, "marrowgate:",
-                                    noting_milestones(cards), figures)
-                          : measure("bare", MG_BARE_WINDOW, xvfb->display(), home, "bare:", bare_page, figures);
+                                    noting_milestones(cards), cards, figures)
+                          : measure("bare", MG_BARE_WINDOW, xvfb->display(), home, "bare:", bare_page,
+                                    bare_page, figures);
       if (!measured) {
         std::fprintf(stderr, "start %d: %s\n", i + 1, measured.error().c_str());
         return 1;
@@ -194,6 +235,19 @@ int main(int argc, char** argv) {
   std::printf("  in the page (watched from %.0f ms): root frame mounted at %.0f ms, home screen at %.0f ms,"
               " every card at %.0f ms\n",
               figures["watched"], figures["frame"], figures["home"], figures["page share"]);
+  std::printf("  a reload in the real window, phase ends in ms since its navigation started:\n");
+  std::vector<std::pair<double, std::string>> reload;
+  for (const auto& [series, values] : figures.series) {
+    if (series.starts_with("reload ")) reload.emplace_back(figures[series], series.substr(7));
+  }
+  std::sort(reload.begin(), reload.end());
+  for (const auto& [at, phase] : reload) {
+    if (phase.starts_with("asked ") || phase.starts_with("requested ")) continue;
+    std::printf("    %-32s %.0f\n", phase.c_str(), at);
+  }
+  for (const auto& [count, phase] : reload) {
+    if (phase.starts_with("asked ")) std::printf("    the page fetched %s %.0f times\n", phase.c_str() + 6, count);
+  }
   std::printf("  at rest over %lld s: app %.4f, bare window %.4f of one core\n",
               static_cast<long long>(kIdlePeriod.count()), figures["app idle"], figures["bare idle"]);
   std::printf("  resident memory (window, web, network): app %.0f MB, bare window %.0f MB, ratio %.2fx\n",

@@ -9,6 +9,7 @@
 #include "framework/testing/memory_dom.h"
 #include "framework/testing/scripted_page.h"
 #include "shipped_files.h"
+#include "src/data/loader/game_data_ahead.h"
 #include "src/data/loader/load_game_data.h"
 
 namespace mg::ui {
@@ -44,6 +45,16 @@ class GameDataProviderTest : public ::testing::Test {
   }
 
   void answer(const std::string& url) { page_.respond(url, shipped_file(url)); }
+
+  // Every file answered, gear refused when `refuse_gear`.
+  void answer_all(bool refuse_gear = false) {
+    for (const char* url : {kPrioritiesUrl, kMetatypesUrl, kSkillsUrl, kQualitiesUrl}) answer(url);
+    if (refuse_gear) {
+      page_.refuse(kGearUrl, "TypeError: Failed to fetch");
+    } else {
+      answer(kGearUrl);
+    }
+  }
 
   std::string container_html() { return dom_.html(dom_.by_class("game-container").at(0)); }
 
@@ -110,6 +121,57 @@ TEST_F(GameDataProviderTest, ALateAnswerAfterUnmountIsHarmless) {
     answer(url);
   }
   EXPECT_TRUE(seen_.seen.empty());
+}
+
+constexpr const char* kScreens =
+    "<div class=\"game-container\"><p class=\"screen\">19 skills</p>"
+    "<p class=\"screen\">19 skills</p></div>";
+constexpr const char* kGearRefused =
+    "<div class=\"game-container\"><div class=\"error\">Failed to load game data: fetch "
+    "/assets/data/gear.json: TypeError: Failed to fetch</div></div>";
+
+TEST_F(GameDataProviderTest, TakesTheLoadStartedAheadWhetherItSettledBeforeOrAfterTheMount) {
+  struct Case {
+    const char* name;
+    bool settled_before_mount;
+    bool refuse_gear;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"settled before", true, false, kScreens},
+                        Case{"settled after", false, false, kScreens},
+                        Case{"failed before", true, true, kGearRefused},
+                        Case{"failed after", false, true, kGearRefused}}) {
+    load_game_data_ahead(page_);
+    EXPECT_EQ(page_.waiting_fetches().size(), 5u) << c.name;
+    if (c.settled_before_mount) answer_all(c.refuse_gear);
+    mount();
+    if (!c.settled_before_mount) {
+      EXPECT_EQ(dom_.by_class("loading").size(), 1u) << c.name;
+      EXPECT_EQ(page_.waiting_fetches().size(), 5u) << c.name << ": the provider asked again";
+      answer_all(c.refuse_gear);
+    }
+    EXPECT_EQ(container_html(), c.shown) << c.name;
+    EXPECT_TRUE(page_.waiting_fetches().empty()) << c.name;
+    renderer_.unmount();
+  }
+}
+
+TEST_F(GameDataProviderTest, ALoadAheadIsTakenOnceAndOnlyOnItsOwnPage) {
+  ScriptedPage other;
+  load_game_data_ahead(other);
+  mount();
+  EXPECT_EQ(page_.waiting_fetches().size(), 5u) << "the provider took another page's load";
+  answer_all();
+  EXPECT_EQ(container_html(), kScreens);
+
+  load_game_data_ahead(page_);
+  answer_all();
+  renderer_.unmount();
+  mount();
+  EXPECT_EQ(container_html(), kScreens);
+  renderer_.unmount();
+  mount();
+  EXPECT_EQ(page_.waiting_fetches().size(), 5u) << "a second provider took the load again";
 }
 
 TEST(GameDataContext, IsAbsentWithoutTheProvider) {

@@ -7,6 +7,7 @@
 #include "framework/renderer.h"
 #include "src/app/app.h"
 #include "src/app/panic_reporter.h"
+#include "src/data/loader/game_data_ahead.h"
 #include "src/page_start/window_closing.h"
 
 namespace mg::ui {
@@ -18,6 +19,8 @@ void start_page() {
   static BrowserDom dom;
   static Renderer renderer(dom);
   run_entry("main", [] {
+    // The catalogue's requests travel while the first frame is built.
+    load_game_data_ahead(facilities);
     renderer.render(dom.body(), component(Root));
     listen_for_window_closing();
   });

@@ -25,10 +25,12 @@ class Inspector {
   // The value of a script expression in the page; a promise is awaited.
   Result<nlohmann::json> evaluate(const std::string& expression, std::chrono::milliseconds timeout);
 
- private:
-  Inspector() = default;
+  // Sends one command of the inspector's protocol to the page target and answers its result.
   Result<nlohmann::json> page_command(const std::string& method, nlohmann::json params,
                                       std::chrono::milliseconds timeout);
+
+ private:
+  Inspector() = default;
   void receive(const std::string& text);
   static void attach(SoupWebsocketConnection* socket, gpointer self);
   void drop_socket();

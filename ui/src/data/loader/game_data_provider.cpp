@@ -6,7 +6,7 @@
 
 #include "framework/hooks.h"
 #include "framework/page.h"
-#include "src/data/loader/load_game_data.h"
+#include "src/data/loader/game_data_ahead.h"
 
 namespace mg::ui {
 
@@ -27,7 +27,7 @@ VNode GameDataProvider(const ProviderProps& props) {
   const Setter<std::optional<std::string>> set_error = error.set;
   use_mount_effect([set_catalogue, set_error] {
     // The setters do nothing once the provider is gone, so a late answer is harmless.
-    load_game_data(page(), [set_catalogue, set_error](Result<GameData> result) {
+    take_game_data(page(), [set_catalogue, set_error](Result<GameData> result) {
       if (result) {
         set_catalogue(std::make_shared<const GameData>(std::move(result).value()));
       } else {

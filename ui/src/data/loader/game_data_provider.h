@@ -1,6 +1,7 @@
 #pragma once
-// The component that loads the catalogue once when the page starts and provides it to
-// everything below it; until then it shows a loading line, and after a failure only the error.
+// The component that loads the catalogue once when it mounts (taking the load the page started
+// ahead, when there is one) and provides it to everything below it; until then it shows a
+// loading line, and after a failure only the error.
 
 #include <memory>
 
