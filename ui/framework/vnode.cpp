@@ -106,14 +106,19 @@ VNode h(std::string tag, PropList props, ListOf<VNode> children) {
         break;
     }
   });
-  node.children = std::move(children.items);
+  std::vector<VNode>& items = children.items;
+  if (items.size() == 1 && items.front().kind == VNode::Kind::Text && !items.front().key) {
+    node.text = std::move(items.front().text);
+  } else {
+    node.children = std::move(items);
+  }
   return node;
 }
 
 VNode h(std::string tag, PropList props, std::string_view content) {
-  Children children;
-  children.push_back(text(std::string(content)));
-  return h(std::move(tag), std::move(props), std::move(children));
+  VNode node = h(std::move(tag), std::move(props));
+  node.text = content;
+  return node;
 }
 
 VNode text(std::string content) {
