@@ -24,6 +24,17 @@ void AttributeList::add(std::string name, std::string value) {
   }
 }
 
+bool AttributeList::same_names(const AttributeList& other) const {
+  if (size() != other.size()) return false;
+  for (std::uint8_t i = 0; i < inline_count_; ++i) {
+    if (inline_[i].first != other.inline_[i].first) return false;
+  }
+  for (std::size_t i = 0; i < more_.size(); ++i) {
+    if (more_[i].first != other.more_[i].first) return false;
+  }
+  return true;
+}
+
 const std::string* AttributeList::find(std::string_view name) const {
   for (std::uint8_t i = 0; i < inline_count_; ++i) {
     if (inline_[i].first == name) return &inline_[i].second;

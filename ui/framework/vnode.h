@@ -56,6 +56,13 @@ class AttributeList {
     for (std::uint8_t i = 0; i < inline_count_; ++i) visit(inline_[i].first, inline_[i].second);
     for (const auto& [name, value] : more_) visit(name, value);
   }
+  // Whether `other` names the same attributes in the same order.
+  bool same_names(const AttributeList& other) const;
+  // The value of the attribute at `index`, in the order given.
+  const std::string& value_at(std::size_t index) const {
+    return index < kInline ? inline_[index].second : more_[index - kInline].second;
+  }
+  std::size_t size() const { return inline_count_ + more_.size(); }
 
  private:
   using Attribute = std::pair<std::string, std::string>;
