@@ -100,12 +100,29 @@ void Renderer::patch(Node& node, VNode&& vnode, Instance* owner) {
 
 // Attributes and handlers first, then the children, then the live properties: a select's value
 // can only be chosen once its options exist. The children are placed only when something below
-// was mounted, removed or moved.
+// was mounted, removed or moved. An element without children holds at most one text, written
+// as its content; the element never holds both.
 void Renderer::patch_element(Node& node, VNode&& vnode, Instance* owner) {
   apply_attributes(node, vnode.props);
   node.props = std::move(vnode.props);
+  if (!node.routed && (node.props.handlers.any() || node.props.value || node.props.checked)) {
+    dom_.route_events(node.dom);
+    node.routed = true;
+  }
   const std::uint64_t before = structure_version_;
-  reconcile(node, std::move(vnode.children), owner);
+  if (vnode.children.empty()) {
+    if (!node.children.empty()) reconcile(node, {}, owner);
+    if (node.text != vnode.text) {
+      node.text = std::move(vnode.text);
+      dom_.set_text_content(node.dom, node.text);
+    }
+  } else {
+    if (!node.text.empty()) {
+      dom_.remove_all_children(node.dom);
+      node.text.clear();
+    }
+    reconcile(node, std::move(vnode.children), owner);
+  }
   if (structure_version_ != before) place_children(node, node.dom, kNoNode);
   sync_live_props(node);
 }

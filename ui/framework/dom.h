@@ -20,8 +20,8 @@ inline constexpr NodeId kNoNode = 0;
 class DomEventSink {
  public:
   virtual ~DomEventSink() = default;
-  // An event that reached the delegating container; `target` is the innermost node the
-  // framework created on the event's path.
+  // An event that reached the delegating container; `target` is the innermost routed element on
+  // the event's path.
   virtual void on_event(NodeId target, const Event& event) = 0;
   // An event that reached a document-level listener.
   virtual void on_document_event(const Event& event) = 0;
@@ -35,6 +35,9 @@ class Dom {
   virtual NodeId create_element(std::string_view tag) = 0;
   virtual NodeId create_text(std::string_view content) = 0;
   virtual void set_text(NodeId text_node, std::string_view content) = 0;
+  // Makes one text the element's only content (none for an empty text). The framework gives
+  // such a text no id: an element holding a single text is the commonest node of a view.
+  virtual void set_text_content(NodeId element, std::string_view content) = 0;
   virtual void set_attribute(NodeId element, std::string_view name, std::string_view value) = 0;
   virtual void remove_attribute(NodeId element, std::string_view name) = 0;
 
@@ -50,6 +53,10 @@ class Dom {
   // Applies what was queued since the last commit; called once the render queue is empty.
   virtual void commit() {}
 
+  // Makes `element` one that the events below the container are reported with. The framework
+  // routes only the elements that have handlers or a live property, as no other element acts on
+  // an event: marking every element costs the page more than creating it.
+  virtual void route_events(NodeId element) = 0;
   // Delegates the four event types below `container` to `sink`.
   virtual void delegate_events(NodeId container, DomEventSink& sink) = 0;
   // Starts or stops the document-level listener for one event type.

@@ -11,6 +11,15 @@ namespace mg::ui {
 
 void Renderer::apply_attributes(Node& node, const ElementProps& next) {
   const AttributeList& old = node.props.attributes;
+  // A render nearly always gives the same names in the same order: compared pairwise, with no
+  // look-ups.
+  if (old.same_names(next.attributes)) {
+    std::size_t index = 0;
+    next.attributes.each([&](const std::string& name, const std::string& value) {
+      if (old.value_at(index++) != value) dom_.set_attribute(node.dom, name, value);
+    });
+    return;
+  }
   next.attributes.each([&](const std::string& name, const std::string& value) {
     const std::string* before = old.find(name);
     if (!before || *before != value) dom_.set_attribute(node.dom, name, value);

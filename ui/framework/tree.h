@@ -24,11 +24,12 @@ struct Node {
   VNode::Kind kind = VNode::Kind::Empty;
   std::optional<std::string> key;
   std::string tag;  // element tag
-  std::string text;  // text content
+  std::string text;  // a text's content; an element's only text when it has no children
   ElementProps props;
   NodeId dom = kNoNode;  // elements and texts
   bool attached = false;  // whether `dom` has been inserted into its parent yet
   bool moved = false;     // matched out of order: its document nodes go to their new place
+  bool routed = false;    // events below it are reported with it (elements acting on events)
   // What the field holds as far as the framework knows: the last value it wrote or an event
   // reported; unknown until the first write, and after a select's options change.
   std::optional<std::string> shown_value;

@@ -24,6 +24,17 @@ void AttributeList::add(std::string name, std::string value) {
   }
 }
 
+bool AttributeList::same_names(const AttributeList& other) const {
+  if (size() != other.size()) return false;
+  for (std::uint8_t i = 0; i < inline_count_; ++i) {
+    if (inline_[i].first != other.inline_[i].first) return false;
+  }
+  for (std::size_t i = 0; i < more_.size(); ++i) {
+    if (more_[i].first != other.more_[i].first) return false;
+  }
+  return true;
+}
+
 const std::string* AttributeList::find(std::string_view name) const {
   for (std::uint8_t i = 0; i < inline_count_; ++i) {
     if (inline_[i].first == name) return &inline_[i].second;
@@ -106,14 +117,19 @@ VNode h(std::string tag, PropList props, ListOf<VNode> children) {
         break;
     }
   });
-  node.children = std::move(children.items);
+  std::vector<VNode>& items = children.items;
+  if (items.size() == 1 && items.front().kind == VNode::Kind::Text && !items.front().key) {
+    node.text = std::move(items.front().text);
+  } else {
+    node.children = std::move(items);
+  }
   return node;
 }
 
 VNode h(std::string tag, PropList props, std::string_view content) {
-  Children children;
-  children.push_back(text(std::string(content)));
-  return h(std::move(tag), std::move(props), std::move(children));
+  VNode node = h(std::move(tag), std::move(props));
+  node.text = content;
+  return node;
 }
 
 VNode text(std::string content) {

@@ -34,6 +34,7 @@ class Handlers {
     static const Handler none;
     return slots_ ? (*slots_)[type] : none;
   }
+  bool any() const { return slots_ != nullptr; }
   void set(EventType type, Handler handler) {
     if (!slots_) slots_ = std::make_shared<std::array<Handler, kEventTypeCount>>();
     (*slots_)[static_cast<std::size_t>(type)] = std::move(handler);
@@ -55,6 +56,13 @@ class AttributeList {
     for (std::uint8_t i = 0; i < inline_count_; ++i) visit(inline_[i].first, inline_[i].second);
     for (const auto& [name, value] : more_) visit(name, value);
   }
+  // Whether `other` names the same attributes in the same order.
+  bool same_names(const AttributeList& other) const;
+  // The value of the attribute at `index`, in the order given.
+  const std::string& value_at(std::size_t index) const {
+    return index < kInline ? inline_[index].second : more_[index - kInline].second;
+  }
+  std::size_t size() const { return inline_count_ + more_.size(); }
 
  private:
   using Attribute = std::pair<std::string, std::string>;
@@ -78,7 +86,8 @@ struct VNode {
   Kind kind = Kind::Empty;
   std::optional<std::string> key;
   std::string tag;   // element tag
-  std::string text;  // text node content, kept with every blank
+  // Text node content, kept with every blank; for an element without children, its only text.
+  std::string text;
   ElementProps props;
   std::vector<VNode> children;
   std::shared_ptr<const ComponentSpec> component;
@@ -180,7 +189,8 @@ class PropList {
 };
 
 VNode h(std::string tag, PropList props = {}, ListOf<VNode> children = {});
-// An element whose only child is one text.
+// An element whose only child is one text (held in the element's node, as is a lone unkeyed
+// text child given in a list).
 VNode h(std::string tag, PropList props, std::string_view text);
 VNode text(std::string content);
 VNode fragment(ListOf<VNode> children, std::optional<std::string> key = std::nullopt);

@@ -72,6 +72,32 @@ TEST(Events, HandlersFollowCopiesAndComeAndGoBetweenRenders) {
   EXPECT_EQ(seen, (std::vector<std::string>{"copy", "again"}));
 }
 
+// Only the elements that act on an event are routed, so the page marks few of them; one that
+// gains a handler is routed from then on.
+TEST(Events, OnlyElementsWithHandlersOrLivePropertiesAreRouted) {
+  MemoryDom dom;
+  Renderer renderer(dom);
+  int clicks = 0;
+  auto view = [&](bool handled) {
+    return h("div", {id("plain")},
+             {h("input", {id("value"), value("v")}), h("input", {id("box"), checked(true)}),
+              h("span", {id("late"), handled ? on_click([&] { ++clicks; }) : Prop{}}, "late"),
+              h("p", {id("text")}, "no handler")});
+  };
+  renderer.render(dom.body(), view(false));
+  const struct {
+    const char* id;
+    bool routed;
+  } cases[] = {{"plain", false}, {"value", true}, {"box", true}, {"late", false}, {"text", false}};
+  for (const auto& c : cases) EXPECT_EQ(dom.routed(dom.by_id(c.id)), c.routed) << c.id;
+
+  dom.click(dom.by_id("late"));
+  renderer.render(dom.body(), view(true));
+  EXPECT_TRUE(dom.routed(dom.by_id("late")));
+  dom.click(dom.by_id("late"));
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST(Events, ADisabledButtonGetsNoClick) {
   MemoryDom dom;
   Renderer renderer(dom);

@@ -216,6 +216,16 @@ TEST(Attributes, ManyAreSetChangedAndRemovedWhereverTheyStand) {
        {{"id", "a"}, {"class", "b"}, {"title", "c"}}, {{"class", "b"}, {"title", "z"}},
        "<p class=\"b\" title=\"z\">x</p>"},
       {"none to none", {}, {}, "<p>x</p>"},
+      {"the same names, the first and the last changed",
+       {{"id", "a"}, {"class", "b"}, {"title", "c"}, {"lang", "d"}},
+       {{"id", "z"}, {"class", "b"}, {"title", "c"}, {"lang", "y"}},
+       "<p id=\"z\" class=\"b\" title=\"c\" lang=\"y\">x</p>"},
+      {"the same names in another order, one changed",
+       {{"id", "a"}, {"class", "b"}, {"title", "c"}}, {{"title", "c"}, {"id", "z"}, {"class", "b"}},
+       "<p id=\"z\" class=\"b\" title=\"c\">x</p>"},
+      {"as many names, one swapped for another",
+       {{"id", "a"}, {"class", "b"}, {"title", "c"}}, {{"id", "a"}, {"lang", "b"}, {"title", "c"}},
+       "<p id=\"a\" title=\"c\" lang=\"b\">x</p>"},
   };
   for (const Case& c : cases) {
     const auto paragraph = [](const Pairs& pairs) {

@@ -42,6 +42,11 @@ void BrowserDom::set_text(NodeId text_node, std::string_view content) {
   commands_.op(Op::SetText, {text_node, text.first, text.second});
 }
 
+void BrowserDom::set_text_content(NodeId element, std::string_view content) {
+  const auto text = commands_.carried(content);
+  commands_.op(Op::SetTextContent, {element, text.first, text.second});
+}
+
 void BrowserDom::set_attribute(NodeId element, std::string_view name, std::string_view value) {
   const auto n = commands_.shared(name);
   const auto v = commands_.shared(value);
@@ -74,6 +79,8 @@ void BrowserDom::release(NodeId node) {
 }
 
 void BrowserDom::remove_all_children(NodeId parent) { commands_.op(Op::RemoveChildren, {parent}); }
+
+void BrowserDom::route_events(NodeId element) { commands_.op(Op::RouteEvents, {element}); }
 
 void BrowserDom::commit() { commands_.send(); }
 

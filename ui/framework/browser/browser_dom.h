@@ -20,6 +20,7 @@ class BrowserDom final : public Dom, private browser::DispatchReceiver {
   NodeId create_element(std::string_view tag) override;
   NodeId create_text(std::string_view content) override;
   void set_text(NodeId text_node, std::string_view content) override;
+  void set_text_content(NodeId element, std::string_view content) override;
   void set_attribute(NodeId element, std::string_view name, std::string_view value) override;
   void remove_attribute(NodeId element, std::string_view name) override;
   void write_value(NodeId element, std::string_view value) override;
@@ -28,6 +29,7 @@ class BrowserDom final : public Dom, private browser::DispatchReceiver {
   void remove(NodeId node) override;
   void release(NodeId node) override;
   void remove_all_children(NodeId parent) override;
+  void route_events(NodeId element) override;
   void commit() override;
   void delegate_events(NodeId container, DomEventSink& sink) override;
   void listen_on_document(EventType type, bool listening) override;

@@ -27,6 +27,8 @@ enum class Op : std::uint32_t {
   Release = 10,       // id
   RemoveChildren = 11,  // id
   DefineText = 12,    // number, text
+  SetTextContent = 13,  // id, content (the element's only text, kept as one text node)
+  RouteEvents = 14,   // id (delegated events find the element by it)
 };
 
 // A text's two words: its place in the byte block and its length, or a marker and its number.

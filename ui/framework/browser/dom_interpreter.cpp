@@ -3,7 +3,8 @@
 namespace mg::ui::browser {
 namespace {
 
-// Every created element carries its id in `__mg`, so that delegated events find their way back.
+// A routed element carries its id in `__mg`, so that delegated events find their way back; the
+// body is the container.
 // Short ASCII texts are built directly: a decoder call per text costs more.
 constexpr const char* kInterpreterSource = R"js(
   const nodes = [undefined, document.body];
@@ -31,7 +32,7 @@ constexpr const char* kInterpreterSource = R"js(
       };
       while (i < words.length) {
         switch (words[i++]) {
-          case 1: { const id = words[i++]; const node = document.createElement(text()); node.__mg = id; nodes[id] = node; break; }
+          case 1: { const id = words[i++]; nodes[id] = document.createElement(text()); break; }
           case 2: { const id = words[i++]; nodes[id] = document.createTextNode(text()); break; }
           case 3: { const node = nodes[words[i++]]; node.nodeValue = text(); break; }
           case 4: { const node = nodes[words[i++]]; const name = text(); node.setAttribute(name, text()); break; }
@@ -44,6 +45,9 @@ constexpr const char* kInterpreterSource = R"js(
           case 10: nodes[words[i++]] = undefined; break;
           case 11: nodes[words[i++]].textContent = ''; break;
           case 12: { const number = words[i++]; strings[number] = text(); break; }
+          case 13: { const node = nodes[words[i++]]; const content = text(); const only = node.firstChild;
+                     if (only !== null && content !== '') only.nodeValue = content; else node.textContent = content; break; }
+          case 14: { const id = words[i++]; nodes[id].__mg = id; break; }
           default: throw new Error('marrowgate: unknown document operation ' + words[i - 1]);
         }
       }

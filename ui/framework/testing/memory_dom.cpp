@@ -10,6 +10,8 @@ namespace mg::ui {
 
 struct MemoryDom::Node {
   bool is_text = false;
+  bool own_text = false;  // made by set_text_content: the framework holds no id for it
+  bool routed = false;    // events below it are reported with it
   std::string tag;
   std::string text;
   std::vector<std::pair<std::string, std::string>> attributes;
@@ -116,6 +118,26 @@ NodeId MemoryDom::create_text(std::string_view content) {
 
 void MemoryDom::set_text(NodeId text_node, std::string_view content) { at(text_node).text = content; }
 
+void MemoryDom::set_text_content(NodeId element, std::string_view content) {
+  const std::vector<NodeId>& children = at(element).children;
+  if (!content.empty() && children.size() == 1 && at(children.front()).own_text) {
+    at(children.front()).text = content;
+    return;
+  }
+  remove_all_children(element);
+  if (content.empty()) return;
+  const NodeId text = create_text(content);
+  at(text).own_text = true;
+  insert_before(element, text, kNoNode);
+}
+
+void MemoryDom::release_own_texts(const std::vector<NodeId>& children) {
+  // The framework may have released the other children already.
+  for (NodeId child : children) {
+    if (nodes_[child] && nodes_[child]->own_text) nodes_[child].reset();
+  }
+}
+
 void MemoryDom::set_attribute(NodeId element, std::string_view name, std::string_view value) {
   auto& attributes = at(element).attributes;
   auto it = std::find_if(attributes.begin(), attributes.end(),
@@ -205,13 +227,17 @@ void MemoryDom::remove(NodeId node) {
 }
 
 void MemoryDom::release(NodeId node) {
-  at(node);
+  release_own_texts(at(node).children);
   nodes_[node].reset();
 }
 
 void MemoryDom::remove_all_children(NodeId parent) {
-  for (NodeId child : std::exchange(at(parent).children, {})) at(child).parent = kNoNode;
+  const std::vector<NodeId> children = std::exchange(at(parent).children, {});
+  for (NodeId child : children) at(child).parent = kNoNode;
+  release_own_texts(children);
 }
+
+void MemoryDom::route_events(NodeId element) { at(element).routed = true; }
 
 void MemoryDom::delegate_events(NodeId container, DomEventSink& sink) {
   container_ = container;
@@ -283,6 +309,13 @@ std::string MemoryDom::html(NodeId node) const {
   return out + "</" + n.tag + ">";
 }
 
+NodeId MemoryDom::routed_from(NodeId target) const {
+  for (NodeId n = target; n != kNoNode; n = at(n).parent) {
+    if (at(n).routed) return n;
+  }
+  return kNoNode;
+}
+
 bool MemoryDom::is_shown(NodeId node) const {
   for (NodeId n = node; n != kNoNode; n = at(n).parent) {
     if (n == container_) return true;
@@ -298,7 +331,8 @@ void MemoryDom::fire(NodeId target, EventType type, std::string_view key, bool s
   event.value = read_value(target);
   event.checked = at(target).checked;
   event.text_entry = takes_text(at(target).tag, at(target).attributes);
-  if (sink_ && is_shown(target)) sink_->on_event(target, event);
+  const NodeId routed = routed_from(target);
+  if (sink_ && routed != kNoNode && is_shown(target)) sink_->on_event(routed, event);
   if (sink_ && document_[static_cast<std::size_t>(type)]) sink_->on_document_event(event);
 }
 
@@ -334,6 +368,8 @@ void MemoryDom::key_down(NodeId target, std::string_view key, bool shift) {
 bool MemoryDom::listening_on_document(EventType type) const {
   return document_[static_cast<std::size_t>(type)];
 }
+
+bool MemoryDom::routed(NodeId element) const { return at(element).routed; }
 
 std::size_t MemoryDom::live_nodes() const {
   return static_cast<std::size_t>(std::count_if(nodes_.begin(), nodes_.end(),

@@ -24,6 +24,7 @@ class MemoryDom final : public Dom {
   NodeId create_element(std::string_view tag) override;
   NodeId create_text(std::string_view content) override;
   void set_text(NodeId text_node, std::string_view content) override;
+  void set_text_content(NodeId element, std::string_view content) override;
   void set_attribute(NodeId element, std::string_view name, std::string_view value) override;
   void remove_attribute(NodeId element, std::string_view name) override;
   void write_value(NodeId element, std::string_view value) override;
@@ -32,6 +33,7 @@ class MemoryDom final : public Dom {
   void remove(NodeId node) override;
   void release(NodeId node) override;
   void remove_all_children(NodeId parent) override;
+  void route_events(NodeId element) override;
   void delegate_events(NodeId container, DomEventSink& sink) override;
   void listen_on_document(EventType type, bool listening) override;
   void commit() override { ++commits_; }
@@ -65,6 +67,8 @@ class MemoryDom final : public Dom {
   void key_down(NodeId target, std::string_view key, bool shift = false);
 
   bool listening_on_document(EventType type) const;
+  // Whether events below the element are reported with it.
+  bool routed(NodeId element) const;
   std::size_t live_nodes() const;
   // How often the framework wrote a live value (a rewrite moves the caret in a browser).
   int value_writes() const { return value_writes_; }
@@ -82,6 +86,10 @@ class MemoryDom final : public Dom {
   std::vector<NodeId> options_of(NodeId select) const;
   void fire(NodeId target, EventType type, std::string_view key = {}, bool shift = false);
   bool is_shown(NodeId node) const;
+  // The innermost routed element from `target` up, or kNoNode.
+  NodeId routed_from(NodeId target) const;
+  // Forgets the texts that `set_text_content` made among `children`: no one else holds their ids.
+  void release_own_texts(const std::vector<NodeId>& children);
 
   std::vector<std::unique_ptr<Node>> nodes_;  // by id; 0 is never used
   NodeId body_ = kNoNode;
