@@ -1,5 +1,5 @@
 // Whether two builds of the bundle look the same: the home screen of 1,000 cards (top and
-// scrolled) and each wizard page drawn by both in headless Chromium with the sweep held at one
+// scrolled), the new-character dialog over it, and each wizard page drawn by both in headless Chromium with the sweep held at one
 // place, then the number of pixels that differ per screen and the largest channel difference.
 //
 // usage: node look_diff.mjs <bundle dir> <other bundle dir>   (folders e2e_bundle_files writes)
@@ -26,6 +26,11 @@ async function screens(bundleDir) {
   await shoot('home screen');
   await page.evaluate(() => { document.querySelector('.character-library').scrollTop = 4000; });
   await shoot('home screen scrolled');
+  await page.click('.header-actions .btn-primary');
+  await page.waitForSelector('.modal-overlay .modal');
+  await shoot('new-character dialog');
+  await page.click('.modal-actions .btn-secondary');
+  await page.waitForSelector('.modal-overlay', { state: 'detached' });
   await page.click('.character-card .btn-primary');
   await page.waitForSelector('.wizard-layout .step-content');
   for (let step = 0; step < 6; step++) {
