@@ -8,6 +8,7 @@
 // carry their names.
 //
 // usage: node home_bench.mjs <bundle folder> [repetitions] [profiling glue.js profiling module.wasm]
+import { readFileSync } from 'node:fs';
 import { SETTLE, characterAnswer, ms, profilingBuild, ratio, startBrowser, stats, summaries,
          takeBridgeCalls } from './real_page.mjs';
 
@@ -75,43 +76,10 @@ function parts(runs) {
     .map((part) => `${part} ${stats(runs.map((run) => run[part])).median.toFixed(1)}`).join(', ') + ' ms';
 }
 
-// The same cards' markup built by plain script beside the real list (hidden meanwhile), one
-// click listener per button, to the page idle; then it is removed again.
+// The same cards' markup built by plain script beside the real list, to the page idle.
+const PLAIN_CARDS = readFileSync(new URL('./plain_cards.js', import.meta.url), 'utf8');
 function plainCards(page, listing) {
-  return page.evaluate(async (listing) => {
-    const list = document.querySelector('.character-card').parentElement;
-    const element = (tag, className, text) => {
-      const node = document.createElement(tag);
-      node.className = className;
-      if (text !== undefined) node.textContent = text;
-      return node;
-    };
-    const start = performance.now();
-    list.style.display = 'none';
-    const plain = list.cloneNode(false);
-    plain.style.display = '';
-    for (const entry of listing) {
-      const card = element('div', 'character-card');
-      const info = element('div', 'character-card-info');
-      info.append(element('span', 'character-name', entry.name),
-                  element('span', 'character-meta', `${entry.metatype} \u2014 ${entry.archetype}`),
-                  element('span', 'character-modified', entry.last_modified));
-      const actions = element('div', 'character-card-actions');
-      for (const [className, text] of [['btn-primary', 'Open'], ['btn-secondary', 'PDF'],
-                                       ['btn-secondary', 'Foundry'], ['btn-danger', 'Delete']]) {
-        const button = element('button', className, text);
-        button.addEventListener('click', () => { window.__plainClicked = entry.id; });
-        actions.append(button);
-      }
-      card.append(info, actions);
-      plain.append(card);
-    }
-    list.after(plain);
-    const time = await window.__settle(start, () => true);
-    plain.remove();
-    list.style.display = '';
-    return time;
-  }, listing);
+  return page.evaluate(`${PLAIN_CARDS}(${JSON.stringify(listing)})`);
 }
 
 async function measure(browser, count) {

@@ -94,16 +94,8 @@ export function profilingBuild(bundleDir, glue, module) {
   return { pages: { '/index.html': page }, files: { [`/${stem}.js`]: glue, [`/${stem}_bg.wasm`]: module } };
 }
 
-// In the page: resolves once `done()` holds, then waits for the next frame and the task after it,
-// so the time includes style, layout and paint; answers the milliseconds since `start`.
-export const SETTLE = `window.__settle = (start, done) => new Promise((resolve) => {
-  const finish = () => requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - start)));
-  if (done()) return finish();
-  const observer = new MutationObserver(() => {
-    if (done()) { observer.disconnect(); finish(); }
-  });
-  observer.observe(document, { childList: true, subtree: true, characterData: true, attributes: true });
-});`;
+// In the page: `window.__settle(start, done)`.
+export const SETTLE = readFileSync(new URL('./settle.js', import.meta.url), 'utf8');
 
 // The bridge calls counted since the last reset, largest first, as one line.
 export async function takeBridgeCalls(page) {

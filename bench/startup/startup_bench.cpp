@@ -2,8 +2,9 @@
 // scheme, started alternately on one virtual display: the time from process start to a usable
 // screen (the home screen with every card of a library of many characters), what the page's
 // phases cost, the share of a core each uses at rest and the resident memory of the window, web
-// and network processes; then, in the real window, rest on each wizard page and keystrokes in
-// each. Also the size of the embedded bundle.
+// and network processes; then, in the real window, "Open" and "Back to Library" against plain
+// script building the same cards, rest on each wizard page and keystrokes in each. Also the size
+// of the embedded bundle.
 //
 //   mg_startup_bench [starts] [characters]
 #include <algorithm>
@@ -153,12 +154,35 @@ mg::Status reload_phases(WindowRun& run, const std::string& cards, Figures& figu
   return mg::Error{"the reloaded page never became usable: " + last};
 }
 
-// In the real window: rest on each wizard page, then the keystrokes script on every page.
-mg::Status wizard_figures(const std::string& display, const std::filesystem::path& home,
+// In the real window at the library screen: "Open" and "Back to Library", each round beside the
+// same cards built by plain script in the same page.
+mg::Status library_visits(mg::test::Inspector& page) {
+  constexpr int kRounds = 10;
+  const auto script = [](const char* path) { return mg::test::read_text_file(path); };
+  // One expression, as the inspector evaluates it.
+  auto visits = page.evaluate("(() => {\n" + script(MG_SETTLE_SCRIPT) +
+                                  "\nconst visits = " + script(MG_LIBRARY_VISITS_SCRIPT) +
+                                  ";\nconst plainCards = " + script(MG_PLAIN_CARDS_SCRIPT) +
+                                  ";\nreturn visits(" + std::to_string(kRounds) + ", plainCards);\n})()",
+                              300s);
+  if (!visits.ok() || !visits->is_object()) return mg::Error{"library visits failed: " + visits.error()};
+  const auto of = [&](const char* name) { return median((*visits)[name].get<std::vector<double>>()); };
+  std::printf("library screen in the real window, medians over %d rounds:\n", kRounds);
+  std::printf("  plain createElement build (reference): %.0f ms\n", of("plain"));
+  std::printf("  \"Back to Library\" to cards and idle: %.0f ms, ratio %.2fx\n", of("home"),
+              of("home") / of("plain"));
+  std::printf("  \"Open\" to the first wizard page: %.0f ms\n", of("open"));
+  return {};
+}
+
+// In the real window: the library visits, rest on each wizard page, then the keystrokes script on
+// every page.
+mg::Status screen_figures(const std::string& display, const std::filesystem::path& home,
                           const std::string& usable) {
   auto run = WindowRun::start(MG_APP_EXECUTABLE, display, home, "marrowgate:", usable);
   if (!run.ok()) return mg::Error{"app: " + run.error()};
   auto& page = (*run)->page();
+  if (auto visited = library_visits(page); !visited) return visited;
   auto opened = page.evaluate(R"js(new Promise((resolve) => {
     document.querySelector('.character-card .btn-primary').click();
     const shown = () => document.querySelector('.wizard-layout .step-content');
@@ -259,8 +283,8 @@ int main(int argc, char** argv) {
                 figures[bare], figures[app] / figures[bare]);
   }
 
-  if (auto wizard = wizard_figures(xvfb->display(), home, cards); !wizard) {
-    std::fprintf(stderr, "%s\n", wizard.error().c_str());
+  if (auto screens = screen_figures(xvfb->display(), home, cards); !screens) {
+    std::fprintf(stderr, "%s\n", screens.error().c_str());
     return 1;
   }
   std::filesystem::remove_all(home);
