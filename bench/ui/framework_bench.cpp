@@ -1,10 +1,12 @@
 // The framework's own cost, natively on the in-memory document: rendering and patching a keyed
 // list of 500 rows after one change, one input event on a controlled field, the table
 // operations of the browser benchmark on the same application, mounting and removing many
-// readers of one context (the time per reader should not grow with their number).
+// readers of one context (the time per reader should not grow with their number), and leaving a
+// screen of many cards (timed beside mounting the same screen).
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -124,6 +126,50 @@ void BM_ContextReadersMountAndRemove(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_ContextReadersMountAndRemove)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// A card as the library shows it: a memoised component of nested elements, texts and handlers.
+VNode card(const int& index) {
+  const std::string name = "Runner number " + std::to_string(index);
+  return h("div", {class_name("character-card")},
+           {h("div", {class_name("character-card-info")},
+              {h("span", {class_name("character-name")}, name),
+               h("span", {class_name("character-meta")}, "Elf - Street Samurai"),
+               h("span", {class_name("character-modified")}, "2026-12-01T10:00:00.000Z")}),
+            h("div", {class_name("character-card-actions")},
+              {h("button", {class_name("btn-primary"), on_click([name] { benchmark::DoNotOptimize(name); })}, "Open"),
+               h("button", {class_name("btn-secondary"), on_click([name] { benchmark::DoNotOptimize(name); })}, "PDF"),
+               h("button", {class_name("btn-danger"), on_click([name] { benchmark::DoNotOptimize(name); })}, "Delete")})});
+}
+
+VNode screen_of_cards(int count) {
+  Children cards;
+  cards.reserve(count);
+  for (int i = 0; i < count; ++i) cards.push_back(memo(card, i, "card-" + std::to_string(i)));
+  return h("div", {class_name("home-screen")}, {h("main", {class_name("character-library")}, std::move(cards))});
+}
+
+// Replaces a screen of N cards by another screen (as "Open" does), timed alone; the counter gives
+// it as a ratio to mounting the same screen in the same iteration.
+void BM_LeaveScreenOfCards(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range(0));
+  MemoryDom dom;
+  Renderer renderer(dom);
+  double mount_total = 0;
+  double leave_total = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    renderer.render(dom.body(), h("section", {}, {screen_of_cards(count)}));
+    auto mounted = std::chrono::steady_clock::now();
+    renderer.render(dom.body(), h("section", {}, {h("div", {class_name("wizard-layout")})}));
+    auto left = std::chrono::steady_clock::now();
+    mount_total += std::chrono::duration<double>(mounted - start).count();
+    const double leave = std::chrono::duration<double>(left - mounted).count();
+    leave_total += leave;
+    state.SetIterationTime(leave);
+  }
+  state.counters["to_mount"] = leave_total / mount_total;
+}
+BENCHMARK(BM_LeaveScreenOfCards)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mg::ui

@@ -17,7 +17,8 @@ void Renderer::reconcile(Node& parent, std::vector<VNode>&& next, Instance* owne
   // An element emptied of every child: one call clears it instead of one removal per child.
   if (next.empty() && parent.kind == VNode::Kind::Element && !parent.children.empty()) {
     dom_.remove_all_children(parent.dom);
-    for (auto& child : std::exchange(parent.children, {})) unmount_node(*child, false);
+    for (auto& child : std::exchange(parent.children, {})) unmount_subtree(*child, false);
+    release_unmounted();
     return;
   }
   // Children that keep their places at either end are matched without the key table: an update,
@@ -104,8 +105,9 @@ void Renderer::reconcile(Node& parent, std::vector<VNode>&& next, Instance* owne
 
   // Removed nodes go first, so that their clean-ups run before new effects.
   for (auto& leftover : old) {
-    if (leftover) unmount_node(*leftover, true);
+    if (leftover) unmount_subtree(*leftover, true);
   }
+  release_unmounted();
   for (std::size_t i = 0; i < next.size(); ++i) {
     if (matched[i]) {
       patch(*matched[i], std::move(next[i]), owner);

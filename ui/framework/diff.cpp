@@ -152,22 +152,37 @@ void Renderer::replace_child(Node& parent, std::size_t index, VNode&& vnode, Ins
 }
 
 void Renderer::unmount_node(Node& node, bool detach) {
+  unmount_subtree(node, detach);
+  release_unmounted();
+}
+
+void Renderer::release_unmounted() {
+  if (released_.empty()) return;
+  dom_.release(released_);
+  released_.clear();
+}
+
+// Each node's children are freed right after their own unmount, while they are still in the
+// cache: a second walk to destroy the tree would visit every node again.
+void Renderer::unmount_subtree(Node& node, bool detach) {
   ++structure_version_;
   switch (node.kind) {
     case VNode::Kind::Empty:
       break;
     case VNode::Kind::Text:
       if (detach && node.attached) dom_.remove(node.dom);
-      dom_.release(node.dom);
+      released_.push_back(node.dom);
       break;
     case VNode::Kind::Element:
       if (detach && node.attached) dom_.remove(node.dom);
       elements_[node.dom] = nullptr;
-      for (auto& child : node.children) unmount_node(*child, false);
-      dom_.release(node.dom);
+      for (auto& child : node.children) unmount_subtree(*child, false);
+      node.children.clear();
+      released_.push_back(node.dom);
       break;
     case VNode::Kind::Fragment:
-      for (auto& child : node.children) unmount_node(*child, detach);
+      for (auto& child : node.children) unmount_subtree(*child, detach);
+      node.children.clear();
       break;
     case VNode::Kind::Component: {
       Instance& instance = *node.instance;
@@ -178,7 +193,8 @@ void Renderer::unmount_node(Node& node, bool detach) {
           std::exchange(effect->cleanup, nullptr)();
         }
       }
-      for (auto& child : node.children) unmount_node(*child, detach);
+      for (auto& child : node.children) unmount_subtree(*child, detach);
+      node.children.clear();
       // Dropping the hook states also drops what they hold: timers, subscriptions, listeners.
       instance.hooks.clear();
       instance.consumers.clear();

@@ -6,6 +6,7 @@
 // in-memory document for native tests.
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "framework/event.h"
@@ -48,7 +49,9 @@ class Dom {
   // Inserts (or moves) `child` into `parent` before `before`, or at the end for kNoNode.
   virtual void insert_before(NodeId parent, NodeId child, NodeId before) = 0;
   virtual void remove(NodeId node) = 0;   // detaches the node from its parent
-  virtual void release(NodeId node) = 0;  // forgets the id of a node no longer shown
+  // Forgets the ids of nodes no longer shown, in the order given: a subtree leaving the document
+  // is forgotten in one call, its root alone having been removed.
+  virtual void release(std::span<const NodeId> nodes) = 0;
   virtual void remove_all_children(NodeId parent) = 0;
   // Applies what was queued since the last commit; called once the render queue is empty.
   virtual void commit() {}

@@ -54,7 +54,12 @@ class Renderer final : private DomEventSink {
   // diff.cpp
   std::unique_ptr<Node> mount(VNode&& vnode, Node* parent, Instance* owner);
   void patch(Node& node, VNode&& vnode, Instance* owner);
+  // Unmounts a subtree and forgets its document ids at once.
   void unmount_node(Node& node, bool detach);
+  // Unmounts a subtree, freeing it as it goes and noting its ids in `released_`; only a root
+  // (`detach`) is removed from the document, its descendants leave with it.
+  void unmount_subtree(Node& node, bool detach);
+  void release_unmounted();
   void render_component(Node& node, Instance& instance);
   void patch_element(Node& node, VNode&& vnode, Instance* owner);
   void replace_child(Node& parent, std::size_t index, VNode&& vnode, Instance* owner);
@@ -75,6 +80,8 @@ class Renderer final : private DomEventSink {
   // Every mounted element by its document id (ids are small numbers, used again once released).
   std::vector<Node*> elements_;
   Node* element_at(NodeId id) const { return id < elements_.size() ? elements_[id] : nullptr; }
+  // Ids of the nodes just unmounted, handed back to the document in one call.
+  std::vector<NodeId> released_;
   std::vector<std::weak_ptr<Instance>> dirty_;
   std::vector<std::weak_ptr<Instance>> effects_;
   // Counts mounts, removals and moves, so that a patch can tell whether its children moved.

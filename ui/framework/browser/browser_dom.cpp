@@ -73,9 +73,11 @@ void BrowserDom::insert_before(NodeId parent, NodeId child, NodeId before) {
 
 void BrowserDom::remove(NodeId node) { commands_.op(Op::Remove, {node}); }
 
-void BrowserDom::release(NodeId node) {
-  commands_.op(Op::Release, {node});
-  free_.push_back(node);
+void BrowserDom::release(std::span<const NodeId> nodes) {
+  if (nodes.empty()) return;
+  commands_.op(Op::Release, {static_cast<std::uint32_t>(nodes.size())});
+  commands_.words(nodes);
+  free_.insert(free_.end(), nodes.begin(), nodes.end());
 }
 
 void BrowserDom::remove_all_children(NodeId parent) { commands_.op(Op::RemoveChildren, {parent}); }

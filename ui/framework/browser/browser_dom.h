@@ -27,7 +27,7 @@ class BrowserDom final : public Dom, private browser::DispatchReceiver {
   void sync_checked(NodeId element, bool checked) override;
   void insert_before(NodeId parent, NodeId child, NodeId before) override;
   void remove(NodeId node) override;
-  void release(NodeId node) override;
+  void release(std::span<const NodeId> nodes) override;
   void remove_all_children(NodeId parent) override;
   void route_events(NodeId element) override;
   void commit() override;

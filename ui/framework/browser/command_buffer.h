@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,7 +25,7 @@ enum class Op : std::uint32_t {
   SyncChecked = 7,    // id, 0 or 1 (written only when the box is otherwise)
   InsertBefore = 8,   // parent, child, before or 0 for the end
   Remove = 9,         // id
-  Release = 10,       // id
+  Release = 10,       // count, then that many ids
   RemoveChildren = 11,  // id
   DefineText = 12,    // number, text
   SetTextContent = 13,  // id, content (the element's only text, kept as one text node)
@@ -46,6 +47,8 @@ class CommandBuffer {
     words_.push_back(static_cast<std::uint32_t>(op));
     words_.insert(words_.end(), words);
   }
+  // Words that follow an operation's own, such as a list of ids.
+  void words(std::span<const std::uint32_t> more) { words_.insert(words_.end(), more.begin(), more.end()); }
 
   // Hands the queued changes to the page and starts afresh.
   void send();

@@ -42,7 +42,7 @@ constexpr const char* kInterpreterSource = R"js(
           case 8: { const parent = nodes[words[i++]]; const child = nodes[words[i++]]; const before = words[i++];
                     parent.insertBefore(child, before === 0 ? null : nodes[before]); break; }
           case 9: nodes[words[i++]].remove(); break;
-          case 10: nodes[words[i++]] = undefined; break;
+          case 10: { const end = i + 1 + words[i]; for (i++; i < end; i++) nodes[words[i]] = undefined; break; }
           case 11: nodes[words[i++]].textContent = ''; break;
           case 12: { const number = words[i++]; strings[number] = text(); break; }
           case 13: { const node = nodes[words[i++]]; const content = text(); const only = node.firstChild;

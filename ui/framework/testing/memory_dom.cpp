@@ -226,9 +226,11 @@ void MemoryDom::remove(NodeId node) {
   n.parent = kNoNode;
 }
 
-void MemoryDom::release(NodeId node) {
-  release_own_texts(at(node).children);
-  nodes_[node].reset();
+void MemoryDom::release(std::span<const NodeId> nodes) {
+  for (const NodeId node : nodes) {
+    release_own_texts(at(node).children);
+    nodes_[node].reset();
+  }
 }
 
 void MemoryDom::remove_all_children(NodeId parent) {
