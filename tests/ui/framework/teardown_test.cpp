@@ -222,7 +222,9 @@ TEST_P(Teardown, HandlersOfRemovedNodesNeverFireEvenOnceTheirIdsServeOthers) {
     dom.click("open-" + name);
     EXPECT_EQ(journal(), std::vector<std::string>{"open " + name});
   }
-  if (!stale.empty()) EXPECT_GT(reused, 0);
+  if (!stale.empty()) {
+    EXPECT_GT(reused, 0);
+  }
 }
 
 TEST_P(Teardown, AListMountedAfterTheTeardownEqualsAFreshRender) {
