@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ std::string noting_milestones(const std::string& cards) {
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double mean(const std::vector<double>& values) {
+  return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / values.size();
 }
 
 double percentile(std::vector<double> values, double q) {
@@ -202,14 +207,16 @@ mg::Status screen_figures(const std::string& display, const std::filesystem::pat
   if (!typed.ok() || !typed->is_object()) return mg::Error{"keystrokes failed: " + typed.error()};
   const auto reference = (*typed)["reference"].get<std::vector<double>>();
   std::printf("keystrokes in the real window, 200 events each, dispatch to patched document\n");
-  std::printf("  plain field and listener (reference): median %.3f ms\n", median(reference));
+  std::printf("  plain field and listener (reference): mean %.3f ms\n", mean(reference));
   std::vector<double> every;
   for (const auto& entry : (*typed)["cases"]) {
     const auto times = entry["times"].get<std::vector<double>>();
     every.insert(every.end(), times.begin(), times.end());
-    std::printf("  step %d %-9s median %.3f ms, p99 %.3f ms, ratio %.2fx\n", entry["step"].get<int>(),
-                entry["kind"].get<std::string>().c_str(), median(times), percentile(times, 0.99),
-                median(times) / std::max(median(reference), 1e-3));
+    // This web view's clock steps by a whole millisecond, so most events read 0 or 1 ms: the
+    // ratio compares means, which the steps do not bias, where a ratio of medians would not.
+    std::printf("  step %d %-9s median %.3f ms, p99 %.3f ms, mean %.3f ms, ratio of means %.2fx\n",
+                entry["step"].get<int>(), entry["kind"].get<std::string>().c_str(), median(times),
+                percentile(times, 0.99), mean(times), mean(times) / std::max(mean(reference), 1e-3));
   }
   std::printf("  every event: median %.3f ms, p99 %.3f ms\n", median(every), percentile(every, 0.99));
   return {};
