@@ -156,9 +156,10 @@ TEST_F(PageBridgeTest, FailuresRejectWithAPlainString) {
   };
   for (const char* call : {"invoke", "invokeText"}) {
     for (const Case& c : cases) {
-      EXPECT_EQ(window.run_script(std::string("try { await window.marrowgate.") + call + c.call +
-                                  "; return 'resolved'; } catch (e) { return typeof e + ':' + e; }"),
-                c.rejection)
+      EXPECT_EQ(
+          window.run_script(std::string("try { await window.marrowgate.") + call + c.call +
+                            "; return 'resolved'; } catch (e) { return typeof e + ':' + e; }"),
+          c.rejection)
           << call << c.call;
     }
   }
