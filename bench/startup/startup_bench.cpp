@@ -2,8 +2,10 @@
 // scheme, started alternately on one virtual display: the time from process start to a usable
 // screen (the home screen with every card of a library of many characters), what the page's
 // phases cost, the share of a core each uses at rest and the resident memory of the window, web
-// and network processes; then, in the real window, "Open" and "Back to Library" against plain
-// script building the same cards, rest on each wizard page and keystrokes in each. Also the size
+// and network processes; then, in the real window, the listing call as the module makes it
+// against the same call parsed in the page and written out again, "Open" and "Back to Library"
+// against plain script building the same cards, rest on each wizard page and keystrokes in
+// each. Also the size
 // of the embedded bundle.
 //
 //   mg_startup_bench [starts] [characters]
@@ -180,13 +182,41 @@ mg::Status library_visits(mg::test::Inspector& page) {
   return {};
 }
 
-// In the real window: the library visits, rest on each wizard page, then the keystrokes script on
-// every page.
+// In the real window: the listing call as the page module makes it (the host's text handed on)
+// beside the same call parsed in the page and written out again, which the module once received.
+mg::Status listing_call(mg::test::Inspector& page) {
+  constexpr int kRounds = 30;
+  auto times = page.evaluate(R"js((async () => {
+    const host = window.marrowgate;
+    const text = [], reparsed = [];
+    for (let i = 0; i < )js" + std::to_string(kRounds) + R"js(; ++i) {
+      let start = performance.now();
+      await host.invokeText('list_characters', null);
+      text.push(performance.now() - start);
+      start = performance.now();
+      JSON.stringify(await host.invoke('list_characters', null));
+      reparsed.push(performance.now() - start);
+    }
+    return { text, reparsed };
+  })())js", 120s);
+  if (!times.ok() || !times->is_object()) return mg::Error{"listing calls failed: " + times.error()};
+  const double text = median((*times)["text"].get<std::vector<double>>());
+  const double reparsed = median((*times)["reparsed"].get<std::vector<double>>());
+  std::printf("the listing call in the real window, medians over %d rounds:\n", kRounds);
+  std::printf("  parsed in the page and written out again (reference): %.1f ms\n", reparsed);
+  std::printf("  the host's text handed on, as the module takes it: %.1f ms, ratio %.2fx\n", text,
+              text / reparsed);
+  return {};
+}
+
+// In the real window: the listing call, the library visits, rest on each wizard page, then the
+// keystrokes script on every page.
 mg::Status screen_figures(const std::string& display, const std::filesystem::path& home,
                           const std::string& usable) {
   auto run = WindowRun::start(MG_APP_EXECUTABLE, display, home, "marrowgate:", usable);
   if (!run.ok()) return mg::Error{"app: " + run.error()};
   auto& page = (*run)->page();
+  if (auto listed = listing_call(page); !listed) return listed;
   if (auto visited = library_visits(page); !visited) return visited;
   auto opened = page.evaluate(R"js(new Promise((resolve) => {
     document.querySelector('.character-card .btn-primary').click();

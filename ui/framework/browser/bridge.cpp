@@ -13,7 +13,7 @@ DispatchReceiver* g_dom = nullptr;
 DispatchReceiver* g_page = nullptr;
 
 // Receives `dispatch` (the module's entry) and `hostObject` (the name of the host's global API
-// object, whose `invoke` is the command call).
+// object, whose `invokeText` is the command call answering the result's JSON text).
 constexpr const char* kBridgeSource = R"js(
   const types = ['click', 'input', 'change', 'keydown'];
   const textOf = (v) => (v === undefined || v === null) ? '' : String(v);
@@ -60,16 +60,16 @@ constexpr const char* kBridgeSource = R"js(
     dropResponse(handle) { responses.delete(handle); },
     setTimer(id, ms) { return setTimeout(() => dispatch(2, id, 0, '', ''), ms); },
     clearTimer(handle) { clearTimeout(handle); },
+    // The result's text reaches the module as the host wrote it: the module reads it itself.
     invoke(id, command, argsJson) {
-      const json = (value) => { const text = JSON.stringify(value); return text === undefined ? 'null' : text; };
       let call;
       try {
-        call = window[hostObject].invoke(command, JSON.parse(argsJson));
+        call = window[hostObject].invokeText(command, JSON.parse(argsJson));
       } catch (error) {
         call = Promise.reject(error);
       }
-      Promise.resolve(call).then((value) => dispatch(5, id, 1, json(value), ''),
-                                 (error) => dispatch(5, id, 0, json(String(error)), ''));
+      Promise.resolve(call).then((text) => dispatch(5, id, 1, String(text), ''),
+                                 (error) => dispatch(5, id, 0, JSON.stringify(String(error)), ''));
     },
   };
 )js";
