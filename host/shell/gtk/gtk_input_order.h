@@ -16,8 +16,10 @@ namespace mg::host::shell {
 
 class GtkInputOrder {
  public:
-  // How long a click waits while the page reports no key at all.
-  static constexpr std::chrono::milliseconds kPageBound{1000};
+  // How long a click waits while the page reports no key at all. A page starved of the CPU on a
+  // busy machine goes a second or more without handling a key, which is no sign that the keys
+  // are lost; they only are when the page is not ours or not running.
+  static constexpr std::chrono::milliseconds kPageBound{5000};
 
   // Main thread. Must go before the window and the view do; held events are dropped with it.
   GtkInputOrder(GtkWindow* window, WebKitWebView* view);
