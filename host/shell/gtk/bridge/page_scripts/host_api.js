@@ -2,10 +2,10 @@
 // host and answers a promise that is fulfilled with the parsed JSON result or rejected with the
 // error text as a plain string. `invokeText(cmd, args)` is the same call fulfilled with the
 // result's JSON text as the host wrote it, for a caller that reads JSON itself (the page module
-// does): a large answer is then not parsed here only to be written out again. `closing()` is the window's last word to the page: it fires the
-// window event "marrowgate-close", on which the page sends what it still has to save, and
-// answers once every call made so far has settled. The host adds the call's key when it injects
-// this script.
+// does): a large answer is then not parsed here only to be written out again. `closing()` is the
+// window's last word to the page: it fires the window event "marrowgate-close", on which the
+// page sends what it still has to save, and answers once every call made so far has settled.
+// The host adds the call's key when it injects this script.
 ((key) => {
   "use strict";
   const handler = window.webkit.messageHandlers.marrowgate;
