@@ -49,8 +49,8 @@ std::unique_ptr<Node> Renderer::mount(VNode&& vnode, Node* parent, Instance* own
       node->dom = dom_.create_text(node->text);
       break;
     case VNode::Kind::Element:
-      node->tag = std::move(vnode.tag);
-      node->dom = dom_.create_element(node->tag);
+      node->tag = vnode.tag;
+      node->dom = dom_.create_element(node->tag.view());
       if (node->dom >= elements_.size()) elements_.resize(node->dom + 1, nullptr);
       elements_[node->dom] = node.get();
       patch_element(*node, std::move(vnode), owner);

@@ -15,16 +15,16 @@ void Renderer::apply_attributes(Node& node, const ElementProps& next) {
   // look-ups.
   if (old.same_names(next.attributes)) {
     std::size_t index = 0;
-    next.attributes.each([&](const std::string& name, const std::string& value) {
+    next.attributes.each([&](std::string_view name, const std::string& value) {
       if (old.value_at(index++) != value) dom_.set_attribute(node.dom, name, value);
     });
     return;
   }
-  next.attributes.each([&](const std::string& name, const std::string& value) {
+  next.attributes.each([&](std::string_view name, const std::string& value) {
     const std::string* before = old.find(name);
     if (!before || *before != value) dom_.set_attribute(node.dom, name, value);
   });
-  old.each([&](const std::string& name, const std::string&) {
+  old.each([&](std::string_view name, const std::string&) {
     if (!next.attributes.find(name)) dom_.remove_attribute(node.dom, name);
   });
 }

@@ -98,19 +98,20 @@ void Renderer::on_event(NodeId target, const Event& event) {
   Node* const found = element_at(target);
   if (!found) return;
   note_shown_value(*found, event);
-  // Copied first: a handler may change the tree the path was taken from.
-  std::vector<Handler> path;
+  // Copied first: a handler may change the tree the path was taken from. A copy of an
+  // element's handlers shares their slots, so it costs no copy of a handler.
+  std::vector<Handlers> path;
   const auto slot = static_cast<std::size_t>(event.type);
   for (const Node* n = found; n; n = n->parent) {
     if (n->kind == VNode::Kind::Element && n->props.handlers[slot]) {
-      path.push_back(n->props.handlers[slot]);
+      path.push_back(n->props.handlers);
     }
   }
   // With no handler for this event the field keeps what the user did: a select fires "input"
   // before "change", and the change handler must still read the user's choice.
   if (path.empty()) return;
   batch([&] {
-    for (const Handler& handler : path) handler(event);
+    for (const Handlers& handlers : path) handlers[slot](event);
   });
   // A controlled field shows its state even when the handler left the state as it was.
   if (Node* again = element_at(target)) {

@@ -23,7 +23,7 @@ class Instance;
 struct Node {
   VNode::Kind kind = VNode::Kind::Empty;
   std::optional<std::string> key;
-  std::string tag;  // element tag
+  Name tag;  // element tag
   std::string text;  // a text's content; an element's only text when it has no children
   ElementProps props;
   NodeId dom = kNoNode;  // elements and texts

@@ -16,11 +16,11 @@ const char* event_name(EventType type) {
   return "";
 }
 
-void AttributeList::add(std::string name, std::string value) {
+void AttributeList::add(Name name, std::string value) {
   if (inline_count_ < kInline) {
-    inline_[inline_count_++] = {std::move(name), std::move(value)};
+    inline_[inline_count_++] = {name, std::move(value)};
   } else {
-    more_.emplace_back(std::move(name), std::move(value));
+    more_.emplace_back(name, std::move(value));
   }
 }
 
@@ -37,18 +37,18 @@ bool AttributeList::same_names(const AttributeList& other) const {
 
 const std::string* AttributeList::find(std::string_view name) const {
   for (std::uint8_t i = 0; i < inline_count_; ++i) {
-    if (inline_[i].first == name) return &inline_[i].second;
+    if (inline_[i].first.view() == name) return &inline_[i].second;
   }
   for (const auto& [n, value] : more_) {
-    if (n == name) return &value;
+    if (n.view() == name) return &value;
   }
   return nullptr;
 }
 
-Prop attr(std::string name, std::string value) {
+Prop attr(Name name, std::string value) {
   Prop p;
   p.kind = Prop::Kind::Attribute;
-  p.name = std::move(name);
+  p.name = name;
   p.text = std::move(value);
   return p;
 }
@@ -91,16 +91,16 @@ Prop handler(EventType type, Handler handler) {
 }
 }  // namespace detail
 
-VNode h(std::string tag, PropList props, ListOf<VNode> children) {
+VNode h(Name tag, PropList props, ListOf<VNode> children) {
   VNode node;
   node.kind = VNode::Kind::Element;
-  node.tag = std::move(tag);
+  node.tag = tag;
   props.each([&](Prop& p) {
     switch (p.kind) {
       case Prop::Kind::None:
         break;
       case Prop::Kind::Attribute:
-        node.props.attributes.add(std::move(p.name), std::move(p.text));
+        node.props.attributes.add(p.name, std::move(p.text));
         break;
       case Prop::Kind::Value:
         node.props.value = std::move(p.text);
@@ -126,8 +126,8 @@ VNode h(std::string tag, PropList props, ListOf<VNode> children) {
   return node;
 }
 
-VNode h(std::string tag, PropList props, std::string_view content) {
-  VNode node = h(std::move(tag), std::move(props));
+VNode h(Name tag, PropList props, std::string_view content) {
+  VNode node = h(tag, std::move(props));
   node.text = content;
   return node;
 }

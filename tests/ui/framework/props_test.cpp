@@ -197,7 +197,11 @@ TEST(Attributes, AreSetChangedAndRemoved) {
 
 // Changes among many attributes: the first ones, the later ones and both at once.
 TEST(Attributes, ManyAreSetChangedAndRemovedWhereverTheyStand) {
-  using Pairs = std::vector<std::pair<std::string, std::string>>;
+  struct Pair {
+    Name name;
+    std::string text;
+  };
+  using Pairs = std::vector<Pair>;
   struct Case {
     const char* name;
     Pairs before;
