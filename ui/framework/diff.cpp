@@ -21,18 +21,6 @@ VNode component_node(std::shared_ptr<const ComponentSpec> spec, std::optional<st
   return node;
 }
 
-bool same_type(const Node& node, const VNode& vnode) {
-  if (node.kind != vnode.kind || node.key != vnode.key) return false;
-  switch (node.kind) {
-    case VNode::Kind::Element:
-      return node.tag == vnode.tag;
-    case VNode::Kind::Component:
-      return node.instance->spec->type() == vnode.component->type();
-    default:
-      return true;
-  }
-}
-
 }  // namespace detail
 
 std::unique_ptr<Node> Renderer::mount(VNode&& vnode, Node* parent, Instance* owner) {

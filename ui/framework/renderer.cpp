@@ -5,10 +5,6 @@
 #include <algorithm>
 
 namespace mg::ui {
-namespace detail {
-bool same_type(const Node& node, const VNode& vnode);
-}  // namespace detail
-
 Renderer::Renderer(Dom& dom) : dom_(dom) {}
 
 Renderer::~Renderer() { unmount(); }
@@ -59,16 +55,19 @@ void Renderer::flush() {
   flushing_ = true;
   while (!dirty_.empty() || !effects_.empty()) {
     while (!dirty_.empty()) {
-      std::vector<std::shared_ptr<Instance>> queue;
-      for (auto& weak : std::exchange(dirty_, {})) {
-        if (auto live = weak.lock()) queue.push_back(std::move(live));
+      // Both lists keep their room from pass to pass: most passes render one component.
+      queue_.clear();
+      for (auto& weak : dirty_) {
+        if (auto live = weak.lock()) queue_.push_back(std::move(live));
       }
-      std::stable_sort(queue.begin(), queue.end(),
+      dirty_.clear();
+      std::stable_sort(queue_.begin(), queue_.end(),
                        [](const auto& a, const auto& b) { return a->depth < b->depth; });
-      for (auto& instance : queue) {
+      for (auto& instance : queue_) {
         if (instance->alive && instance->dirty) rerender(*instance);
       }
     }
+    queue_.clear();
     dom_.commit();
     run_effects();
   }

@@ -38,6 +38,12 @@ struct Node {
   Node* parent = nullptr;
 };
 
+namespace detail {
+// Whether `vnode` patches `node` rather than replacing it: the same kind and key, and the same
+// tag or component. Inline, as matching children calls it for nearly every child.
+inline bool same_type(const Node& node, const VNode& vnode);
+}  // namespace detail
+
 // One hook's state, kept by call order across renders.
 struct HookSlot {
   virtual ~HookSlot() = default;
@@ -78,5 +84,17 @@ class Instance : public std::enable_shared_from_this<Instance> {
   bool dirty = false;
   bool alive = true;
 };
+
+inline bool detail::same_type(const Node& node, const VNode& vnode) {
+  if (node.kind != vnode.kind || node.key != vnode.key) return false;
+  switch (node.kind) {
+    case VNode::Kind::Element:
+      return node.tag == vnode.tag;
+    case VNode::Kind::Component:
+      return node.instance->spec->type() == vnode.component->type();
+    default:
+      return true;
+  }
+}
 
 }  // namespace mg::ui
