@@ -93,7 +93,7 @@ void Renderer::patch(Node& node, VNode&& vnode, Instance* owner) {
 void Renderer::patch_element(Node& node, VNode&& vnode, Instance* owner) {
   apply_attributes(node, vnode.props);
   node.props = std::move(vnode.props);
-  if (!node.routed && (node.props.handlers.any() || node.props.value || node.props.checked)) {
+  if (!node.routed && (node.props.handlers.any() || node.props.live)) {
     dom_.route_events(node.dom);
     node.routed = true;
   }

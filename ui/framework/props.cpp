@@ -30,9 +30,11 @@ void Renderer::apply_attributes(Node& node, const ElementProps& next) {
 }
 
 void Renderer::sync_live_props(Node& node) {
-  if (node.props.value) {
-    const std::string& rendered = *node.props.value;
-    const SameMeaning same = node.props.same_meaning;
+  if (!node.props.live) return;
+  const LiveProps& live = *node.props.live;
+  if (live.value) {
+    const std::string& rendered = *live.value;
+    const SameMeaning same = live.same_meaning;
     const bool shown = node.tag != "select" && node.shown_value &&
                        (*node.shown_value == rendered || (same && same(*node.shown_value, rendered)));
     if (!shown) {
@@ -40,11 +42,11 @@ void Renderer::sync_live_props(Node& node) {
       node.shown_value = rendered;
     }
   }
-  if (node.props.checked) dom_.sync_checked(node.dom, *node.props.checked);
+  if (live.checked) dom_.sync_checked(node.dom, *live.checked);
 }
 
 void Renderer::note_shown_value(Node& node, const Event& event) {
-  if (node.props.value) node.shown_value = event.value;
+  if (node.props.live && node.props.live->value) node.shown_value = event.value;
 }
 
 }  // namespace mg::ui

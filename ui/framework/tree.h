@@ -40,8 +40,8 @@ struct Node {
 
 namespace detail {
 // Whether `vnode` patches `node` rather than replacing it: the same kind and key, and the same
-// tag or component. Inline, as matching children calls it for nearly every child.
-inline bool same_type(const Node& node, const VNode& vnode);
+// tag or component. Always inlined, as matching children calls it for nearly every child.
+[[gnu::always_inline]] inline bool same_type(const Node& node, const VNode& vnode);
 }  // namespace detail
 
 // One hook's state, kept by call order across renders.
@@ -85,7 +85,7 @@ class Instance : public std::enable_shared_from_this<Instance> {
   bool alive = true;
 };
 
-inline bool detail::same_type(const Node& node, const VNode& vnode) {
+[[gnu::always_inline]] inline bool detail::same_type(const Node& node, const VNode& vnode) {
   if (node.kind != vnode.kind || node.key != vnode.key) return false;
   switch (node.kind) {
     case VNode::Kind::Element:

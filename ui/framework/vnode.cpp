@@ -95,6 +95,11 @@ VNode h(Name tag, PropList props, ListOf<VNode> children) {
   VNode node;
   node.kind = VNode::Kind::Element;
   node.tag = tag;
+  std::shared_ptr<LiveProps> live;
+  const auto live_props = [&]() -> LiveProps& {
+    if (!live) live = std::make_shared<LiveProps>();
+    return *live;
+  };
   props.each([&](Prop& p) {
     switch (p.kind) {
       case Prop::Kind::None:
@@ -103,11 +108,11 @@ VNode h(Name tag, PropList props, ListOf<VNode> children) {
         node.props.attributes.add(p.name, std::move(p.text));
         break;
       case Prop::Kind::Value:
-        node.props.value = std::move(p.text);
-        node.props.same_meaning = p.same_meaning;
+        live_props().value = std::move(p.text);
+        live_props().same_meaning = p.same_meaning;
         break;
       case Prop::Kind::Checked:
-        node.props.checked = p.flag;
+        live_props().checked = p.flag;
         break;
       case Prop::Kind::Handler:
         node.props.handlers.set(p.event, std::move(p.handler));
@@ -117,6 +122,7 @@ VNode h(Name tag, PropList props, ListOf<VNode> children) {
         break;
     }
   });
+  node.props.live = std::move(live);
   std::vector<VNode>& items = children.items;
   if (items.size() == 1 && items.front().kind == VNode::Kind::Text && !items.front().key) {
     node.text = std::move(items.front().text);

@@ -89,11 +89,17 @@ class AttributeList {
   std::vector<Attribute> more_;
 };
 
-struct ElementProps {
-  AttributeList attributes;
+// The two live properties, which only fields have.
+struct LiveProps {
   std::optional<std::string> value;  // the live `value` property (inputs, text areas, selects)
   SameMeaning same_meaning = nullptr;  // null: only the very text is the same
   std::optional<bool> checked;       // the live `checked` property (check boxes, radio buttons)
+};
+
+struct ElementProps {
+  AttributeList attributes;
+  // Kept apart, so that the node of any other element is smaller and cheaper to move.
+  std::shared_ptr<const LiveProps> live;
   Handlers handlers;
 };
 
