@@ -2,8 +2,10 @@
 // scheme, started alternately on one virtual display: the time from process start to a usable
 // screen (the home screen with every card of a library of many characters), what the page's
 // phases cost, the share of a core each uses at rest and the resident memory of the window, web
-// and network processes; then, in the real window, "Open" and "Back to Library" against plain
-// script building the same cards, rest on each wizard page and keystrokes in each. Also the size
+// and network processes; then, in the real window, the listing call as the module makes it
+// against the same call parsed in the page and written out again, "Open" and "Back to Library"
+// against plain script building the same cards, rest on each wizard page and keystrokes in
+// each. Also the size
 // of the embedded bundle.
 //
 //   mg_startup_bench [starts] [characters]
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -50,6 +53,10 @@ std::string noting_milestones(const std::string& cards) {
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double mean(const std::vector<double>& values) {
+  return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / values.size();
 }
 
 double percentile(std::vector<double> values, double q) {
@@ -175,13 +182,41 @@ mg::Status library_visits(mg::test::Inspector& page) {
   return {};
 }
 
-// In the real window: the library visits, rest on each wizard page, then the keystrokes script on
-// every page.
+// In the real window: the listing call as the page module makes it (the host's text handed on)
+// beside the same call parsed in the page and written out again, which the module once received.
+mg::Status listing_call(mg::test::Inspector& page) {
+  constexpr int kRounds = 30;
+  auto times = page.evaluate(R"js((async () => {
+    const host = window.marrowgate;
+    const text = [], reparsed = [];
+    for (let i = 0; i < )js" + std::to_string(kRounds) + R"js(; ++i) {
+      let start = performance.now();
+      await host.invokeText('list_characters', null);
+      text.push(performance.now() - start);
+      start = performance.now();
+      JSON.stringify(await host.invoke('list_characters', null));
+      reparsed.push(performance.now() - start);
+    }
+    return { text, reparsed };
+  })())js", 120s);
+  if (!times.ok() || !times->is_object()) return mg::Error{"listing calls failed: " + times.error()};
+  const double text = median((*times)["text"].get<std::vector<double>>());
+  const double reparsed = median((*times)["reparsed"].get<std::vector<double>>());
+  std::printf("the listing call in the real window, medians over %d rounds:\n", kRounds);
+  std::printf("  parsed in the page and written out again (reference): %.1f ms\n", reparsed);
+  std::printf("  the host's text handed on, as the module takes it: %.1f ms, ratio %.2fx\n", text,
+              text / reparsed);
+  return {};
+}
+
+// In the real window: the listing call, the library visits, rest on each wizard page, then the
+// keystrokes script on every page.
 mg::Status screen_figures(const std::string& display, const std::filesystem::path& home,
                           const std::string& usable) {
   auto run = WindowRun::start(MG_APP_EXECUTABLE, display, home, "marrowgate:", usable);
   if (!run.ok()) return mg::Error{"app: " + run.error()};
   auto& page = (*run)->page();
+  if (auto listed = listing_call(page); !listed) return listed;
   if (auto visited = library_visits(page); !visited) return visited;
   auto opened = page.evaluate(R"js(new Promise((resolve) => {
     document.querySelector('.character-card .btn-primary').click();
@@ -202,14 +237,16 @@ mg::Status screen_figures(const std::string& display, const std::filesystem::pat
   if (!typed.ok() || !typed->is_object()) return mg::Error{"keystrokes failed: " + typed.error()};
   const auto reference = (*typed)["reference"].get<std::vector<double>>();
   std::printf("keystrokes in the real window, 200 events each, dispatch to patched document\n");
-  std::printf("  plain field and listener (reference): median %.3f ms\n", median(reference));
+  std::printf("  plain field and listener (reference): mean %.3f ms\n", mean(reference));
   std::vector<double> every;
   for (const auto& entry : (*typed)["cases"]) {
     const auto times = entry["times"].get<std::vector<double>>();
     every.insert(every.end(), times.begin(), times.end());
-    std::printf("  step %d %-9s median %.3f ms, p99 %.3f ms, ratio %.2fx\n", entry["step"].get<int>(),
-                entry["kind"].get<std::string>().c_str(), median(times), percentile(times, 0.99),
-                median(times) / std::max(median(reference), 1e-3));
+    // This web view's clock steps by a whole millisecond, so most events read 0 or 1 ms: the
+    // ratio compares means, which the steps do not bias, where a ratio of medians would not.
+    std::printf("  step %d %-9s median %.3f ms, p99 %.3f ms, mean %.3f ms, ratio of means %.2fx\n",
+                entry["step"].get<int>(), entry["kind"].get<std::string>().c_str(), median(times),
+                percentile(times, 0.99), mean(times), mean(times) / std::max(mean(reference), 1e-3));
   }
   std::printf("  every event: median %.3f ms, p99 %.3f ms\n", median(every), percentile(every, 0.99));
   return {};

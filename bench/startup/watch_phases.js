@@ -33,6 +33,13 @@
       for (const entry of performance.getEntriesByType('resource')) {
         const kind = kindOf(new URL(entry.name).pathname);
         phases.requested[kind] = (phases.requested[kind] || 0) + 1;
+        phases[kind + ' received'] = Math.max(phases[kind + ' received'] ?? 0, entry.responseEnd);
+      }
+      // A reload first lets the old document go, which can take longer than the new one's start.
+      const navigation = performance.getEntriesByType('navigation')[0];
+      if (navigation) {
+        phases['page received'] = navigation.responseEnd;
+        phases['old page unloaded'] = navigation.unloadEventEnd;
       }
       resolve(phases);
     }));

@@ -4,8 +4,9 @@
 // (its input echoed into a span) is typed into the same way, alternately, as the reference.
 //
 // The web view hands a key to the page only once the previous one is handled, while a click
-// goes through at once: keys still queued when the step changes land on the next page. The
-// queue at a key is the time from the key's event stamp to its handling, less the first key's.
+// has a queue of its own: the program's host holds a click back until the page has received the
+// keys typed before it (the bare window does not, but keeps up). The queue at a key is the time
+// from the key's event stamp to its handling, less the first key's.
 //
 // A third case types into a plain field (the same echo) put at the top of the program's first
 // page: with the page's own listeners out of the way, it shows what the page's rendering costs

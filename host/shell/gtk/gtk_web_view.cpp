@@ -53,9 +53,12 @@ GtkWebView::GtkWebView(WebKitWebContext* context, const WindowOptions& options,
   set_icon(window_, icon);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
   close_ = std::make_unique<WindowClose>(window_, view_);
+  input_order_ = std::make_unique<GtkInputOrder>(window_, view_);
   // Closing the window destroys it: from then on nothing here may touch the widgets.
   g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer self) {
-                     static_cast<GtkWebView*>(self)->view_ = nullptr;
+                     auto* web_view = static_cast<GtkWebView*>(self);
+                     web_view->input_order_.reset();
+                     web_view->view_ = nullptr;
                    }),
                    this);
   if (options.visible) gtk_widget_show_all(GTK_WIDGET(window_));

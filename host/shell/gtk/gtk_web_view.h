@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "host/shell/gtk/gtk_input_order.h"
 #include "host/shell/gtk/services/page_host.h"
 #include "host/shell/gtk/window_close.h"
 #include "host/shell/shell.h"
@@ -30,6 +31,8 @@ class GtkWebView final : public WebView {
   WebKitWebView* view_;
   // Lives as long as the view: the page's answer may come after the window has gone.
   std::unique_ptr<WindowClose> close_;
+  // Goes with the window: it holds events of the window's own.
+  std::unique_ptr<GtkInputOrder> input_order_;
   // Lives as long as the view: command tasks answer through it until the process ends.
   std::unique_ptr<PageHost> host_;
 };

@@ -1,24 +1,20 @@
 #include "host/shell/gtk/x_window_errors.h"
 
-#include <X11/Xlib.h>
 #include <gdk/gdkx.h>
 
 namespace mg::host::shell {
-namespace {
-
-XErrorHandler g_gdk_handler = nullptr;
-
-int on_x_error(Display* display, XErrorEvent* error) {
-  // A request on a window or drawable that is gone: the window's destroy handling follows.
-  if (error->error_code == BadWindow || error->error_code == BadDrawable) return 0;
-  return g_gdk_handler != nullptr ? g_gdk_handler(display, error) : 0;
-}
-
-}  // namespace
 
 void tolerate_vanished_windows() {
-  if (!GDK_IS_X11_DISPLAY(gdk_display_get_default()) || g_gdk_handler != nullptr) return;
-  g_gdk_handler = XSetErrorHandler(on_x_error);
+  static bool opened = false;
+  GdkDisplay* display = gdk_display_get_default();
+  if (opened || !GDK_IS_X11_DISPLAY(display)) return;
+  opened = true;
+  // GDK takes an error as fatal unless an open error trap of its own covers the request. The
+  // errors about a vanished window come in at any time, also while one of GDK's traps for some
+  // later request is open, so an error handler of our own would not even be asked. One trap
+  // opened here for good covers every later request: whatever no inner trap claims ends in it.
+  // Inner traps still get the errors of their own requests.
+  gdk_x11_display_error_trap_push(display);
 }
 
 }  // namespace mg::host::shell

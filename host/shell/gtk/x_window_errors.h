@@ -1,8 +1,8 @@
 #pragma once
 // On X11 another client can destroy our window outright (`xdotool windowclose`, a killed window
-// manager). GDK's own error handler ends the process at the first request on the vanished
-// window, before the page could save anything; this one lets such errors pass so that the
-// window's close path still runs.
+// manager). Every request still on its way to the vanished window then fails, and GDK ends the
+// process at the first such error it does not expect, before the page could save anything. Here
+// no X error ends the process, so that the window's close path still runs.
 
 namespace mg::host::shell {
 

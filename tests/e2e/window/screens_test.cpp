@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app_window_test.h"
+#include "page_script.h"
 
 namespace mg::test {
 namespace {
@@ -19,41 +20,13 @@ namespace {
 using namespace std::chrono_literals;
 using ScreensTest = AppWindowTest;
 
-// Helpers every script below starts with: `until` polls a condition for at most half a minute,
-// `type` replaces a field's text as typing does (the input event follows), `press` clicks the
-// first button with this text below `root`.
-constexpr const char* kPrelude = R"js(
-  const until = (test, what) => new Promise((resolve, reject) => {
-    const end = Date.now() + 30000;
-    const poll = () => {
-      const value = test();
-      if (value) return resolve(value);
-      if (Date.now() > end) return reject('timed out waiting for ' + what);
-      setTimeout(poll, 5);
-    };
-    poll();
-  });
-  const type = (field, text) => {
-    field.focus();
-    field.value = text;
-    field.dispatchEvent(new Event('input', { bubbles: true }));
-  };
-  const button = (text, root = document) =>
-      [...root.querySelectorAll('button')].find((b) => b.textContent === text);
-  const press = (text, root) => button(text, root).click();
-)js";
-
-std::string script(const std::string& body) {
-  return std::string("(async () => {") + kPrelude + body + "})()";
-}
-
 nlohmann::json read_json(const std::filesystem::path& path) {
   return nlohmann::json::parse(read_text_file(path), nullptr, false);
 }
 
 // Creates one character through the dialog and comes back to the library; answers its card's
 // name once the listing shows it.
-const std::string kCreateAndReturn = script(R"js(
+const std::string kCreateAndReturn = page_script(R"js(
   await until(() => document.querySelector('.home-screen'), 'the library');
   press('New Character');
   type(await until(() => document.querySelector('.modal #char-name'), 'the dialog'), 'Ash');
@@ -76,13 +49,13 @@ TEST_F(ScreensTest, EveryRoundOfOpenEditLeaveShowsTheSavedNameOnTheCardAndInTheI
     const std::string name = "Ash " + std::to_string(round);
     const std::string archetype = "Face " + std::to_string(round);
     // Open, edit, and leave in the same moment: the change is still waiting for its timer.
-    auto shown = page.evaluate(script(R"js(
+    auto shown = page.evaluate(page_script(R"js(
       press('Open', await until(() => document.querySelector('.character-card'), 'the card'));
       const field = await until(() => document.querySelector('.step-content #char-name'), 'step 1');
       type(field, )js" + nlohmann::json(name).dump() +
-                                      R"js();
+                                           R"js();
       type(document.querySelector('#char-archetype'), )js" +
-                                      nlohmann::json(archetype).dump() + R"js();
+                                           nlohmann::json(archetype).dump() + R"js();
       press('Back to Library');
       await until(() => document.querySelector('.home-screen'), 'the library');
       // The card is drawn from this visit's one listing: a stale card stays stale, so waiting
@@ -93,7 +66,7 @@ TEST_F(ScreensTest, EveryRoundOfOpenEditLeaveShowsTheSavedNameOnTheCardAndInTheI
                          meta: card.querySelector('.character-meta').textContent };
       };
       await until(() => shown()?.name === )js" +
-                                      nlohmann::json(name).dump() + R"js(, 'the edit')
+                                           nlohmann::json(name).dump() + R"js(, 'the edit')
           .catch(() => {});
       return shown();
     )js"),
@@ -131,7 +104,7 @@ TEST_F(ScreensTest, ClosingTheWindowRightAfterAnEditWritesTheEditFirst) {
     auto created = running->inspector->evaluate(kCreateAndReturn, kStepBound);
     ASSERT_TRUE(created.ok()) << created.error();
     const std::string name = "Closed " + std::to_string(random() % 100000);
-    auto edited = running->inspector->evaluate(script(R"js(
+    auto edited = running->inspector->evaluate(page_script(R"js(
       press('Open', document.querySelector('.character-card'));
       const field = await until(() => document.querySelector('.step-content #char-name'), 'step 1');
       // Past the save of the opening, so that only the edit waits.
@@ -172,7 +145,7 @@ TEST_F(ScreensTest, ClosingTheWindowEndsWithinTheBoundWhenThePageIsStuck) {
 TEST_F(ScreensTest, CreatePressedTwiceMakesOneCharacter) {
   auto running = launch();
   ASSERT_TRUE(running.has_value());
-  auto created = running->inspector->evaluate(script(R"js(
+  auto created = running->inspector->evaluate(page_script(R"js(
     await until(() => document.querySelector('.home-screen'), 'the library');
     press('New Character');
     type(await until(() => document.querySelector('.modal #char-name'), 'the dialog'), 'Twice');
@@ -211,8 +184,8 @@ TEST_F(ScreensTest, ImportOrFoundryPressedTwiceOpensOneDialog) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    auto pressed =
-        running->inspector->evaluate(script(std::string(c.presses) + "return true;"), kStepBound);
+    auto pressed = running->inspector->evaluate(
+        page_script(std::string(c.presses) + "return true;"), kStepBound);
     ASSERT_TRUE(pressed.ok()) << pressed.error();
     // The first dialog may be slow to come on a loaded machine; then a second one gets every
     // chance to appear.

@@ -18,9 +18,9 @@ DispatchReceiver* g_page = nullptr;
 std::vector<char> g_inbox;
 
 // Receives `dispatch` (the module's entry for answers), `hostObject` (the name of the host's
-// global API object, whose `invoke` is the command call), `event` and `reserve` (the event
-// entry and the one that makes room in the inbox) and `heap` (the module's memory as bytes, which
-// is a new array once the memory grows).
+// global API object, whose `invokeText` is the command call answering the result's JSON text),
+// `event` and `reserve` (the event entry and the one that makes room in the inbox) and `heap`
+// (the module's memory as bytes, which is a new array once the memory grows).
 constexpr const char* kBridgeSource = R"js(
   const types = ['click', 'input', 'change', 'keydown'];
   const textOf = (v) => (v === undefined || v === null) ? '' : String(v);
@@ -91,16 +91,16 @@ constexpr const char* kBridgeSource = R"js(
     dropResponse(handle) { responses.delete(handle); },
     setTimer(id, ms) { return setTimeout(() => dispatch(2, id, 0, ''), ms); },
     clearTimer(handle) { clearTimeout(handle); },
+    // The result's text reaches the module as the host wrote it: the module reads it itself.
     invoke(id, command, argsJson) {
-      const json = (value) => { const text = JSON.stringify(value); return text === undefined ? 'null' : text; };
       let call;
       try {
-        call = window[hostObject].invoke(command, JSON.parse(argsJson));
+        call = window[hostObject].invokeText(command, JSON.parse(argsJson));
       } catch (error) {
         call = Promise.reject(error);
       }
-      Promise.resolve(call).then((value) => dispatch(5, id, 1, json(value)),
-                                 (error) => dispatch(5, id, 0, json(String(error))));
+      Promise.resolve(call).then((text) => dispatch(5, id, 1, String(text)),
+                                 (error) => dispatch(5, id, 0, JSON.stringify(String(error))));
     },
   };
 )js";

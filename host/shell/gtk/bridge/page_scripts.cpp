@@ -11,7 +11,8 @@ std::vector<std::string> page_scripts(std::string_view invocation_key) {
   std::string host_api(page_script_sources::host_api);
   host_api.append("(").append(nlohmann::json(std::string(invocation_key)).dump()).append(");\n");
   return {std::move(host_api), std::string(page_script_sources::opener),
-          std::string(page_script_sources::native_dialogs)};
+          std::string(page_script_sources::native_dialogs),
+          std::string(page_script_sources::key_count)};
 }
 
 }  // namespace mg::host

@@ -130,25 +130,38 @@ TEST_F(PageBridgeTest, ACallResolvesWithTheResult) {
   EXPECT_EQ(window.run_script(R"(return String(await window.marrowgate.invoke("noop"));)"), "null");
 }
 
+TEST_F(PageBridgeTest, TheTextCallAnswersTheResultAsTheHostWroteIt) {
+  EXPECT_EQ(window.run_script(R"(
+    const text = await window.marrowgate.invokeText("echo", {value: {
+      map: new Map([["k", 1]]), gone: undefined, bytes: new Uint8Array([7]), text: "é\n\"",
+      float: 6.5, nothing: null}});
+    return typeof text + ":" + text;)"),
+            R"(string:{"bytes":[7],"float":6.5,"map":{"k":1},"nothing":null,"text":"é\n\""})");
+  EXPECT_EQ(window.run_script(R"(return await window.marrowgate.invokeText("noop");)"), "null");
+}
+
 TEST_F(PageBridgeTest, FailuresRejectWithAPlainString) {
   struct Case {
-    const char* call;
+    const char* call;  // the arguments of either call
     const char* rejection;
   };
   const Case cases[] = {
-      {R"(invoke("fail", {}))", "string:No space left on device"},
-      {R"(invoke("nope", null))", "string:command \"nope\" not found"},
-      {R"(invoke("Noop", null))", "string:command \"Noop\" not found"},
-      {R"(invoke("echo", null))",
+      {R"(("fail", {}))", "string:No space left on device"},
+      {R"(("nope", null))", "string:command \"nope\" not found"},
+      {R"(("Noop", null))", "string:command \"Noop\" not found"},
+      {R"(("echo", null))",
        "string:cannot read argument \"value\" of command \"echo\": the key is missing"},
-      {R"(invoke("fs:write_file", {path: "/tmp/x"}))",
+      {R"(("fs:write_file", {path: "/tmp/x"}))",
        "string:\"fs:write_file\" not allowed for this window"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(window.run_script(std::string("try { await window.marrowgate.") + c.call +
-                                "; return 'resolved'; } catch (e) { return typeof e + ':' + e; }"),
-              c.rejection)
-        << c.call;
+  for (const char* call : {"invoke", "invokeText"}) {
+    for (const Case& c : cases) {
+      EXPECT_EQ(
+          window.run_script(std::string("try { await window.marrowgate.") + call + c.call +
+                            "; return 'resolved'; } catch (e) { return typeof e + ':' + e; }"),
+          c.rejection)
+          << call << c.call;
+    }
   }
 }
 
@@ -194,8 +207,9 @@ TEST_F(PageBridgeTest, TheHostApiObjectIsFrozen) {
     const api = window.marrowgate;
     try { window.marrowgate = {}; } catch {}
     try { api.invoke = null; } catch {}
-    return [Object.isFrozen(api), window.marrowgate === api, typeof api.invoke].join();)"),
-            "true,true,function");
+    return [Object.isFrozen(api), window.marrowgate === api, typeof api.invoke,
+            typeof api.invokeText].join();)"),
+            "true,true,function,function");
 }
 
 TEST_F(PageBridgeTest, ManyCallsAtOnceAreAllAnswered) {

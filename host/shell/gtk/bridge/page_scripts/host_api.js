@@ -1,6 +1,8 @@
 // The page's host API: one frozen object on the window. `invoke(cmd, args)` sends a call to the
 // host and answers a promise that is fulfilled with the parsed JSON result or rejected with the
-// error text as a plain string. `closing()` is the window's last word to the page: it fires the
+// error text as a plain string. `invokeText(cmd, args)` is the same call fulfilled with the
+// result's JSON text as the host wrote it, for a caller that reads JSON itself (the page module
+// does): a large answer is then not parsed here only to be written out again. `closing()` is the window's last word to the page: it fires the
 // window event "marrowgate-close", on which the page sends what it still has to save, and
 // answers once every call made so far has settled. The host adds the call's key when it injects
 // this script.
@@ -19,7 +21,8 @@
     return value;
   };
 
-  const invoke = (cmd, args) => {
+  // `read` turns the result's JSON text into what the call is fulfilled with.
+  const send = (cmd, args, read) => {
     let text;
     try {
       text = args === undefined ? "{}" : stringify(args, plain) ?? "null";
@@ -28,7 +31,7 @@
     }
     // The answer is "1" and the JSON text of the result, or "0" and the error text.
     const call = post({ cmd: String(cmd), key, args: text }).then((answer) => {
-      if (answer[0] === "1") return parse(answer.slice(1));
+      if (answer[0] === "1") return read(answer.slice(1));
       throw answer.slice(1);
     });
     const settled = call.then(() => {}, () => {});
@@ -36,6 +39,8 @@
     settled.then(() => unsettled.delete(settled));
     return call;
   };
+  const invoke = (cmd, args) => send(cmd, args, parse);
+  const invokeText = (cmd, args) => send(cmd, args, String);
 
   // Calls started while waiting (a save whose timer fired meanwhile) are waited for too.
   const closing = async () => {
@@ -44,7 +49,7 @@
   };
 
   Object.defineProperty(window, "marrowgate", {
-    value: Object.freeze({ invoke, closing }),
+    value: Object.freeze({ invoke, invokeText, closing }),
     enumerable: false,
     configurable: false,
     writable: false,

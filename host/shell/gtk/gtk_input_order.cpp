@@ -1,0 +1,163 @@
+#include "host/shell/gtk/gtk_input_order.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/shell/gtk/bridge/page_scripts.h"
+
+namespace mg::host::shell {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Every window's order; GDK has one event handler for the whole process.
+std::vector<GtkInputOrder*>& orders() {
+  static std::vector<GtkInputOrder*> all;
+  return all;
+}
+
+// GTK's own way for an event: what GDK does with events when no window holds any.
+void route(GdkEvent* event, gpointer) { gtk_main_do_event(event); }
+
+// Nothing when the event is no user input (drawing, focus, the pointer entering): that never
+// waits.
+std::optional<InputKind> input_kind(const GdkEvent* event) {
+  switch (event->type) {
+    case GDK_KEY_PRESS:
+      return InputKind::key_press;
+    case GDK_BUTTON_PRESS:
+    case GDK_2BUTTON_PRESS:
+    case GDK_3BUTTON_PRESS:
+    case GDK_BUTTON_RELEASE:
+    case GDK_TOUCH_BEGIN:
+    case GDK_TOUCH_END:
+      return InputKind::button;
+    case GDK_KEY_RELEASE:
+    case GDK_MOTION_NOTIFY:
+    case GDK_SCROLL:
+    case GDK_TOUCH_UPDATE:
+    case GDK_TOUCH_CANCEL:
+      return InputKind::other_input;
+    default:
+      return std::nullopt;
+  }
+}
+
+// GDK follows the second press of a double click with a GDK_2BUTTON_PRESS (the third with a
+// GDK_3BUTTON_PRESS), and the web view ignores a press that it finds followed by one in GDK's
+// queue, taking the click from the next. Held, the press would miss that look-ahead and count as
+// a click of its own; it goes on at once instead, to be ignored as it would be anyway.
+bool precedes_multi_press(const GdkEvent* event) {
+  if (event->type != GDK_BUTTON_PRESS) return false;
+  GdkEvent* next = gdk_event_peek();
+  if (next == nullptr) return false;
+  const bool multi = next->type == GDK_2BUTTON_PRESS || next->type == GDK_3BUTTON_PRESS;
+  gdk_event_free(next);
+  return multi;
+}
+
+// The page's count: a whole number a double holds exactly, else nothing.
+std::optional<std::uint64_t> count_of(JSCValue* value) {
+  if (!jsc_value_is_number(value)) return std::nullopt;
+  const double number = jsc_value_to_double(value);
+  if (!(number >= 0 && number <= 9007199254740992.0) || std::floor(number) != number) {
+    return std::nullopt;
+  }
+  return static_cast<std::uint64_t>(number);
+}
+
+}  // namespace
+
+GtkInputOrder::GtkInputOrder(GtkWindow* window, WebKitWebView* view)
+    : window_(window),
+      view_(view),
+      manager_(WEBKIT_USER_CONTENT_MANAGER(
+          g_object_ref(webkit_web_view_get_user_content_manager(view)))),
+      order_(kPageBound, [](HeldEvent event) { gtk_main_do_event(event.get()); }) {
+  const std::string name(kKeyCountName);
+  keys_handler_ = g_signal_connect(manager_, ("script-message-received::" + name).c_str(),
+                                   G_CALLBACK(on_keys_seen), this);
+  webkit_user_content_manager_register_script_message_handler(manager_, name.c_str());
+  load_handler_ = g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
+  if (orders().empty()) gdk_event_handler_set(on_event, nullptr, nullptr);
+  orders().push_back(this);
+}
+
+GtkInputOrder::~GtkInputOrder() {
+  std::erase(orders(), this);
+  if (orders().empty()) {
+    gdk_event_handler_set(route, nullptr, nullptr);
+  }
+  if (deadline_timer_ != 0) g_source_remove(deadline_timer_);
+  g_signal_handler_disconnect(view_, load_handler_);
+  webkit_user_content_manager_unregister_script_message_handler(manager_,
+                                                                std::string(kKeyCountName).c_str());
+  g_signal_handler_disconnect(manager_, keys_handler_);
+  g_object_unref(manager_);
+}
+
+void GtkInputOrder::on_event(GdkEvent* event, gpointer) {
+  const auto& all = orders();
+  const auto order =
+      std::find_if(all.begin(), all.end(), [event](GtkInputOrder* o) { return o->owns(event); });
+  if (order == all.end()) {
+    gtk_main_do_event(event);
+  } else {
+    (*order)->offer(event);
+  }
+}
+
+bool GtkInputOrder::owns(const GdkEvent* event) const {
+  GdkWindow* target = event->any.window;
+  GdkWindow* ours = gtk_widget_get_window(GTK_WIDGET(window_));
+  return target != nullptr && ours != nullptr && gdk_window_get_toplevel(target) == ours;
+}
+
+void GtkInputOrder::offer(GdkEvent* event) {
+  const auto kind = input_kind(event);
+  if (!kind || precedes_multi_press(event) || order_.admit(*kind)) {
+    gtk_main_do_event(event);
+    return;
+  }
+  order_.hold(HeldEvent(gdk_event_copy(event)), *kind, Clock::now());
+  arm_deadline();
+}
+
+void GtkInputOrder::on_keys_seen(WebKitUserContentManager*, WebKitJavascriptResult* result,
+                                 gpointer self) {
+  const auto count = count_of(webkit_javascript_result_get_js_value(result));
+  if (!count) return;
+  auto* order = static_cast<GtkInputOrder*>(self);
+  order->order_.keys_seen(*count, Clock::now());
+  order->arm_deadline();
+}
+
+void GtkInputOrder::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+  if (event != WEBKIT_LOAD_COMMITTED) return;
+  auto* order = static_cast<GtkInputOrder*>(self);
+  order->order_.restart(Clock::now());
+  order->arm_deadline();
+}
+
+// One timer at a time: when it fires early (the page made progress meanwhile), it is set again
+// for the rest.
+void GtkInputOrder::arm_deadline() {
+  const auto deadline = order_.deadline();
+  if (!deadline || deadline_timer_ != 0) return;
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
+  deadline_timer_ =
+      g_timeout_add(static_cast<guint>(std::max<long long>(wait.count(), 0)), on_deadline, this);
+}
+
+gboolean GtkInputOrder::on_deadline(gpointer self) {
+  auto* order = static_cast<GtkInputOrder*>(self);
+  order->deadline_timer_ = 0;
+  order->order_.expire(Clock::now());
+  order->arm_deadline();
+  return G_SOURCE_REMOVE;
+}
+
+}  // namespace mg::host::shell

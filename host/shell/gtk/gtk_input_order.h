@@ -1,0 +1,54 @@
+#pragma once
+// The window's input in the order the user gave it: a click typed right after keys waits until
+// the page has received those keys (see input_order.h). Events are taken from GDK before GTK
+// routes them, so that the keys WebKit sends back through GTK when the page leaves them
+// unhandled are not counted twice; the page reports its count through a script message.
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <chrono>
+#include <memory>
+
+#include "host/shell/gtk/input_order.h"
+
+namespace mg::host::shell {
+
+class GtkInputOrder {
+ public:
+  // How long a click waits while the page reports no key at all. A page starved of the CPU on a
+  // busy machine goes a second or more without handling a key, which is no sign that the keys
+  // are lost; they only are when the page is not ours or not running.
+  static constexpr std::chrono::milliseconds kPageBound{5000};
+
+  // Main thread. Must go before the window and the view do; held events are dropped with it.
+  GtkInputOrder(GtkWindow* window, WebKitWebView* view);
+  ~GtkInputOrder();
+  GtkInputOrder(const GtkInputOrder&) = delete;
+  GtkInputOrder& operator=(const GtkInputOrder&) = delete;
+
+ private:
+  struct FreeEvent {
+    void operator()(GdkEvent* event) const { gdk_event_free(event); }
+  };
+  using HeldEvent = std::unique_ptr<GdkEvent, FreeEvent>;
+
+  static void on_event(GdkEvent* event, gpointer);
+  static void on_keys_seen(WebKitUserContentManager*, WebKitJavascriptResult* result,
+                           gpointer self);
+  static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
+  static gboolean on_deadline(gpointer self);
+  bool owns(const GdkEvent* event) const;
+  void offer(GdkEvent* event);
+  void arm_deadline();
+
+  GtkWindow* window_;
+  WebKitWebView* view_;
+  WebKitUserContentManager* manager_;
+  InputOrder<HeldEvent> order_;
+  gulong keys_handler_ = 0;
+  gulong load_handler_ = 0;
+  guint deadline_timer_ = 0;
+};
+
+}  // namespace mg::host::shell

@@ -1,0 +1,140 @@
+// The order the page gets the user's input in: sequences of events, page reports and time, and
+// the order the events reach the page.
+#include "host/shell/gtk/input_order.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace mg::host::shell {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::milliseconds kBound{1000};
+
+// One step of a sequence. Events are named by their first letter: 'k' a key press, 'c' a click
+// (button press or release), 'o' other input; "seen 3" is the page's report of three keys,
+// "at 500" moves the clock to 500 ms (firing a deadline that has passed, as the timer does),
+// "load" is a new page.
+std::vector<std::string> run(const std::vector<std::string>& steps) {
+  std::vector<std::string> delivered;
+  InputOrder<std::string> order(kBound, [&](std::string event) { delivered.push_back(event); });
+  Clock::time_point now{};
+  for (const std::string& step : steps) {
+    if (step.starts_with("seen ")) {
+      order.keys_seen(std::stoull(step.substr(5)), now);
+    } else if (step.starts_with("at ")) {
+      now = Clock::time_point{} + std::chrono::milliseconds(std::stoll(step.substr(3)));
+      order.expire(now);
+    } else if (step == "load") {
+      order.restart(now);
+    } else {
+      const InputKind kind = step[0] == 'k'   ? InputKind::key_press
+                             : step[0] == 'c' ? InputKind::button
+                                              : InputKind::other_input;
+      if (order.admit(kind)) {
+        delivered.push_back(step);
+      } else {
+        order.hold(step, kind, now);
+      }
+    }
+  }
+  return delivered;
+}
+
+struct Case {
+  const char* what;
+  std::vector<std::string> steps;
+  std::vector<std::string> delivered;
+};
+
+TEST(InputOrderTest, EventsReachThePageInTheOrderTheyCame) {
+  const Case cases[] = {
+      {"a click with no key pending goes at once", {"c1", "o1", "c2"}, {"c1", "o1", "c2"}},
+      {"a click after keys the page has seen goes at once",
+       {"k1", "k2", "seen 2", "c1"},
+       {"k1", "k2", "c1"}},
+      {"a click waits for the keys before it", {"k1", "k2", "c1", "seen 1"}, {"k1", "k2"}},
+      {"the waiting click goes once the last key is seen",
+       {"k1", "k2", "c1", "seen 1", "seen 2"},
+       {"k1", "k2", "c1"}},
+      {"press, release and a double click wait and go in order",
+       {"k1", "c-press", "c-release", "c-press", "c-double", "c-release", "seen 1"},
+       {"k1", "c-press", "c-release", "c-press", "c-double", "c-release"}},
+      {"keys and motion after a waiting click wait behind it",
+       {"k1", "c1", "k2", "o1", "seen 1"},
+       {"k1", "c1", "k2", "o1"}},
+      {"a second click waits for the keys typed between the two",
+       {"k1", "c1", "k2", "c2", "seen 1"},
+       {"k1", "c1", "k2"}},
+      {"and goes once those are seen too",
+       {"k1", "c1", "k2", "c2", "seen 1", "seen 2"},
+       {"k1", "c1", "k2", "c2"}},
+      {"a key release or motion never waits by itself", {"k1", "o1", "o2"}, {"k1", "o1", "o2"}},
+      {"a count lower than before changes nothing",
+       {"k1", "k2", "seen 2", "k3", "c1", "seen 1"},
+       {"k1", "k2", "k3"}},
+      {"a count above the keys handed on does not pass a later click",
+       {"k1", "seen 5", "k2", "c1"},
+       {"k1", "k2"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(run(c.steps), c.delivered) << c.what;
+}
+
+TEST(InputOrderTest, AClickWaitsAtMostTheBoundWithoutProgressAndTheKeysOwedAreWrittenOff) {
+  const Case cases[] = {
+      {"a key the page never sees holds the click until the bound", {"k1", "c1", "at 999"}, {"k1"}},
+      {"at the bound the click goes", {"k1", "c1", "at 1000"}, {"k1", "c1"}},
+      {"with what waited behind it", {"k1", "c1", "k2", "o1", "at 1000"}, {"k1", "c1", "k2", "o1"}},
+      {"progress gives the page the bound again",
+       {"k1", "k2", "c1", "at 900", "seen 1", "at 1800"},
+       {"k1", "k2"}},
+      {"and only then the click goes",
+       {"k1", "k2", "c1", "at 900", "seen 1", "at 1900"},
+       {"k1", "k2", "c1"}},
+      {"a key written off no longer holds a later click",
+       {"k1", "c1", "at 1000", "c2"},
+       {"k1", "c1", "c2"}},
+      {"the written-off key arriving late is not taken for a newer one",
+       {"k1", "c1", "at 1000", "seen 1", "k2", "c2"},
+       {"k1", "c1", "k2"}},
+      {"a click behind keys handed on at the bound waits for them in turn",
+       {"k1", "c1", "k2", "c2", "at 1000", "at 1999"},
+       {"k1", "c1", "k2"}},
+      {"and goes at its own bound",
+       {"k1", "c1", "k2", "c2", "at 1000", "at 2000"},
+       {"k1", "c1", "k2", "c2"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(run(c.steps), c.delivered) << c.what;
+}
+
+TEST(InputOrderTest, ANewPageStartsItsCountAfreshAndWhatWaitedGoesOn) {
+  const Case cases[] = {
+      {"held events go on at a load", {"k1", "c1", "k2", "load"}, {"k1", "c1", "k2"}},
+      {"the new page's count starts at zero",
+       {"k1", "k2", "k3", "seen 3", "load", "k4", "c1", "seen 1"},
+       {"k1", "k2", "k3", "k4", "c1"}},
+      {"keys handed on to the old page are not owed by the new one",
+       {"k1", "k2", "load", "c1"},
+       {"k1", "k2", "c1"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(run(c.steps), c.delivered) << c.what;
+}
+
+TEST(InputOrderTest, TheDeadlineIsSetOnlyWhileSomethingWaits) {
+  InputOrder<int> order(kBound, [](int) {});
+  const Clock::time_point start{};
+  EXPECT_FALSE(order.deadline());
+  EXPECT_TRUE(order.admit(InputKind::key_press));
+  EXPECT_FALSE(order.admit(InputKind::button));
+  order.hold(1, InputKind::button, start + 10ms);
+  EXPECT_EQ(order.deadline(), start + 10ms + kBound);
+  order.keys_seen(1, start + 50ms);
+  EXPECT_FALSE(order.deadline());
+}
+
+}  // namespace
+}  // namespace mg::host::shell
