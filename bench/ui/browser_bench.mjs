@@ -24,7 +24,10 @@ const REFERENCE = `<!DOCTYPE html><html><head><script type="importmap">
 </script></head><body><script type="module" src="/reference_page.mjs"></script></body></html>`;
 const ROUNDS = Number(process.env.MG_BENCH_ROUNDS ?? 40);
 const INPUT_SAMPLES = 20;
-const INPUT_BURST = 50;
+// A burst long enough that the clock's step is a small part of it; the field's text starts again
+// every 50 characters, so that every event carries a text of the same lengths.
+const INPUT_BURST = 500;
+const INPUT_LONGEST = 50;
 
 // Each operation is one timed step after an untimed set-up, run in the page.
 const OPERATIONS = [
@@ -53,13 +56,13 @@ async function timeOperation(page, name, round) {
 
 // The page's clock is coarse (0.1 ms), so each sample times a burst of events and divides.
 async function timeInputEvents(page) {
-  return page.evaluate(([samples, burst]) => {
+  return page.evaluate(([samples, burst, longest]) => {
     const field = document.getElementById('field');
     const times = [];
     for (let i = 0; i < samples; ++i) {
       const start = performance.now();
       for (let j = 0; j < burst; ++j) {
-        field.value += 'a';
+        field.value = j % longest === 0 ? 'a' : field.value + 'a';
         field.dispatchEvent(new Event('input', { bubbles: true }));
       }
       times.push((performance.now() - start) / burst);
@@ -67,7 +70,7 @@ async function timeInputEvents(page) {
       field.dispatchEvent(new Event('input', { bubbles: true }));
     }
     return times;
-  }, [INPUT_SAMPLES, INPUT_BURST]);
+  }, [INPUT_SAMPLES, INPUT_BURST, INPUT_LONGEST]);
 }
 
 const median = (times) => [...times].sort((a, b) => a - b)[times.length >> 1];

@@ -9,10 +9,6 @@
 #include "framework/renderer.h"
 
 namespace mg::ui {
-namespace detail {
-bool same_type(const Node& node, const VNode& vnode);
-}  // namespace detail
-
 void Renderer::reconcile(Node& parent, std::vector<VNode>&& next, Instance* owner) {
   // An element emptied of every child: one call clears it instead of one removal per child.
   if (next.empty() && parent.kind == VNode::Kind::Element && !parent.children.empty()) {

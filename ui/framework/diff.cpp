@@ -21,18 +21,6 @@ VNode component_node(std::shared_ptr<const ComponentSpec> spec, std::optional<st
   return node;
 }
 
-bool same_type(const Node& node, const VNode& vnode) {
-  if (node.kind != vnode.kind || node.key != vnode.key) return false;
-  switch (node.kind) {
-    case VNode::Kind::Element:
-      return node.tag == vnode.tag;
-    case VNode::Kind::Component:
-      return node.instance->spec->type() == vnode.component->type();
-    default:
-      return true;
-  }
-}
-
 }  // namespace detail
 
 std::unique_ptr<Node> Renderer::mount(VNode&& vnode, Node* parent, Instance* owner) {
@@ -49,8 +37,8 @@ std::unique_ptr<Node> Renderer::mount(VNode&& vnode, Node* parent, Instance* own
       node->dom = dom_.create_text(node->text);
       break;
     case VNode::Kind::Element:
-      node->tag = std::move(vnode.tag);
-      node->dom = dom_.create_element(node->tag);
+      node->tag = vnode.tag;
+      node->dom = dom_.create_element(node->tag.view());
       if (node->dom >= elements_.size()) elements_.resize(node->dom + 1, nullptr);
       elements_[node->dom] = node.get();
       patch_element(*node, std::move(vnode), owner);
@@ -105,7 +93,7 @@ void Renderer::patch(Node& node, VNode&& vnode, Instance* owner) {
 void Renderer::patch_element(Node& node, VNode&& vnode, Instance* owner) {
   apply_attributes(node, vnode.props);
   node.props = std::move(vnode.props);
-  if (!node.routed && (node.props.handlers.any() || node.props.value || node.props.checked)) {
+  if (!node.routed && (node.props.handlers.any() || node.props.live)) {
     dom_.route_events(node.dom);
     node.routed = true;
   }

@@ -15,24 +15,26 @@ void Renderer::apply_attributes(Node& node, const ElementProps& next) {
   // look-ups.
   if (old.same_names(next.attributes)) {
     std::size_t index = 0;
-    next.attributes.each([&](const std::string& name, const std::string& value) {
+    next.attributes.each([&](std::string_view name, const std::string& value) {
       if (old.value_at(index++) != value) dom_.set_attribute(node.dom, name, value);
     });
     return;
   }
-  next.attributes.each([&](const std::string& name, const std::string& value) {
+  next.attributes.each([&](std::string_view name, const std::string& value) {
     const std::string* before = old.find(name);
     if (!before || *before != value) dom_.set_attribute(node.dom, name, value);
   });
-  old.each([&](const std::string& name, const std::string&) {
+  old.each([&](std::string_view name, const std::string&) {
     if (!next.attributes.find(name)) dom_.remove_attribute(node.dom, name);
   });
 }
 
 void Renderer::sync_live_props(Node& node) {
-  if (node.props.value) {
-    const std::string& rendered = *node.props.value;
-    const SameMeaning same = node.props.same_meaning;
+  if (!node.props.live) return;
+  const LiveProps& live = *node.props.live;
+  if (live.value) {
+    const std::string& rendered = *live.value;
+    const SameMeaning same = live.same_meaning;
     const bool shown = node.tag != "select" && node.shown_value &&
                        (*node.shown_value == rendered || (same && same(*node.shown_value, rendered)));
     if (!shown) {
@@ -40,11 +42,11 @@ void Renderer::sync_live_props(Node& node) {
       node.shown_value = rendered;
     }
   }
-  if (node.props.checked) dom_.sync_checked(node.dom, *node.props.checked);
+  if (live.checked) dom_.sync_checked(node.dom, *live.checked);
 }
 
 void Renderer::note_shown_value(Node& node, const Event& event) {
-  if (node.props.value) node.shown_value = event.value;
+  if (node.props.live && node.props.live->value) node.shown_value = event.value;
 }
 
 }  // namespace mg::ui

@@ -5,10 +5,6 @@
 #include <algorithm>
 
 namespace mg::ui {
-namespace detail {
-bool same_type(const Node& node, const VNode& vnode);
-}  // namespace detail
-
 Renderer::Renderer(Dom& dom) : dom_(dom) {}
 
 Renderer::~Renderer() { unmount(); }
@@ -59,16 +55,19 @@ void Renderer::flush() {
   flushing_ = true;
   while (!dirty_.empty() || !effects_.empty()) {
     while (!dirty_.empty()) {
-      std::vector<std::shared_ptr<Instance>> queue;
-      for (auto& weak : std::exchange(dirty_, {})) {
-        if (auto live = weak.lock()) queue.push_back(std::move(live));
+      // Both lists keep their room from pass to pass: most passes render one component.
+      queue_.clear();
+      for (auto& weak : dirty_) {
+        if (auto live = weak.lock()) queue_.push_back(std::move(live));
       }
-      std::stable_sort(queue.begin(), queue.end(),
+      dirty_.clear();
+      std::stable_sort(queue_.begin(), queue_.end(),
                        [](const auto& a, const auto& b) { return a->depth < b->depth; });
-      for (auto& instance : queue) {
+      for (auto& instance : queue_) {
         if (instance->alive && instance->dirty) rerender(*instance);
       }
     }
+    queue_.clear();
     dom_.commit();
     run_effects();
   }
@@ -98,19 +97,20 @@ void Renderer::on_event(NodeId target, const Event& event) {
   Node* const found = element_at(target);
   if (!found) return;
   note_shown_value(*found, event);
-  // Copied first: a handler may change the tree the path was taken from.
-  std::vector<Handler> path;
+  // Copied first: a handler may change the tree the path was taken from. A copy of an
+  // element's handlers shares their slots, so it costs no copy of a handler.
+  std::vector<Handlers> path;
   const auto slot = static_cast<std::size_t>(event.type);
   for (const Node* n = found; n; n = n->parent) {
     if (n->kind == VNode::Kind::Element && n->props.handlers[slot]) {
-      path.push_back(n->props.handlers[slot]);
+      path.push_back(n->props.handlers);
     }
   }
   // With no handler for this event the field keeps what the user did: a select fires "input"
   // before "change", and the change handler must still read the user's choice.
   if (path.empty()) return;
   batch([&] {
-    for (const Handler& handler : path) handler(event);
+    for (const Handlers& handlers : path) handlers[slot](event);
   });
   // A controlled field shows its state even when the handler left the state as it was.
   if (Node* again = element_at(target)) {

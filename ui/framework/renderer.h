@@ -83,6 +83,7 @@ class Renderer final : private DomEventSink {
   // Ids of the nodes just unmounted, handed back to the document in one call.
   std::vector<NodeId> released_;
   std::vector<std::weak_ptr<Instance>> dirty_;
+  std::vector<std::shared_ptr<Instance>> queue_;  // the pass being rendered, shallowest first
   std::vector<std::weak_ptr<Instance>> effects_;
   // Counts mounts, removals and moves, so that a patch can tell whether its children moved.
   std::uint64_t structure_version_ = 0;

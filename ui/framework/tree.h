@@ -23,7 +23,7 @@ class Instance;
 struct Node {
   VNode::Kind kind = VNode::Kind::Empty;
   std::optional<std::string> key;
-  std::string tag;  // element tag
+  Name tag;  // element tag
   std::string text;  // a text's content; an element's only text when it has no children
   ElementProps props;
   NodeId dom = kNoNode;  // elements and texts
@@ -37,6 +37,12 @@ struct Node {
   std::shared_ptr<Instance> instance;  // components
   Node* parent = nullptr;
 };
+
+namespace detail {
+// Whether `vnode` patches `node` rather than replacing it: the same kind and key, and the same
+// tag or component. Always inlined, as matching children calls it for nearly every child.
+[[gnu::always_inline]] inline bool same_type(const Node& node, const VNode& vnode);
+}  // namespace detail
 
 // One hook's state, kept by call order across renders.
 struct HookSlot {
@@ -78,5 +84,17 @@ class Instance : public std::enable_shared_from_this<Instance> {
   bool dirty = false;
   bool alive = true;
 };
+
+[[gnu::always_inline]] inline bool detail::same_type(const Node& node, const VNode& vnode) {
+  if (node.kind != vnode.kind || node.key != vnode.key) return false;
+  switch (node.kind) {
+    case VNode::Kind::Element:
+      return node.tag == vnode.tag;
+    case VNode::Kind::Component:
+      return node.instance->spec->type() == vnode.component->type();
+    default:
+      return true;
+  }
+}
 
 }  // namespace mg::ui

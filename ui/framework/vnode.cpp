@@ -16,11 +16,11 @@ const char* event_name(EventType type) {
   return "";
 }
 
-void AttributeList::add(std::string name, std::string value) {
+void AttributeList::add(Name name, std::string value) {
   if (inline_count_ < kInline) {
-    inline_[inline_count_++] = {std::move(name), std::move(value)};
+    inline_[inline_count_++] = {name, std::move(value)};
   } else {
-    more_.emplace_back(std::move(name), std::move(value));
+    more_.emplace_back(name, std::move(value));
   }
 }
 
@@ -37,18 +37,18 @@ bool AttributeList::same_names(const AttributeList& other) const {
 
 const std::string* AttributeList::find(std::string_view name) const {
   for (std::uint8_t i = 0; i < inline_count_; ++i) {
-    if (inline_[i].first == name) return &inline_[i].second;
+    if (inline_[i].first.view() == name) return &inline_[i].second;
   }
   for (const auto& [n, value] : more_) {
-    if (n == name) return &value;
+    if (n.view() == name) return &value;
   }
   return nullptr;
 }
 
-Prop attr(std::string name, std::string value) {
+Prop attr(Name name, std::string value) {
   Prop p;
   p.kind = Prop::Kind::Attribute;
-  p.name = std::move(name);
+  p.name = name;
   p.text = std::move(value);
   return p;
 }
@@ -91,23 +91,28 @@ Prop handler(EventType type, Handler handler) {
 }
 }  // namespace detail
 
-VNode h(std::string tag, PropList props, ListOf<VNode> children) {
+VNode h(Name tag, PropList props, ListOf<VNode> children) {
   VNode node;
   node.kind = VNode::Kind::Element;
-  node.tag = std::move(tag);
+  node.tag = tag;
+  std::shared_ptr<LiveProps> live;
+  const auto live_props = [&]() -> LiveProps& {
+    if (!live) live = std::make_shared<LiveProps>();
+    return *live;
+  };
   props.each([&](Prop& p) {
     switch (p.kind) {
       case Prop::Kind::None:
         break;
       case Prop::Kind::Attribute:
-        node.props.attributes.add(std::move(p.name), std::move(p.text));
+        node.props.attributes.add(p.name, std::move(p.text));
         break;
       case Prop::Kind::Value:
-        node.props.value = std::move(p.text);
-        node.props.same_meaning = p.same_meaning;
+        live_props().value = std::move(p.text);
+        live_props().same_meaning = p.same_meaning;
         break;
       case Prop::Kind::Checked:
-        node.props.checked = p.flag;
+        live_props().checked = p.flag;
         break;
       case Prop::Kind::Handler:
         node.props.handlers.set(p.event, std::move(p.handler));
@@ -117,6 +122,7 @@ VNode h(std::string tag, PropList props, ListOf<VNode> children) {
         break;
     }
   });
+  node.props.live = std::move(live);
   std::vector<VNode>& items = children.items;
   if (items.size() == 1 && items.front().kind == VNode::Kind::Text && !items.front().key) {
     node.text = std::move(items.front().text);
@@ -126,8 +132,8 @@ VNode h(std::string tag, PropList props, ListOf<VNode> children) {
   return node;
 }
 
-VNode h(std::string tag, PropList props, std::string_view content) {
-  VNode node = h(std::move(tag), std::move(props));
+VNode h(Name tag, PropList props, std::string_view content) {
+  VNode node = h(tag, std::move(props));
   node.text = content;
   return node;
 }

@@ -21,6 +21,23 @@ namespace mg::ui {
 
 class ComponentSpec;
 
+// The name of a tag or an attribute. Names are literals, so a node points at its names rather
+// than keeping copies: a view builds thousands of nodes per render, each with names. The
+// constructor runs at compile time, which keeps any text that may not outlive the node out.
+class Name {
+ public:
+  constexpr Name() = default;
+  consteval Name(const char* literal) : text_(literal) {}  // NOLINT: converts implicitly by design
+  constexpr std::string_view view() const { return text_; }
+  // Equal names are most often the same literal.
+  friend constexpr bool operator==(Name a, Name b) {
+    return a.text_.data() == b.text_.data() ? a.text_.size() == b.text_.size() : a.text_ == b.text_;
+  }
+
+ private:
+  std::string_view text_;
+};
+
 // Whether a field holding `held` already shows what the state renders as `rendered`, so that
 // what the user typed stays as typed (a state that stores blank text as nothing, say).
 using SameMeaning = bool (*)(std::string_view held, std::string_view rendered);
@@ -48,13 +65,13 @@ class Handlers {
 // kept inline, so that making a node allocates no list for them.
 class AttributeList {
  public:
-  void add(std::string name, std::string value);
+  void add(Name name, std::string value);
   // The value of the attribute called `name`, or null.
   const std::string* find(std::string_view name) const;
   template <class F>
   void each(F&& visit) const {
-    for (std::uint8_t i = 0; i < inline_count_; ++i) visit(inline_[i].first, inline_[i].second);
-    for (const auto& [name, value] : more_) visit(name, value);
+    for (std::uint8_t i = 0; i < inline_count_; ++i) visit(inline_[i].first.view(), inline_[i].second);
+    for (const auto& [name, value] : more_) visit(name.view(), value);
   }
   // Whether `other` names the same attributes in the same order.
   bool same_names(const AttributeList& other) const;
@@ -65,18 +82,24 @@ class AttributeList {
   std::size_t size() const { return inline_count_ + more_.size(); }
 
  private:
-  using Attribute = std::pair<std::string, std::string>;
+  using Attribute = std::pair<Name, std::string>;
   static constexpr std::uint8_t kInline = 2;
   std::array<Attribute, kInline> inline_;
   std::uint8_t inline_count_ = 0;
   std::vector<Attribute> more_;
 };
 
-struct ElementProps {
-  AttributeList attributes;
+// The two live properties, which only fields have.
+struct LiveProps {
   std::optional<std::string> value;  // the live `value` property (inputs, text areas, selects)
   SameMeaning same_meaning = nullptr;  // null: only the very text is the same
   std::optional<bool> checked;       // the live `checked` property (check boxes, radio buttons)
+};
+
+struct ElementProps {
+  AttributeList attributes;
+  // Kept apart, so that the node of any other element is smaller and cheaper to move.
+  std::shared_ptr<const LiveProps> live;
   Handlers handlers;
 };
 
@@ -85,7 +108,7 @@ struct VNode {
 
   Kind kind = Kind::Empty;
   std::optional<std::string> key;
-  std::string tag;   // element tag
+  Name tag;  // element tag
   // Text node content, kept with every blank; for an element without children, its only text.
   std::string text;
   ElementProps props;
@@ -99,7 +122,7 @@ using Children = std::vector<VNode>;
 struct Prop {
   enum class Kind : std::uint8_t { None, Attribute, Value, Checked, Handler, Key };
   Kind kind = Kind::None;
-  std::string name;
+  Name name;
   std::string text;
   bool flag = false;
   SameMeaning same_meaning = nullptr;
@@ -108,7 +131,7 @@ struct Prop {
 };
 
 // Any attribute, written as given ("for", "list", "placeholder", "style", "type"...).
-Prop attr(std::string name, std::string value);
+Prop attr(Name name, std::string value);
 Prop id(std::string value);
 Prop class_name(std::string value);
 Prop type(std::string value);
@@ -188,10 +211,10 @@ class PropList {
   mutable std::vector<Prop> items_;
 };
 
-VNode h(std::string tag, PropList props = {}, ListOf<VNode> children = {});
+VNode h(Name tag, PropList props = {}, ListOf<VNode> children = {});
 // An element whose only child is one text (held in the element's node, as is a lone unkeyed
 // text child given in a list).
-VNode h(std::string tag, PropList props, std::string_view text);
+VNode h(Name tag, PropList props, std::string_view text);
 VNode text(std::string content);
 VNode fragment(ListOf<VNode> children, std::optional<std::string> key = std::nullopt);
 VNode empty();

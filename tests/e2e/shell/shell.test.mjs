@@ -341,6 +341,30 @@ describe('library screen', () => {
     await page.close();
   });
 
+  test('a typed name reaches the record as typed, whatever its letters and length', async () => {
+    // The page writes an event's texts into the module's memory: non-ASCII letters, letters
+    // outside the basic plane and texts longer than the room first made must arrive whole.
+    const names = [
+      ['ASCII', 'Vex'],
+      ['accented and CJK', 'Zo\u00eb \u00c6r\u00f8 \u540d\u524d'],
+      ['outside the basic plane', 'Kes \u{1F409}'],
+      ['longer than the first room', 'Ash '.repeat(120)],
+      ['a lone surrogate, as the replacement character', 'a\ud800b'],
+    ];
+    for (const [what, name] of names) {
+      const { page, errors } = await open('/index.html', { list_characters: { resolve: [] } });
+      await page.click('button:text-is("New Character")');
+      await page.fill('#char-name', name);
+      await page.click('button:text-is("Create")');
+      await page.waitForSelector('.home-screen', { state: 'detached' });
+      const [save] = await calls(page, 'save_character');
+      assert.equal(save.summary.name, name.replace('\ud800', '\ufffd'), what);
+      assert.equal(save.character.meta.name, name.replace('\ud800', '\ufffd'), what);
+      assert.deepEqual(errors, [], what);
+      await page.close();
+    }
+  });
+
   test('a card sends the lower-case id; a failed delete is a warning, a delete answered null removes the card', async () => {
     const { page, errors, warnings } = await open('/index.html', {
       list_characters: { resolve: [entry(`{${KES.toUpperCase()}}`, 'Kes')] },

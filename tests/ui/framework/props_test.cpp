@@ -197,7 +197,11 @@ TEST(Attributes, AreSetChangedAndRemoved) {
 
 // Changes among many attributes: the first ones, the later ones and both at once.
 TEST(Attributes, ManyAreSetChangedAndRemovedWhereverTheyStand) {
-  using Pairs = std::vector<std::pair<std::string, std::string>>;
+  struct Pair {
+    Name name;
+    std::string text;
+  };
+  using Pairs = std::vector<Pair>;
   struct Case {
     const char* name;
     Pairs before;
@@ -255,6 +259,50 @@ TEST(Attributes, TheNamedOnesAreWrittenAsAttributes) {
             "<body><div><label for=\"n\">Name</label>"
             "<input id=\"n\" type=\"text\" list=\"s\" placeholder=\"who?\">"
             "<option selected=\"selected\">x</option></div></body>");
+}
+
+}  // namespace
+}  // namespace mg::ui
+
+namespace mg::ui {
+namespace {
+
+// A field's live properties are kept apart from its attributes; they may come and go between
+// renders of the same element, and what the user typed is still known once they come.
+TEST(LiveProperties, ComeAndGoOnOneFieldBetweenRenders) {
+  struct Step {
+    const char* what;
+    VNode (*view)();
+    const char* shown;
+    bool ticked;
+    bool written;  // whether this render wrote the value
+    bool routed;   // once routed, an element stays so
+  };
+  const Step steps[] = {
+      {"no live property", [] { return h("input", {id("f")}); }, "", false, false, false},
+      {"a value", [] { return h("input", {id("f"), value("a")}); }, "a", false, true, true},
+      {"the same value and a tick", [] { return h("input", {id("f"), value("a"), checked(true)}); }, "a",
+       true, false, true},
+      {"an untick alone", [] { return h("input", {id("f"), checked(false)}); }, "a", false, false, true},
+      {"another value", [] { return h("input", {id("f"), value("b")}); }, "b", false, true, true},
+  };
+  MemoryDom dom;
+  Renderer renderer(dom);
+  for (const Step& step : steps) {
+    const int writes = dom.value_writes();
+    renderer.render(dom.body(), step.view());
+    const NodeId field = dom.by_id("f");
+    EXPECT_EQ(dom.read_value(field), step.shown) << step.what;
+    EXPECT_EQ(dom.read_checked(field), step.ticked) << step.what;
+    EXPECT_EQ(dom.value_writes() - writes, step.written ? 1 : 0) << step.what;
+    EXPECT_EQ(dom.routed(field), step.routed) << step.what;
+  }
+  // Typed with no handler: the field keeps the text, and a render of that text writes nothing.
+  const int writes = dom.value_writes();
+  dom.type(dom.by_id("f"), "bc");
+  renderer.render(dom.body(), h("input", {id("f"), value("bc")}));
+  EXPECT_EQ(dom.read_value(dom.by_id("f")), "bc");
+  EXPECT_EQ(dom.value_writes(), writes);
 }
 
 }  // namespace

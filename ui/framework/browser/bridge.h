@@ -1,19 +1,20 @@
 #pragma once
 // The page half of the browser backends: one script object that listens, fetches, sets timers
-// and calls the host, and one exported entry, `mgDispatch`, through which everything the page
-// has to tell the module comes back. No script function is made per handler or per call.
+// and calls the host, and two exported entries through which the page answers: `mgDispatch` for
+// fetches, timers and the host's answers, and a plain numeric entry for user events, whose texts
+// the page writes straight into the module's memory (an event is the commonest call, and
+// converting its texts as script strings cost a malloc and a free each). No script function is
+// made per handler or per call.
 
 #include <emscripten/val.h>
 
 #include <string>
+#include <string_view>
 
 namespace mg::ui::browser {
 
 // What the page tells the module through the dispatch entry.
 enum class Dispatch : int {
-  Event = 0,          // id: node, flag: event type | checked << 4 | text entry << 5 | shift << 6,
-                      // text: value, key: key
-  DocumentEvent = 1,  // flag: event type | text entry << 5 | shift << 6, text: value, key: key
   Timer = 2,          // id: timer
   Fetched = 3,        // id: request, flag: response handle or -1, text: error text
   BodyRead = 4,       // id: request, flag: 1 when read, text: body or error text
@@ -23,14 +24,23 @@ enum class Dispatch : int {
 // The script object (created on first use).
 emscripten::val& bridge();
 
-// The receivers of the dispatch entry, set by the two backends.
+// The receiver of the dispatch entry, set by the page facilities.
 class DispatchReceiver {
  public:
   virtual ~DispatchReceiver() = default;
-  // The texts are the receiver's to keep.
-  virtual void receive(Dispatch kind, int id, int flag, std::string text, std::string key) = 0;
+  // The text is the receiver's to keep.
+  virtual void receive(Dispatch kind, int id, int flag, std::string text) = 0;
 };
-void set_dom_receiver(DispatchReceiver* receiver);
 void set_page_receiver(DispatchReceiver* receiver);
+
+// The receiver of user events, set by the document.
+class EventReceiver {
+ public:
+  virtual ~EventReceiver() = default;
+  // `target` is the routed element's id, or 0 for a document-level event; `flag` holds the event
+  // type | checked << 4 | text entry << 5 | shift << 6. The texts live until the call returns.
+  virtual void receive_event(int target, int flag, std::string_view value, std::string_view key) = 0;
+};
+void set_event_receiver(EventReceiver* receiver);
 
 }  // namespace mg::ui::browser

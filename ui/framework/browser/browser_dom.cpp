@@ -9,9 +9,9 @@ namespace mg::ui {
 
 using browser::Op;
 
-BrowserDom::BrowserDom() : last_id_(browser::kBodyId) { browser::set_dom_receiver(this); }
+BrowserDom::BrowserDom() : last_id_(browser::kBodyId) { browser::set_event_receiver(this); }
 
-BrowserDom::~BrowserDom() { browser::set_dom_receiver(nullptr); }
+BrowserDom::~BrowserDom() { browser::set_event_receiver(nullptr); }
 
 NodeId BrowserDom::body() { return browser::kBodyId; }
 
@@ -96,18 +96,18 @@ void BrowserDom::listen_on_document(EventType type, bool listening) {
   browser::bridge().call<void>("listenOnDocument", static_cast<int>(type), listening);
 }
 
-void BrowserDom::receive(browser::Dispatch kind, int id, int flag, std::string value,
-                         std::string key) {
+// The texts are copied before any handler runs: an event the handler causes reuses the inbox.
+void BrowserDom::receive_event(int target, int flag, std::string_view value, std::string_view key) {
   if (!sink_) return;
   Event event;
   event.type = static_cast<EventType>(flag & 15);
   event.checked = (flag & 16) != 0;
   event.text_entry = (flag & 32) != 0;
   event.shift = (flag & 64) != 0;
-  event.value = std::move(value);
-  event.key = std::move(key);
-  if (kind == browser::Dispatch::Event) {
-    sink_->on_event(static_cast<NodeId>(id), event);
+  event.value = value;
+  event.key = key;
+  if (target != 0) {
+    sink_->on_event(static_cast<NodeId>(target), event);
   } else {
     sink_->on_document_event(event);
   }

@@ -11,7 +11,7 @@
 
 namespace mg::ui {
 
-class BrowserDom final : public Dom, private browser::DispatchReceiver {
+class BrowserDom final : public Dom, private browser::EventReceiver {
  public:
   BrowserDom();
   ~BrowserDom() override;
@@ -35,8 +35,7 @@ class BrowserDom final : public Dom, private browser::DispatchReceiver {
   void listen_on_document(EventType type, bool listening) override;
 
  private:
-  void receive(browser::Dispatch kind, int id, int flag, std::string text,
-               std::string key) override;
+  void receive_event(int target, int flag, std::string_view value, std::string_view key) override;
   NodeId next_id();
 
   browser::CommandBuffer commands_;

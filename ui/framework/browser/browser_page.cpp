@@ -113,8 +113,7 @@ void BrowserPage::invoke(const std::string& command, const nlohmann::json& args,
   browser::bridge().call<void>("invoke", id, val(command), val(text));
 }
 
-void BrowserPage::receive(browser::Dispatch kind, int id, int flag, std::string text,
-                          std::string) {
+void BrowserPage::receive(browser::Dispatch kind, int id, int flag, std::string text) {
   switch (kind) {
     case browser::Dispatch::Timer: {
       auto found = timers_.find(id);

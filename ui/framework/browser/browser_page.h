@@ -34,8 +34,7 @@ class BrowserPage final : public Page, private browser::DispatchReceiver {
   void read_body(int handle, std::function<void(Result<std::string>)> done);
 
  private:
-  void receive(browser::Dispatch kind, int id, int flag, std::string text,
-               std::string key) override;
+  void receive(browser::Dispatch kind, int id, int flag, std::string text) override;
 
   int last_id_ = 0;
   std::map<int, FetchDone> fetches_;
