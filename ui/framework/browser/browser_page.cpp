@@ -153,7 +153,7 @@ void BrowserPage::receive(browser::Dispatch kind, int id, int flag, std::string 
       if (found == calls_.end()) return;
       auto done = std::move(found->second);
       calls_.erase(found);
-      // The page wrote the answer with JSON.stringify, so it reads; null stands in otherwise.
+      // The host wrote the answer as JSON, so it reads; null stands in otherwise.
       Result<nlohmann::json> answer = mg::json::read(text);
       done(answer ? std::move(*answer) : nlohmann::json());
       return;
