@@ -5,8 +5,7 @@
 // and network processes; then, in the real window, the listing call as the module makes it
 // against the same call parsed in the page and written out again, "Open" and "Back to Library"
 // against plain script building the same cards, rest on each wizard page and keystrokes in
-// each. Also the size
-// of the embedded bundle.
+// each. Also the size of the embedded bundle.
 //
 //   mg_startup_bench [starts] [characters]
 #include <algorithm>
