@@ -1,8 +1,10 @@
 // The real window at rest against a bare GTK + WebKitGTK window showing a static page, started
 // alternately on one virtual display: the share of one core each uses over a quiet period on the
 // home screen with a library of many characters and on each wizard page; and, as the floor that
-// no moving sweep can go below, the home screen with the sweep held still. Each figure is the
-// median over the rounds; the excess is the real window's share less the bare window's.
+// no moving sweep can go below, the home screen with the sweep held still; and the bare window
+// again with the program's sweep band alone added, which is what the band's frames cost the web
+// view by themselves. Each figure is the median over the rounds; the excess is the share less
+// the bare window's.
 //
 //   mg_idle_bench [rounds] [characters] [stylesheet file laid over the shipped one]
 #include <nlohmann/json.hpp>
@@ -19,6 +21,7 @@
 
 #include "bench_stage.h"
 #include "process_tree.h"
+#include "sweep_band.h"
 #include "window_run.h"
 
 namespace {
@@ -30,6 +33,9 @@ constexpr auto kIdlePeriod = 10s;
 constexpr auto kCalm = 1s;  // after a screen is shown, before its rest is measured
 constexpr auto kSettle = 30s;  // after start: the web process stays busy for a while on a loaded machine
 constexpr const char* kHeldSweep = ".crt-sweep { animation-play-state: paused; }";
+// The bare page with the program's moving band and nothing else of it: what the band's frames
+// alone cost the web view.
+constexpr const char* kBareWithBand = "bare window + sweep band";
 
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -120,6 +126,12 @@ mg::Status measure_bare(const std::string& display, const std::filesystem::path&
   auto run = WindowRun::start(MG_BARE_WINDOW, display, home, "bare:", "document.querySelector('h1') !== null");
   if (!run.ok()) return mg::Error{"bare window: " + run.error()};
   series["bare window"].push_back(rest(kSettle));
+  auto band = mg::bench::sweep_band_script(mg::test::read_text_file(MG_STYLESHEET));
+  if (!band) return std::move(band).take_error();
+  if (auto added = (*run)->page().evaluate(*band, 10s); !added.ok()) {
+    return mg::Error{"cannot add the band: " + added.error()};
+  }
+  series[kBareWithBand].push_back(rest());
   return {};
 }
 
@@ -166,5 +178,7 @@ int main(int argc, char** argv) {
     for (const auto& [process, share] : values.front()) std::printf(" %s %.4f", process.c_str(), of(screen, process));
     std::printf("\n");
   }
+  std::printf("home screen against the bare window with the band alone: %.2fx\n",
+              of("home screen", "") / of(kBareWithBand, ""));
   std::filesystem::remove_all(home);
 }
