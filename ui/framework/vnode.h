@@ -173,13 +173,30 @@ Prop on_keydown(F&& f) {
   return detail::handler(EventType::KeyDown, detail::to_handler(std::forward<F>(f)));
 }
 
-// Lets the items of a braced list be moved out rather than copied: an initializer list holds
-// const items, but their mutable member may still be moved from. Copying nested children would
-// copy each subtree once per level.
+// An item of a braced list, referring to what was given rather than holding it: a list can only
+// hold const items, so a held item would be moved once into the list and once more to its place.
+// A temporary given in the list lives until the end of the full expression, which is the call
+// the list is an argument of, so it is moved from once, straight to its place; a named item is
+// copied, as it may be used again.
 template <class T>
-struct Movable {
-  Movable(T item) : item(std::move(item)) {}  // NOLINT: converts implicitly by design
-  mutable T item;
+class Movable {
+ public:
+  Movable(T&& item) : item_(&item), temporary_(true) {}      // NOLINT: converts implicitly by design
+  Movable(const T& item) : item_(&item), temporary_(false) {}  // NOLINT: converts implicitly by design
+  // Hands the item to `take` to move from: the temporary itself, or a copy of a named item.
+  template <class F>
+  void take(F&& use) const {
+    if (temporary_) {
+      use(const_cast<T&>(*item_));  // NOLINT: the temporary is not const, only the list is
+    } else {
+      T copy = *item_;
+      use(copy);
+    }
+  }
+
+ private:
+  const T* item_;
+  bool temporary_;
 };
 
 template <class T>
@@ -188,7 +205,7 @@ struct ListOf {
   ListOf(std::vector<T> items) : items(std::move(items)) {}  // NOLINT: converts implicitly
   ListOf(std::initializer_list<Movable<T>> list) {
     items.reserve(list.size());
-    for (const Movable<T>& m : list) items.push_back(std::move(m.item));
+    for (const Movable<T>& m : list) m.take([&](T& item) { items.push_back(std::move(item)); });
   }
   std::vector<T> items;
 };
@@ -202,7 +219,7 @@ class PropList {
 
   template <class F>
   void each(F&& take) const {
-    for (const Movable<Prop>& m : list_) take(m.item);
+    for (const Movable<Prop>& m : list_) m.take(take);
     for (Prop& p : items_) take(p);
   }
 
