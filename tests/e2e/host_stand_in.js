@@ -6,21 +6,16 @@
 (() => {
   window.__hostCalls = [];
   window.__hostAnswers = {};
-  const call = (command, args) => {
+  // `write` turns the answer's value into what the call is fulfilled with.
+  const call = (command, args, write) => {
     const sent = args === undefined ? {} : args;
     window.__hostCalls.push({ command, args: JSON.stringify(sent) });
-    return window.__hostAnswers[command] ?? { resolve: null };
+    const answer = window.__hostAnswers[command] ?? { resolve: null };
+    if ('reject' in answer) return Promise.reject(answer.reject);
+    return Promise.resolve(write(answer.resolve));
   };
   window.marrowgate = Object.freeze({
-    invoke(command, args) {
-      const answer = call(command, args);
-      if ('reject' in answer) return Promise.reject(answer.reject);
-      return Promise.resolve(answer.resolve);
-    },
-    invokeText(command, args) {
-      const answer = call(command, args);
-      if ('reject' in answer) return Promise.reject(answer.reject);
-      return Promise.resolve(JSON.stringify(answer.resolve) ?? 'null');
-    },
+    invoke: (command, args) => call(command, args, (value) => value),
+    invokeText: (command, args) => call(command, args, (value) => JSON.stringify(value) ?? 'null'),
   });
 })();

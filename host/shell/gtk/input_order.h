@@ -35,7 +35,7 @@ class InputOrder {
   // Whether an event that just came may go on at once; a key press that may is counted as
   // handed on. When it may not, the caller passes it to `hold`.
   bool admit(InputKind kind) {
-    if (!held_.empty() || (kind == InputKind::button && owed() > 0)) return false;
+    if (!held_.empty() || must_wait(kind)) return false;
     if (kind == InputKind::key_press) ++handed_;
     return true;
   }
@@ -52,7 +52,7 @@ class InputOrder {
     if (count <= seen_) return;
     seen_ = count;
     // A key written off may still arrive; it no longer counts as owed twice.
-    if (seen_ + written_off_ > handed_) written_off_ = handed_ > seen_ ? handed_ - seen_ : 0;
+    if (seen_ + written_off_ > handed_) written_off_ = handed_ - seen_;
     waiting_since_ = now;
     release();
   }
@@ -90,10 +90,13 @@ class InputOrder {
     return handed_ > accounted ? handed_ - accounted : 0;
   }
 
+  // A button waits while keys handed on before it are still owed; nothing else waits by itself.
+  bool must_wait(InputKind kind) const { return kind == InputKind::button && owed() > 0; }
+
   // Hands on the held events in order, up to a button that must still wait. Each leaves the
   // queue before it goes on, so an event that comes meanwhile still queues behind the rest.
   void release() {
-    while (!held_.empty() && !(held_.front().kind == InputKind::button && owed() > 0)) {
+    while (!held_.empty() && !must_wait(held_.front().kind)) {
       Held next = std::move(held_.front());
       held_.pop_front();
       if (next.kind == InputKind::key_press) ++handed_;
