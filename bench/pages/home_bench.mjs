@@ -2,7 +2,8 @@
 // a reload and "Back to Library" to every card in the document and the page idle, and "Open" to
 // the first wizard page, each against plain script building the same cards' markup with
 // createElement in the same page, with the script, style and layout time the page counts for
-// each; then the calls each step makes from the module into the page.
+// each; the reload also against reloading the same document with plain script's cards; then the
+// calls each step makes from the module into the page.
 //
 // The calls are counted on the profiling build of the module when it is given, so that they
 // carry their names.
@@ -77,9 +78,31 @@ function parts(runs) {
 }
 
 // The same cards' markup built by plain script beside the real list, to the page idle.
-const PLAIN_CARDS = readFileSync(new URL('./plain_cards.js', import.meta.url), 'utf8');
+const script = (name) => readFileSync(new URL(name, import.meta.url), 'utf8');
+const PLAIN_CARD_MARKUP = script('./plain_card_markup.js');
+const PLAIN_CARDS = script('./plain_cards.js');
 function plainCards(page, listing) {
-  return page.evaluate(`${PLAIN_CARDS}(${JSON.stringify(listing)})`);
+  return page.evaluate(`(() => {
+    const buildCards = ${PLAIN_CARD_MARKUP};
+    return (${PLAIN_CARDS})(${JSON.stringify(listing)});
+  })()`);
+}
+
+// The library screen's document as `page` shows it, with the cards built by plain script from
+// the host's listing instead of by the module: what a reload costs any page that shows these
+// cards, navigation, stylesheet, style and layout included.
+function plainLibraryPage(page) {
+  return page.evaluate((buildCards) => {
+    const body = document.body.cloneNode(true);
+    body.querySelectorAll('script, .character-card').forEach((node) => node.remove());
+    const stylesheet = document.querySelector('link[rel=stylesheet]').outerHTML;
+    return `<!DOCTYPE html><html><head><meta charset="utf-8">${stylesheet}</head><body>${body.innerHTML}
+<script type="module">
+const buildCards = ${buildCards};
+const listing = JSON.parse(await window.marrowgate.invokeText('list_characters', {}));
+buildCards(document.querySelector('.character-library'), listing);
+</script></body></html>`;
+  }, PLAIN_CARD_MARKUP);
 }
 
 async function measure(browser, count) {
@@ -89,6 +112,12 @@ async function measure(browser, count) {
   const { page, errors } = await browser.open(answers);
   const reloads = stats(await reload(page, count));
   await page.waitForFunction(CARDS(count));
+  browser.servePage('/plain.html', await plainLibraryPage(page));
+  const plainPage = await browser.open(answers, { path: '/plain.html' });
+  await plainPage.page.waitForFunction(CARDS(count));
+  const plainReloads = stats(await reload(plainPage.page, count));
+  errors.push(...plainPage.errors);
+  await plainPage.page.close();
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Performance.enable');
   const runs = { plain: [], open: [], home: [], click: [], plainParts: [], openParts: [], homeParts: [] };
@@ -113,6 +142,7 @@ async function measure(browser, count) {
   console.log(`  plain createElement build (reference): ${ms(reference)}`);
   console.log(`    of which ${parts(runs.plainParts)}`);
   console.log(`  reload to cards and idle:              ${ms(reloads)}  ratio ${ratio(reloads, reference)}`);
+  console.log(`    against a reload of the same document with plain script's cards: ${ms(plainReloads)}, ratio ${ratio(reloads, plainReloads)}`);
   console.log(`  "Back to Library" to cards and idle:   ${ms(homes)}  ratio ${ratio(homes, reference)}`);
   console.log(`    of which ${parts(runs.homeParts)}; inside the click ${clicks.median.toFixed(1)} ms (ratio to reference ${ratio(clicks, reference)})`);
   console.log(`  "Open" to the first wizard page:       ${ms(stats(runs.open))}`);

@@ -63,19 +63,23 @@ export const ms = (s) => `median ${s.median.toFixed(2)} ms (min ${s.min.toFixed(
 export const ratio = (s, reference) => (s.median / reference.median).toFixed(2) + 'x';
 
 // Serves the bundle folder (with `pages` and `files` as `serve` takes them) and opens Chromium;
-// `open(answers, { countCalls })` gives a fresh page of the real program answering the host's
-// commands from `answers`.
+// `open(answers, { countCalls, path })` gives a fresh page of the real program (or of the page
+// at `path`) answering the host's commands from `answers`; `servePage(path, html)` adds a page.
 export async function startBrowser(bundleDir, { pages = {}, files = {} } = {}) {
-  const server = await serve(bundleDir, pages, files);
+  const served = { ...pages };  // read at every request, so pages can be added later
+  const server = await serve(bundleDir, served, files);
   const browser = await openBrowser();
   return {
-    async open(answers, { countCalls = false } = {}) {
+    servePage(path, html) {
+      served[path] = html;
+    },
+    async open(answers, { countCalls = false, path = '/index.html' } = {}) {
       const page = await browser.context.newPage();
       const errors = [];
       page.on('pageerror', (error) => errors.push(error.message));
       await page.addInitScript((countCalls ? COUNT_BRIDGE_CALLS : '') + HOST_STAND_IN +
         `\nObject.assign(window.__hostAnswers, ${JSON.stringify(answers)});`);
-      await page.goto(server.url + '/index.html');
+      await page.goto(server.url + path);
       return { page, errors };
     },
     async close() {

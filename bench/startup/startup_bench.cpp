@@ -168,6 +168,7 @@ mg::Status library_visits(mg::test::Inspector& page) {
   // One expression, as the inspector evaluates it.
   auto visits = page.evaluate("(() => {\n" + script(MG_SETTLE_SCRIPT) +
                                   "\nconst visits = " + script(MG_LIBRARY_VISITS_SCRIPT) +
+                                  ";\nconst buildCards = " + script(MG_PLAIN_CARD_MARKUP_SCRIPT) +
                                   ";\nconst plainCards = " + script(MG_PLAIN_CARDS_SCRIPT) +
                                   ";\nreturn visits(" + std::to_string(kRounds) + ", plainCards);\n})()",
                               300s);
