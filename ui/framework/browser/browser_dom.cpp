@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/browser/button_keys.h"
 #include "framework/browser/dom_interpreter.h"
 
 namespace mg::ui {
@@ -89,7 +90,9 @@ void BrowserDom::commit() { commands_.send(); }
 void BrowserDom::delegate_events(NodeId container, DomEventSink& sink) {
   sink_ = &sink;
   commit();
-  browser::bridge().call<void>("listen", browser::dom_interpreter().call<emscripten::val>("node", container));
+  const emscripten::val root = browser::dom_interpreter().call<emscripten::val>("node", container);
+  browser::bridge().call<void>("listen", root);
+  browser::press_role_buttons_by_key(root);
 }
 
 void BrowserDom::listen_on_document(EventType type, bool listening) {

@@ -130,13 +130,18 @@ TEST_F(PrioritiesPage, ANewCharacterSeesTheWholeTableFree) {
   EXPECT_EQ(dom.html(dom.by_class("priority-row")[1]),
             "<div class=\"priority-row\">"
             "<div class=\"priority-rank-col\"><span class=\"priority-rank-badge\">A</span></div>"
-            "<div class=\"priority-cell\"><span class=\"priority-grant\">"
+            "<div class=\"priority-cell\" role=\"button\" aria-pressed=\"false\" "
+            "tabindex=\"0\"><span class=\"priority-grant\">"
             "Dwarf, Ork, Troll (13 pts)</span></div>"
-            "<div class=\"priority-cell\"><span class=\"priority-grant\">24 pts</span></div>"
-            "<div class=\"priority-cell\"><span class=\"priority-grant\">32 pts</span></div>"
-            "<div class=\"priority-cell\"><span class=\"priority-grant\">"
+            "<div class=\"priority-cell\" role=\"button\" aria-pressed=\"false\" "
+            "tabindex=\"0\"><span class=\"priority-grant\">24 pts</span></div>"
+            "<div class=\"priority-cell\" role=\"button\" aria-pressed=\"false\" "
+            "tabindex=\"0\"><span class=\"priority-grant\">32 pts</span></div>"
+            "<div class=\"priority-cell\" role=\"button\" aria-pressed=\"false\" "
+            "tabindex=\"0\"><span class=\"priority-grant\">"
             "Full 4 / Asp 5 / MA 4 / Adept 4 / TM 4</span></div>"
-            "<div class=\"priority-cell\"><span class=\"priority-grant\">450,000¥</span></div>"
+            "<div class=\"priority-cell\" role=\"button\" aria-pressed=\"false\" "
+            "tabindex=\"0\"><span class=\"priority-grant\">450,000¥</span></div>"
             "</div>");
   EXPECT_EQ(dom.text_content(cell(PriorityRank::E, PriorityColumn::MagicResonance)), "Mundane");
   EXPECT_EQ(dom.text_content(cell(PriorityRank::E, PriorityColumn::Resources)), "8,000¥");
@@ -151,8 +156,13 @@ TEST_F(PrioritiesPage, AFreeCellGivesItsColumnTheRankAndFreesTheOldOne) {
   EXPECT_EQ(grid().metatype, PriorityRank::C);
   EXPECT_EQ(states(), "FFFFF FFFFF STTTT FFFFF FFFFF");
   EXPECT_EQ(dom.html(cell(PriorityRank::C, PriorityColumn::Metatype)),
-            "<div class=\"priority-cell selected\"><span class=\"priority-rank-badge\">C</span>"
+            "<div class=\"priority-cell selected\" role=\"button\" aria-pressed=\"true\" "
+            "tabindex=\"0\"><span class=\"priority-rank-badge\">C</span>"
             "<span class=\"priority-grant\">Dwarf, Elf, Human, Ork, Troll (9 pts)</span></div>");
+  // A taken cell is inert, so it leaves the tab order.
+  EXPECT_EQ(dom.html(cell(PriorityRank::C, PriorityColumn::Skills)),
+            "<div class=\"priority-cell other-selected\" role=\"button\" aria-pressed=\"false\" "
+            "aria-disabled=\"true\"><span class=\"priority-grant\">20 pts</span></div>");
 
   click(PriorityRank::A, PriorityColumn::Metatype);
   EXPECT_EQ(grid().metatype, PriorityRank::A);

@@ -16,6 +16,7 @@ constexpr WizardStep kSteps[] = {WizardStep::Step1RoleHistory, WizardStep::Step2
                                  WizardStep::Step5Gear,        WizardStep::Step6Finishing};
 
 // One stepper entry, marked by its position against the current step; only other entries move.
+// Every entry is a button in the tab order, which Enter and Space press as they do any button.
 VNode stepper_entry(WizardStep entry, WizardStep current, const GoTo& go_to) {
   const bool is_current = entry == current;
   const bool earlier = step_index(entry) < step_index(current);
@@ -25,11 +26,14 @@ VNode stepper_entry(WizardStep entry, WizardStep current, const GoTo& go_to) {
       is_current ? "step-indicator step-indicator--active"
                  : (earlier ? "step-indicator step-indicator--done" : "step-indicator");
   const char* indicator_text = is_current ? ">" : (earlier ? "*" : "");
-  return h("div", {class_name(entry_classes), on_click([entry, is_current, go_to] {
-                     if (!is_current) go_to(entry);
-                   })},
-           {h("span", {class_name(indicator_classes)}, indicator_text),
-            h("span", {class_name("step-label")}, step_label(entry))});
+  return h(
+      "div",
+      {class_name(entry_classes), attr("role", "button"), attr("tabindex", "0"),
+       attr("aria-current", is_current ? "step" : "false"), on_click([entry, is_current, go_to] {
+         if (!is_current) go_to(entry);
+       })},
+      {h("span", {class_name(indicator_classes)}, indicator_text),
+       h("span", {class_name("step-label")}, step_label(entry))});
 }
 
 struct Stepper {

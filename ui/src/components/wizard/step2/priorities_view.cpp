@@ -51,7 +51,8 @@ VNode header_row() {
 }
 
 // A cell is selected when its column holds the row's rank, taken when another column holds it
-// (and then inert: ranks are never swapped here), and free otherwise.
+// (and then inert: ranks are never swapped here), and free otherwise. Selected and free cells
+// are buttons in the tab order, row by row, which Enter and Space press as they do any button.
 using SelectCell = Callback<void(PriorityColumn, PriorityRank)>;
 
 VNode cell(const PriorityGrid& grid, PriorityColumn column, PriorityRank rank,
@@ -60,10 +61,14 @@ VNode cell(const PriorityGrid& grid, PriorityColumn column, PriorityRank rank,
   const bool taken = !selected && grid.column_with_rank(rank).has_value();
   std::vector<Prop> props{class_name(selected ? "priority-cell selected"
                                      : taken  ? "priority-cell other-selected"
-                                              : "priority-cell")};
-  if (!taken) {
-    props.push_back(
-        on_click([select = select_cell, column, rank] { select(column, rank); }));
+                                              : "priority-cell"),
+                          attr("role", "button"),
+                          attr("aria-pressed", selected ? "true" : "false")};
+  if (taken) {
+    props.push_back(attr("aria-disabled", "true"));
+  } else {
+    props.push_back(attr("tabindex", "0"));
+    props.push_back(on_click([select = select_cell, column, rank] { select(column, rank); }));
   }
   Children content;
   if (selected) content.push_back(rank_badge(rank));
