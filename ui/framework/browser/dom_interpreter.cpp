@@ -1,5 +1,9 @@
 #include "framework/browser/dom_interpreter.h"
 
+#include <string>
+
+#include "framework/browser/focus_keeper.h"
+
 namespace mg::ui::browser {
 namespace {
 
@@ -24,6 +28,7 @@ constexpr const char* kInterpreterSource = R"js(
   return {
     node(id) { return nodes[id]; },
     apply(words, bytes) {
+      const focused = focusKeeper.hold();
       let i = 0;
       const text = () => {
         const first = words[i++];
@@ -51,6 +56,7 @@ constexpr const char* kInterpreterSource = R"js(
           default: throw new Error('marrowgate: unknown document operation ' + words[i - 1]);
         }
       }
+      focusKeeper.restore(focused);
     },
   };
 )js";
@@ -59,7 +65,8 @@ constexpr const char* kInterpreterSource = R"js(
 
 emscripten::val& dom_interpreter() {
   static emscripten::val object =
-      emscripten::val::global("Function").new_(emscripten::val(kInterpreterSource))();
+      emscripten::val::global("Function")
+          .new_(emscripten::val(std::string(focus_keeper_source()) + kInterpreterSource))();
   return object;
 }
 

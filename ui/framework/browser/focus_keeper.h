@@ -1,0 +1,15 @@
+#pragma once
+// The page side of keeping the keyboard focus through a render: a render that disables or
+// removes the focused control would leave the focus on the page body, where the next Tab starts
+// over from the top and keys reach nothing.
+
+namespace mg::ui::browser {
+
+// Script text that declares `focusKeeper`, whose `hold()` is called before a batch of document
+// operations and whose `restore(held)` after it. When the batch disabled or removed the focused
+// control and nothing else took the focus, the focus moves to the nearest usable control around
+// where it was: first within its own row or group, then further out; after it in the page where
+// there is one (the next entry of a list), else before it (the "-" beside a "+" at its bound).
+const char* focus_keeper_source();
+
+}  // namespace mg::ui::browser
