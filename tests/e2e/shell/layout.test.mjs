@@ -27,11 +27,11 @@ after(async () => {
   await server?.close();
 });
 
-// The home screen at 1280 x 800 listing `entries`; Open loads `character`. Page errors are
-// collected in `errors`.
-async function openLibrary(entries, character = null) {
+// The home screen at `size` (1280 x 800 unless given) listing `entries`; Open loads `character`.
+// Page errors are collected in `errors`.
+async function openLibrary(entries, character = null, size = { width: 1280, height: 800 }) {
   const page = await browser.context.newPage();
-  await page.setViewportSize({ width: 1280, height: 800 });
+  await page.setViewportSize(size);
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   await installLayoutChecks(page);
@@ -65,48 +65,60 @@ async function screenshot(page, name) {
 // The faults of the screen now shown; also returns how many disabled buttons were looked at.
 async function layoutFaults(page) {
   return page.evaluate(() => {
-    const { coveredControls, sidewaysOverflow, disabledLooks } = window.layoutChecks;
+    const { coveredControls, sidewaysOverflow, disabledLooks, misplacedHeaders, fieldTextSizes } =
+      window.layoutChecks;
     const disabled = disabledLooks();
     return {
-      faults: [...coveredControls(), ...sidewaysOverflow(), ...disabled.faults],
+      faults: [...coveredControls(), ...sidewaysOverflow(), ...disabled.faults, ...misplacedHeaders(),
+        ...fieldTextSizes()],
       disabledChecked: disabled.checked,
     };
   });
 }
 
-describe('layout at 1280 x 800', () => {
-  const visits = [
-    { name: 'full', entries: summaries(200), character: fullCharacter() },
-    { name: 'long-texts', entries: [...summaries(3, { long: true }), ...summaries(197)], character: fullCharacter({ long: true }) },
-  ];
+const VISITS = [
+  { name: 'full', entries: summaries(200), character: fullCharacter() },
+  { name: 'long-texts', entries: [...summaries(3, { long: true }), ...summaries(197)], character: fullCharacter({ long: true }) },
+];
 
-  for (const visit of visits) {
-    test(`home and the six wizard pages with a ${visit.name} character`, async () => {
-      const { page, errors } = await openLibrary(visit.entries, visit.character);
-      let disabledChecked = 0;
-      const faults = [];
-      const look = async (screen) => {
-        const found = await layoutFaults(page);
-        disabledChecked += found.disabledChecked;
-        faults.push(...found.faults.map((fault) => `${screen}: ${fault}`));
-        await screenshot(page, `${visit.name}-${screen}`);
-      };
-      await look('home');
-      await page.click('button:text-is("New Character")');
-      await page.waitForSelector('.modal');
-      await look('new-character');
-      await page.click('.modal button:text-is("Cancel")');
-      await page.waitForSelector('.modal', { state: 'detached' });
-      for (const [n, step] of STEPS.entries()) {
-        await showStep(page, n + 1);
-        await look(`${n + 1}-${step}`);
-      }
-      assert.deepEqual(faults, []);
-      assert.ok(disabledChecked > 0, 'some disabled button was looked at');
-      assert.deepEqual(errors, []);
-      await page.close();
-    });
-  }
+// The smallest inner size of the program's window (host/config.cpp).
+const SMALLEST_WINDOW = { width: 1024, height: 600 };
+
+// Home, the new-character dialog and the six wizard pages at `size`, checked for every fault.
+function visitEveryScreen(visit, size, shots) {
+  test(`home and the six wizard pages with a ${visit.name} character`, async () => {
+    const { page, errors } = await openLibrary(visit.entries, visit.character, size);
+    let disabledChecked = 0;
+    const faults = [];
+    const look = async (screen) => {
+      const found = await layoutFaults(page);
+      disabledChecked += found.disabledChecked;
+      faults.push(...found.faults.map((fault) => `${screen}: ${fault}`));
+      await screenshot(page, `${shots}${visit.name}-${screen}`);
+    };
+    await look('home');
+    await page.click('button:text-is("New Character")');
+    await page.waitForSelector('.modal');
+    await look('new-character');
+    await page.click('.modal button:text-is("Cancel")');
+    await page.waitForSelector('.modal', { state: 'detached' });
+    for (const [n, step] of STEPS.entries()) {
+      await showStep(page, n + 1);
+      await look(`${n + 1}-${step}`);
+    }
+    assert.deepEqual(faults, []);
+    assert.ok(disabledChecked > 0, 'some disabled button was looked at');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+}
+
+describe(`layout at the smallest window, ${SMALLEST_WINDOW.width} x ${SMALLEST_WINDOW.height}`, () => {
+  for (const visit of VISITS) visitEveryScreen(visit, SMALLEST_WINDOW, 'smallest-');
+});
+
+describe('layout at 1280 x 800', () => {
+  for (const visit of VISITS) visitEveryScreen(visit, { width: 1280, height: 800 }, '');
 
   test('names, timestamps and rows that must keep one line keep it', async () => {
     const { page } = await openLibrary(summaries(12), fullCharacter());
@@ -168,6 +180,28 @@ describe('layout at 1280 x 800', () => {
       assert.equal(chosen, 15);
       await page.close();
     }
+  });
+
+  test('pressing a knowledge row\'s native toggle moves none of the row\'s controls', async () => {
+    const { page } = await openLibrary(summaries(1), fullCharacter());
+    await showStep(page, 6);
+    const toggle = page.locator('.contact-row > .attr-btn:not(.btn-remove)').first();
+    // Each control's box in the row's, which a click may scroll.
+    const boxes = () => toggle.evaluate((button) => {
+      const row = button.parentElement.getBoundingClientRect();
+      return [...button.parentElement.children].map((child) => {
+        const box = child.getBoundingClientRect();
+        return [box.left - row.left, box.top - row.top, box.width, box.height].map(Math.round).join(' ');
+      });
+    });
+    const before = await boxes();
+    for (const shown of ['Native', 'Native?']) {
+      await toggle.click();
+      await page.waitForFunction((t) => document.querySelector('.contact-row > .attr-btn:not(.btn-remove)')
+        .textContent === t, shown);
+      assert.deepEqual(await boxes(), before, `with "${shown}"`);
+    }
+    await page.close();
   });
 
   test('a budget bar sticks to the top edge of the scroll area, and two bars never stack', async () => {

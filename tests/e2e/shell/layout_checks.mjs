@@ -79,7 +79,35 @@ function installChecks() {
     return { checked: buttons.length, faults };
   };
 
-  window.layoutChecks = { coveredControls, sidewaysOverflow, disabledLooks };
+  // Each column header of the priority grid stands over its own column: its centre lies within
+  // the span of every cell below it.
+  const misplacedHeaders = () => {
+    const faults = [];
+    const [header, ...rows] = document.querySelectorAll('.priority-row');
+    if (!header) return faults;
+    [...header.children].forEach((cell, column) => {
+      const box = cell.getBoundingClientRect();
+      const centre = box.left + box.width / 2;
+      for (const row of rows) {
+        const below = row.children[column].getBoundingClientRect();
+        if (centre < below.left || centre > below.right) {
+          faults.push(`${nameOf(cell)} stands at ${Math.round(centre)} px over a cell from ` +
+                      `${Math.round(below.left)} to ${Math.round(below.right)} px`);
+        }
+      }
+    });
+    return faults;
+  };
+
+  // Every field writes at the theme's text size, the root's.
+  const fieldTextSizes = () => {
+    const size = getComputedStyle(document.documentElement).fontSize;
+    return [...document.querySelectorAll('#app-wrap :is(input:not([type="checkbox"]), select, textarea)')]
+      .filter((field) => getComputedStyle(field).fontSize !== size)
+      .map((field) => `${nameOf(field)} writes at ${getComputedStyle(field).fontSize}, not ${size}`);
+  };
+
+  window.layoutChecks = { coveredControls, sidewaysOverflow, disabledLooks, misplacedHeaders, fieldTextSizes };
 }
 
 // Makes `window.layoutChecks` available in every document the page loads.

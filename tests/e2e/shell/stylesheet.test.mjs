@@ -35,6 +35,7 @@ const SAMPLE = `<!DOCTYPE html><html><head><meta charset="utf-8">
       <button class="btn-primary" id="primary">Next</button>
       <button class="tab-btn" id="tab">POSITIVE</button>
       <div class="priority-cell other-selected" id="other">B</div>
+      <div class="priority-cell selected" role="button" tabindex="0" id="cell">A</div>
       <div style="height: 3000px"></div>
     </div></div></div>
   </div>
@@ -90,6 +91,7 @@ describe('stylesheet', () => {
       ['a plain select keeps room for its arrow', '#plain-select', 'padding-right', '32px'],
       ['a text area takes its class whole', '#area', 'background-color', BG_2],
       ['a text area grows only downwards', '#area', 'resize', 'vertical'],
+      ['a text area writes at the theme\'s size', '#area', 'font-size', '16px'],
       ['a contact field keeps the element border', '#contact', 'border-top-color', AMBER],
       ['a contact field takes its minimum width', '#contact', 'min-width', '100px'],
       ['a contact field takes the free width', '#contact', 'flex-grow', '1'],
@@ -124,6 +126,23 @@ describe('stylesheet', () => {
       const actual = await style(page, selector, property, pseudo);
       if (expected instanceof RegExp) assert.match(actual, expected, name);
       else assert.equal(actual, expected, name);
+    }
+    await page.close();
+  });
+
+  test('whatever Tab reaches wears a ring in the focus colour, a text field as much as a button', async () => {
+    const page = await openSample();
+    const ring = (selector) => page.evaluate((s) => {
+      const style = getComputedStyle(document.querySelector(s));
+      return `${style.outlineStyle} ${style.outlineWidth} ${style.outlineColor}`;
+    }, selector);
+    const VIOLET_2 = 'rgb(212, 155, 255)';
+    for (const selector of ['#text', '#form-select', '#area', '#remove', '#primary', '#cell']) {
+      assert.equal(await style(page, selector, 'outline-style'), 'none', `${selector} unfocused`);
+      for (let tab = 0; tab < 30 && !(await page.evaluate((s) => document.activeElement.matches(s), selector)); tab++) {
+        await page.keyboard.press('Tab');
+      }
+      assert.equal(await ring(selector), `solid 2px ${VIOLET_2}`, `${selector} focused`);
     }
     await page.close();
   });
