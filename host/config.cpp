@@ -11,6 +11,10 @@ AppConfig compiled_config() {
   main_window.start_page = "index.html";
   main_window.width = 1280.0;
   main_window.height = 800.0;
+  // The frame shrinks with a narrower window down to where the priority grid's columns still
+  // hold their headers and every page fits.
+  main_window.min_width = 1024.0;
+  main_window.min_height = 600.0;
   main_window.resizable = true;
   main_window.closable = true;
   main_window.decorations = true;

@@ -34,6 +34,8 @@ struct WindowOptions {
   std::string start_page;  // a path of the bundle, relative to the origin's root
   double width = 0;        // inner size in logical pixels
   double height = 0;
+  double min_width = 0;  // the smallest inner size the user can give it; none when 0
+  double min_height = 0;
   bool resizable = true;
   bool closable = true;
   bool decorations = true;

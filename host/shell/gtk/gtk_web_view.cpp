@@ -21,6 +21,12 @@ void apply(GtkWindow* window, const WindowOptions& options) {
   gtk_window_set_default_size(window, static_cast<int>(std::lround(options.width)),
                               static_cast<int>(std::lround(options.height)));
   gtk_window_set_resizable(window, options.resizable);
+  if (options.min_width > 0 || options.min_height > 0) {
+    GdkGeometry smallest{};
+    smallest.min_width = static_cast<int>(std::lround(options.min_width));
+    smallest.min_height = static_cast<int>(std::lround(options.min_height));
+    gtk_window_set_geometry_hints(window, nullptr, &smallest, GDK_HINT_MIN_SIZE);
+  }
   gtk_window_set_deletable(window, options.closable);
   gtk_window_set_decorated(window, options.decorations);
   gtk_window_set_keep_above(window, options.always_on_top);

@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "app_window_test.h"
 
@@ -147,6 +149,16 @@ constexpr const char* kLibraryBurst = R"js((async () => {
   await saved_z;
   return { answered, disagreements, holds_z, last: text };
 })())js";
+
+// Every page fits from 1024 x 600 up (the browser layout tests check each page there); the
+// window asks the window manager never to make it smaller.
+TEST_F(WindowTest, AsksNeverToBeMadeSmallerThanEveryPageFits) {
+  auto running = launch();
+  ASSERT_TRUE(running.has_value());
+  EXPECT_EQ(running->x.smallest_size(running->window.id), std::optional(std::pair(1024, 600)));
+  running->x.request_close(running->window.id);
+  EXPECT_EQ(running->app.wait_for_exit(kStepBound), 0) << read_text_file(dir_ / "stderr.txt");
+}
 
 TEST_F(WindowTest, LibraryCallsSentTogetherTakeEffectInTheOrderSent) {
   const int port = free_local_port();

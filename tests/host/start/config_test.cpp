@@ -17,6 +17,8 @@ TEST(ConfigTest, DeclaresTheOneWindowMain) {
   EXPECT_EQ(main.start_page, "index.html");
   EXPECT_EQ(main.width, 1280.0);
   EXPECT_EQ(main.height, 800.0);
+  EXPECT_EQ(main.min_width, 1024.0);
+  EXPECT_EQ(main.min_height, 600.0);
   EXPECT_TRUE(main.resizable && main.closable && main.decorations && main.visible && main.focus);
   EXPECT_FALSE(main.maximized || main.fullscreen || main.always_on_top || main.skip_taskbar ||
                main.centered);

@@ -74,4 +74,13 @@ void XDisplay::destroy(XWindowId window) {
   XFlush(display_);
 }
 
+std::optional<std::pair<int, int>> XDisplay::smallest_size(XWindowId window) {
+  XSizeHints hints{};
+  long given = 0;
+  if (!XGetWMNormalHints(display_, window, &hints, &given) || (hints.flags & PMinSize) == 0) {
+    return std::nullopt;
+  }
+  return std::pair{hints.min_width, hints.min_height};
+}
+
 }  // namespace mg::test

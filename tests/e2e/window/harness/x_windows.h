@@ -1,7 +1,9 @@
 #pragma once
 // The top-level windows of an X display as a window manager would see them.
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/result.h"
@@ -34,6 +36,9 @@ class XDisplay {
   void request_close(XWindowId window);
   // Destroys the window from outside, as `xdotool windowclose` does: no request, no answer.
   void destroy(XWindowId window);
+  // The smallest size (width, height) the window asks a window manager to keep it at; none
+  // when it asks for none.
+  std::optional<std::pair<int, int>> smallest_size(XWindowId window);
 
  private:
   explicit XDisplay(_XDisplay* display) : display_(display) {}
