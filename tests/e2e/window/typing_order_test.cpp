@@ -13,6 +13,7 @@
 
 #include "app_window_test.h"
 #include "page_script.h"
+#include "x_input.h"
 
 namespace mg::test {
 namespace {
@@ -20,8 +21,6 @@ namespace {
 using namespace std::chrono_literals;
 using TypingOrderTest = AppWindowTest;
 
-// About 30 keys a second, a fast typist's pace.
-constexpr const char* kKeyDelayMs = "33";
 constexpr const char* kName = "Quinn Ashby Vey of the Northern Marches";
 constexpr const char* kArchetype = "Street Face Deluxe";
 
@@ -54,37 +53,6 @@ std::string answer_centre_of(const std::string& element) {
 // What the page shows, to tell when the last late key has come.
 constexpr const char* kSnapshot = R"js(JSON.stringify([
   document.activeElement?.id, ...[...document.querySelectorAll('input')].map((i) => i.value)]))js";
-
-class Typist {
- public:
-  Typist(std::string display, XWindowId window, std::filesystem::path errors)
-      : display_(std::move(display)), window_(std::to_string(window)), errors_(std::move(errors)) {}
-
-  // Real X input through XTEST, to the window that has the keyboard focus.
-  void run(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "xdotool");
-    auto tool = ChildProcess::start(arguments, {{"DISPLAY", display_}}, errors_);
-    ASSERT_TRUE(tool.ok()) << tool.error();
-    ASSERT_EQ(tool->wait_for_exit(kStepBound), 0) << read_text_file(errors_);
-  }
-  void focus_window() { run({"windowfocus", "--sync", window_}); }
-  void type(const std::string& text) { run({"type", "--delay", kKeyDelayMs, text}); }
-  void click(const nlohmann::json& at) {
-    run({"mousemove", "--window", window_, x(at), y(at), "click", "1"});
-  }
-  void shift_double_click(const nlohmann::json& at) {
-    run({"keydown", "shift", "mousemove", "--window", window_, x(at), y(at), "click", "--repeat",
-         "2", "--delay", "80", "1", "keyup", "shift"});
-  }
-
- private:
-  static std::string x(const nlohmann::json& at) { return std::to_string(at[0].get<int>()); }
-  static std::string y(const nlohmann::json& at) { return std::to_string(at[1].get<int>()); }
-
-  std::string display_;
-  std::string window_;
-  std::filesystem::path errors_;
-};
 
 // Waits until the page has shown the same thing for a second and a half: keys that still come
 // would change it.

@@ -1,0 +1,277 @@
+// The wizard with the keyboard alone, in the real window with real X keys: every control of the
+// priorities page is reached with Tab in the page's order and pressed with Return or Space, and
+// a press that takes its control away or disables it leaves the focus on the control a user
+// goes on with, never on the page body.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app_window_test.h"
+#include "page_script.h"
+#include "x_input.h"
+
+namespace mg::test {
+namespace {
+
+using KeyboardTest = AppWindowTest;
+
+// A new character open in the wizard. `window.stops` are the controls the
+// priorities page is meant to reach with Tab, in the order of the page; `stop(element)` answers
+// an element's place among them; `ring(element)` tells whether it wears a visible focus ring in
+// the theme's focus colour.
+constexpr const char* kNewCharacter = R"js(
+  await until(() => document.querySelector('.home-screen'), 'the library');
+  press('New Character');
+  type(await until(() => document.querySelector('.modal #char-name'), 'the dialog'), 'Keys');
+  press('Create');
+  await until(() => document.querySelector('.step-content #char-name'), 'the wizard');
+  const probe = document.createElement('div');
+  probe.style.color = 'var(--focus-ring)';
+  document.body.append(probe);
+  window.focusColour = getComputedStyle(probe).color;
+  probe.remove();
+  window.ring = (element) => {
+    const style = getComputedStyle(element);
+    return style.outlineStyle === 'solid' && parseFloat(style.outlineWidth) >= 2 &&
+        style.outlineColor === focusColour;
+  };
+  return true;
+)js";
+
+// What has the focus: its place among the expected stops (-1 for none of them), its class and
+// text, and whether its focus ring shows.
+constexpr const char* kFocused = R"js((() => {
+  const active = document.activeElement;
+  return { stop: (window.stops ?? []).indexOf(active), what: active.className + ' ' +
+           active.textContent.slice(0, 30), ring: ring(active) };
+})())js";
+
+class Keys {
+ public:
+  Keys(Typist& typist, Inspector& page) : typist_(typist), page_(page) {}
+  void press(const std::string& key) { typist_.key(key); }
+  nlohmann::json evaluate(const std::string& script) {
+    auto value = page_.evaluate(script, kStepBound);
+    EXPECT_TRUE(value.ok()) << value.error();
+    return value.ok() ? *value : nlohmann::json();
+  }
+  // Presses `key` and answers what then has the focus.
+  nlohmann::json press_and_look(const std::string& key) {
+    press(key);
+    return evaluate(kFocused);
+  }
+
+ private:
+  Typist& typist_;
+  Inspector& page_;
+};
+
+TEST_F(KeyboardTest, TabReturnAndSpaceAloneChooseEveryPriorityAndPassStepTwo) {
+  auto running = launch();
+  ASSERT_TRUE(running.has_value());
+  Inspector& page = *running->inspector;
+  Typist typist(xvfb_->display(), running->window.id, dir_ / "xdotool.txt");
+  typist.focus_window();
+  ASSERT_TRUE(page.evaluate(page_script(kNewCharacter), kStepBound).ok());
+  Keys keys(typist, page);
+
+  // The stepper's second entry, reached with Tab from the first, opens the priorities.
+  keys.evaluate(R"js((() => {
+    window.stops = [...document.querySelectorAll('.stepper-step')];
+    stops[0].focus();
+    return true;
+  })())js");
+  const nlohmann::json second = keys.press_and_look("Tab");
+  EXPECT_EQ(second["stop"], 1) << second.dump();
+  EXPECT_TRUE(second["ring"].get<bool>()) << second.dump();
+  keys.press("Return");
+  ASSERT_TRUE(page.evaluate(page_script(R"js(
+    await until(() => document.querySelector('.priority-grid'), 'the priorities page');
+    return true;
+  )js"),
+                            kStepBound)
+                  .ok());
+
+  // Every entry of the stepper, the rail's button, the 25 cells row by row and the footer's
+  // enabled button, in the page's order, each with its ring.
+  const nlohmann::json count = keys.evaluate(R"js((() => {
+    window.stops = [...document.querySelectorAll(
+        '.stepper-step, .rail-library-btn, .priority-cell, .wizard-footer button:not(:disabled)')];
+    stops[0].focus();
+    return { stops: stops.length, cells: document.querySelectorAll('.priority-cell').length };
+  })())js");
+  ASSERT_EQ(count, (nlohmann::json{{"stops", 6 + 1 + 25 + 1}, {"cells", 25}}));
+  for (int stop = 1; stop < count["stops"].get<int>(); ++stop) {
+    const nlohmann::json focused = keys.press_and_look("Tab");
+    ASSERT_EQ(focused["stop"], stop) << focused.dump();
+    EXPECT_TRUE(focused["ring"].get<bool>()) << focused.dump();
+  }
+
+  // Rank A for the metatype, B for the attributes and so on, each cell reached with Tab from
+  // the one chosen before (a chosen rank's other cells leave the order) and pressed with Return
+  // and Space in turn.
+  keys.evaluate(R"js((() => {
+    window.stops = [...document.querySelectorAll('.priority-cell')];
+    stops[0].focus();
+    return true;
+  })())js");
+  for (int rank = 0; rank < 5; ++rank) {
+    SCOPED_TRACE("rank " + std::string(1, static_cast<char>('A' + rank)));
+    const int cell = rank * 5 + rank;
+    nlohmann::json focused = keys.evaluate(kFocused);
+    for (int tab = 0; tab < 10 && focused["stop"] != cell; ++tab) {
+      focused = keys.press_and_look("Tab");
+    }
+    ASSERT_EQ(focused["stop"], cell) << focused.dump();
+    const nlohmann::json pressed = keys.press_and_look(rank % 2 == 0 ? "Return" : "space");
+    EXPECT_EQ(pressed["stop"], cell) << "the pressed cell keeps the focus: " << pressed.dump();
+    const nlohmann::json chosen = keys.evaluate(
+        page_script("return await until(() => stops[" + std::to_string(cell) +
+                    "].classList.contains('selected'), 'the cell chosen').catch(() => false);"));
+    EXPECT_EQ(chosen, true);
+  }
+
+  // Every priority is assigned: Next is enabled, and reached and pressed with the keyboard.
+  const nlohmann::json next = keys.evaluate(R"js((() => {
+    const next = [...document.querySelectorAll('.wizard-footer button')].find((b) => b.textContent === 'Next');
+    window.stops = [next];
+    return !next.disabled;
+  })())js");
+  ASSERT_EQ(next, true);
+  nlohmann::json focused;
+  for (int tab = 0; tab < 40 && focused["stop"] != 0; ++tab) focused = keys.press_and_look("Tab");
+  ASSERT_EQ(focused["stop"], 0) << "Next is never reached with Tab";
+  keys.press("Return");
+  const nlohmann::json passed = keys.evaluate(page_script(R"js(
+    return await until(() => document.querySelector('.stepper-step.active')?.textContent.includes('QUALITIES'),
+                       'step 3').catch(() => document.querySelector('.stepper-step.active').textContent);
+  )js"));
+  EXPECT_EQ(passed, true);
+}
+
+// `step(n)` shows wizard step n (1 to 6); `buttons(root, text)` are the buttons below `root`
+// with this text.
+constexpr const char* kSteps = R"js(
+  const step = async (n) => {
+    document.querySelectorAll('.stepper-step')[n - 1].click();
+    await until(() => document.querySelectorAll('.stepper-step')[n - 1].classList.contains('active'),
+                'step ' + n);
+  };
+  const buttons = (root, text) => [...root.querySelectorAll('button')].filter((b) => b.textContent === text);
+)js";
+
+TEST_F(KeyboardTest, APressThatTakesOrDisablesItsControlLeavesTheFocusWhereTheUserGoesOn) {
+  const struct {
+    const char* what;
+    // Focuses the control pressed and sets `window.expected`, the control that must hold the
+    // focus after the presses, and `window.done`, which tells that the page has taken them.
+    const char* prepare;
+    const char* key;
+    int presses;
+  } cases[] = {
+      {"a quality's Add, which leaves its row: the next quality's Add", R"js(
+        await step(3);
+        const adds = buttons(document.querySelector('.quality-list'), 'Add');
+        adds[0].focus();
+        window.expected = adds[1];
+        window.done = () => !adds[0].isConnected;
+      )js",
+       "Return", 1},
+      {"an attribute's + reaching its cap: the - beside it", R"js(
+        await step(4);
+        const [minus, plus] = document.querySelector('.attr-row').querySelectorAll('button');
+        plus.focus();
+        window.expected = minus;
+        window.done = () => plus.disabled;
+      )js",
+       "space", 5},
+      {"an attribute's - reaching its bound: the + beside it", R"js(
+        const [minus, plus] = document.querySelector('.attr-row').querySelectorAll('button');
+        minus.focus();
+        window.expected = plus;
+        window.done = () => minus.disabled;
+      )js",
+       "Return", 5},
+      {"a gear item's + Add: itself, to add another", R"js(
+        await step(5);
+        const add = buttons(document.querySelector('.gear-catalog'), '+ Add')[0];
+        add.focus();
+        window.expected = add;
+        window.done = () => document.querySelector('.loadout-item') !== null;
+      )js",
+       "Return", 1},
+      {"a loadout line's \u2212 reaching one: the + beside it", R"js(
+        const line = await until(() => document.querySelector('.loadout-item'), 'the loadout line');
+        buttons(line, '+')[0].click();
+        await until(() => !buttons(line, '\u2212')[0].disabled, 'the line at two');
+        const minus = buttons(line, '\u2212')[0];
+        minus.focus();
+        window.expected = buttons(line, '+')[0];
+        window.done = () => minus.disabled;
+      )js",
+       "Return", 1},
+      {"+ Add Contact: itself, to add another", R"js(
+        await step(4);
+        const charisma = [...document.querySelectorAll('.attr-row')]
+            .find((row) => row.textContent.includes('Charisma'));
+        buttons(charisma, '+')[0].click();
+        await until(() => charisma.querySelector('.attr-value').textContent === '2', 'Charisma 2');
+        await step(6);
+        const add = buttons(document, '+ Add Contact')[0];
+        add.focus();
+        window.expected = add;
+        window.done = () => document.querySelector('.contact-row .spinner-group') !== null;
+      )js",
+       "Return", 1},
+      {"a contact's loyalty + reaching Charisma: the - beside it", R"js(
+        const loyalty = await until(() => document.querySelector('.contact-row .spinner-group'),
+                                    'the contact');
+        const [minus, plus] = loyalty.querySelectorAll('button');
+        plus.focus();
+        window.expected = minus;
+        window.done = () => plus.disabled;
+      )js",
+       "space", 1},
+      {"a knowledge skill's rank - reaching one: the + beside it", R"js(
+        press('+ Add Skill');
+        const rank = await until(() => [...document.querySelectorAll('.spinner-group')]
+            .find((group) => group.textContent.startsWith('Rank')), 'the skill');
+        const [minus, plus] = rank.querySelectorAll('button');
+        plus.click();
+        await until(() => !minus.disabled, 'rank 2');
+        minus.focus();
+        window.expected = plus;
+        window.done = () => minus.disabled;
+      )js",
+       "Return", 1},
+  };
+  auto running = launch();
+  ASSERT_TRUE(running.has_value());
+  Inspector& page = *running->inspector;
+  Typist typist(xvfb_->display(), running->window.id, dir_ / "xdotool.txt");
+  typist.focus_window();
+  ASSERT_TRUE(page.evaluate(page_script(kNewCharacter), kStepBound).ok());
+  Keys keys(typist, page);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const nlohmann::json prepared =
+        keys.evaluate(page_script(std::string(kSteps) + c.prepare + "return !!expected;"));
+    ASSERT_EQ(prepared, true);
+    for (int press = 0; press < c.presses; ++press) keys.press(c.key);
+    const nlohmann::json focus = keys.evaluate(page_script(R"js(
+      await until(done, 'the presses taken');
+      // A focus that moves on does so at once; a short grace only for a slow machine.
+      for (const end = Date.now() + 3000; document.activeElement !== expected && Date.now() < end;) {
+        await new Promise((resolve) => setTimeout(resolve, 20));
+      }
+      const active = document.activeElement;
+      return active === expected ||
+             `${active.tagName} ${active.className} "${active.textContent.slice(0, 30)}"`;
+    )js"));
+    EXPECT_EQ(focus, true);
+  }
+}
+
+}  // namespace
+}  // namespace mg::test
