@@ -165,7 +165,8 @@ TEST_F(KeyboardTest, APressThatTakesOrDisablesItsControlLeavesTheFocusWhereTheUs
   const struct {
     const char* what;
     // Focuses the control pressed and sets `window.expected`, the control that must hold the
-    // focus after the presses, and `window.done`, which tells that the page has taken them.
+    // focus after the presses (or a function that finds it then), and `window.done`, which
+    // tells that the page has taken them.
     const char* prepare;
     const char* key;
     int presses;
@@ -209,6 +210,15 @@ TEST_F(KeyboardTest, APressThatTakesOrDisablesItsControlLeavesTheFocusWhereTheUs
         minus.focus();
         window.expected = buttons(line, '+')[0];
         window.done = () => minus.disabled;
+      )js",
+       "Return", 1},
+      {"a loadout line's Remove: the line after it", R"js(
+        buttons(document.querySelector('.gear-catalog'), '+ Add')[1].click();
+        await until(() => document.querySelectorAll('.loadout-item').length === 2, 'two lines');
+        buttons(document.querySelector('.loadout-item'), 'Remove')[0].focus();
+        // The line after it is drawn anew in its place: its first enabled control.
+        window.expected = () => buttons(document.querySelector('.loadout-item'), '+')[0];
+        window.done = () => document.querySelectorAll('.loadout-item').length === 1;
       )js",
        "Return", 1},
       {"+ Add Contact: itself, to add another", R"js(
@@ -261,12 +271,13 @@ TEST_F(KeyboardTest, APressThatTakesOrDisablesItsControlLeavesTheFocusWhereTheUs
     for (int press = 0; press < c.presses; ++press) keys.press(c.key);
     const nlohmann::json focus = keys.evaluate(page_script(R"js(
       await until(done, 'the presses taken');
+      const wanted = typeof expected === 'function' ? expected() : expected;
       // A focus that moves on does so at once; a short grace only for a slow machine.
-      for (const end = Date.now() + 3000; document.activeElement !== expected && Date.now() < end;) {
+      for (const end = Date.now() + 3000; document.activeElement !== wanted && Date.now() < end;) {
         await new Promise((resolve) => setTimeout(resolve, 20));
       }
       const active = document.activeElement;
-      return active === expected ||
+      return active === wanted ||
              `${active.tagName} ${active.className} "${active.textContent.slice(0, 30)}"`;
     )js"));
     EXPECT_EQ(focus, true);

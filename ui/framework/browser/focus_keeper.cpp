@@ -7,32 +7,39 @@ const char* focus_keeper_source() {
   const focusKeeper = (() => {
     const controls = 'button, input, select, textarea, a[href], [tabindex]';
     const usable = (c) => !c.disabled && c.tabIndex >= 0 && c.getClientRects().length > 0;
+    const { DOCUMENT_POSITION_FOLLOWING: FOLLOWING, DOCUMENT_POSITION_PRECEDING: PRECEDING } = Node;
     return {
-      // The focused element and its ancestors, innermost first; null when nothing is focused.
+      // The focused element and its ancestors, innermost first, each with the element before it
+      // among its siblings; null when nothing is focused.
       hold() {
         const active = document.activeElement;
         if (active === null || active === document.body) return null;
         const held = [];
         for (let node = active; node !== null && node !== document.body; node = node.parentElement) {
-          held.push(node);
+          held.push({ node, before: node.previousElementSibling });
         }
         return held;
       },
       restore(held) {
         if (held === null) return;
-        const lost = held[0];
+        const lost = held[0].node;
         const now = document.activeElement;
         if (now !== lost && now !== null && now !== document.body) return;
         if (lost.isConnected && !lost.disabled) return;
-        // Where the control was: itself when it is only disabled, else its nearest ancestor
-        // still shown.
-        const place = held.find((node) => node.isConnected) ?? document.body;
+        // Where the control was: itself when it is only disabled; else, in its nearest ancestor
+        // still shown, just after what stood before the part that went (whatever took that
+        // part's place comes first).
+        const at = held.findIndex(({ node }) => node.isConnected);
+        const place = at < 0 ? document.body : held[at].node;
+        const removed = at > 0 ? held[at - 1] : null;
+        const mark = at === 0 ? lost
+                   : removed.before?.parentNode === place ? removed.before : null;
+        const after = mark ? (c) => (mark.compareDocumentPosition(c) & FOLLOWING) && !mark.contains(c)
+                           : (c) => !(place.compareDocumentPosition(c) & PRECEDING);
         for (let scope = place; scope !== null; scope = scope.parentElement) {
           const found = [...scope.querySelectorAll(controls)].filter((c) => c !== lost && usable(c));
           if (found.length === 0) continue;
-          const after = found.find(
-              (c) => place.compareDocumentPosition(c) & Node.DOCUMENT_POSITION_FOLLOWING);
-          (after ?? found[found.length - 1]).focus();
+          (found.find(after) ?? found[found.length - 1]).focus();
           return;
         }
       },

@@ -9,7 +9,8 @@ namespace mg::ui::browser {
 // operations and whose `restore(held)` after it. When the batch disabled or removed the focused
 // control and nothing else took the focus, the focus moves to the nearest usable control around
 // where it was: first within its own row or group, then further out; after it in the page where
-// there is one (the next entry of a list), else before it (the "-" beside a "+" at its bound).
+// there is one (the next entry of a list, the first control of a page shown in its place), else
+// before it (the "-" beside a "+" at its bound).
 const char* focus_keeper_source();
 
 }  // namespace mg::ui::browser
