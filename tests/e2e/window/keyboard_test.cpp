@@ -16,10 +16,8 @@ namespace {
 
 using KeyboardTest = AppWindowTest;
 
-// A new character open in the wizard. `window.stops` are the controls the
-// priorities page is meant to reach with Tab, in the order of the page; `stop(element)` answers
-// an element's place among them; `ring(element)` tells whether it wears a visible focus ring in
-// the theme's focus colour.
+// A new character open in the wizard; `ring(element)` tells whether an element wears a visible
+// focus ring in the theme's focus colour.
 constexpr const char* kNewCharacter = R"js(
   await until(() => document.querySelector('.home-screen'), 'the library');
   press('New Character');
@@ -39,13 +37,21 @@ constexpr const char* kNewCharacter = R"js(
   return true;
 )js";
 
-// What has the focus: its place among the expected stops (-1 for none of them), its class and
-// text, and whether its focus ring shows.
+// What has the focus: its place among `window.stops`, the controls a case expects to reach in
+// the page's order (-1 for none of them), its class and text, and whether its ring shows.
 constexpr const char* kFocused = R"js((() => {
   const active = document.activeElement;
   return { stop: (window.stops ?? []).indexOf(active), what: active.className + ' ' +
            active.textContent.slice(0, 30), ring: ring(active) };
 })())js";
+
+// Waits until the focus has left `window.left` (for at most a few seconds: a Tab that moves
+// nothing fails on what it reached), then answers as `kFocused`.
+const std::string kFocusMoved = page_script(R"js(
+  for (const end = Date.now() + 5000; document.activeElement === left && Date.now() < end;) {
+    await new Promise((resolve) => setTimeout(resolve, 10));
+  }
+  return )js" + std::string(kFocused) + ";");
 
 class Keys {
  public:
@@ -56,10 +62,11 @@ class Keys {
     EXPECT_TRUE(value.ok()) << value.error();
     return value.ok() ? *value : nlohmann::json();
   }
-  // Presses `key` and answers what then has the focus.
-  nlohmann::json press_and_look(const std::string& key) {
-    press(key);
-    return evaluate(kFocused);
+  // Presses Tab and answers what the focus moved to.
+  nlohmann::json tab() {
+    evaluate("window.left = document.activeElement, true");
+    press("Tab");
+    return evaluate(kFocusMoved);
   }
 
  private:
@@ -82,7 +89,7 @@ TEST_F(KeyboardTest, TabReturnAndSpaceAloneChooseEveryPriorityAndPassStepTwo) {
     stops[0].focus();
     return true;
   })())js");
-  const nlohmann::json second = keys.press_and_look("Tab");
+  const nlohmann::json second = keys.tab();
   EXPECT_EQ(second["stop"], 1) << second.dump();
   EXPECT_TRUE(second["ring"].get<bool>()) << second.dump();
   keys.press("Return");
@@ -103,7 +110,7 @@ TEST_F(KeyboardTest, TabReturnAndSpaceAloneChooseEveryPriorityAndPassStepTwo) {
   })())js");
   ASSERT_EQ(count, (nlohmann::json{{"stops", 6 + 1 + 25 + 1}, {"cells", 25}}));
   for (int stop = 1; stop < count["stops"].get<int>(); ++stop) {
-    const nlohmann::json focused = keys.press_and_look("Tab");
+    const nlohmann::json focused = keys.tab();
     ASSERT_EQ(focused["stop"], stop) << focused.dump();
     EXPECT_TRUE(focused["ring"].get<bool>()) << focused.dump();
   }
@@ -121,15 +128,16 @@ TEST_F(KeyboardTest, TabReturnAndSpaceAloneChooseEveryPriorityAndPassStepTwo) {
     const int cell = rank * 5 + rank;
     nlohmann::json focused = keys.evaluate(kFocused);
     for (int tab = 0; tab < 10 && focused["stop"] != cell; ++tab) {
-      focused = keys.press_and_look("Tab");
+      focused = keys.tab();
     }
     ASSERT_EQ(focused["stop"], cell) << focused.dump();
-    const nlohmann::json pressed = keys.press_and_look(rank % 2 == 0 ? "Return" : "space");
-    EXPECT_EQ(pressed["stop"], cell) << "the pressed cell keeps the focus: " << pressed.dump();
+    keys.press(rank % 2 == 0 ? "Return" : "space");
     const nlohmann::json chosen = keys.evaluate(
         page_script("return await until(() => stops[" + std::to_string(cell) +
                     "].classList.contains('selected'), 'the cell chosen').catch(() => false);"));
     EXPECT_EQ(chosen, true);
+    const nlohmann::json pressed = keys.evaluate(kFocused);
+    EXPECT_EQ(pressed["stop"], cell) << "the pressed cell keeps the focus: " << pressed.dump();
   }
 
   // Every priority is assigned: Next is enabled, and reached and pressed with the keyboard.
@@ -140,7 +148,7 @@ TEST_F(KeyboardTest, TabReturnAndSpaceAloneChooseEveryPriorityAndPassStepTwo) {
   })())js");
   ASSERT_EQ(next, true);
   nlohmann::json focused;
-  for (int tab = 0; tab < 40 && focused["stop"] != 0; ++tab) focused = keys.press_and_look("Tab");
+  for (int tab = 0; tab < 40 && focused["stop"] != 0; ++tab) focused = keys.tab();
   ASSERT_EQ(focused["stop"], 0) << "Next is never reached with Tab";
   keys.press("Return");
   const nlohmann::json passed = keys.evaluate(page_script(R"js(
@@ -253,6 +261,16 @@ TEST_F(KeyboardTest, APressThatTakesOrDisablesItsControlLeavesTheFocusWhereTheUs
         minus.focus();
         window.expected = plus;
         window.done = () => minus.disabled;
+      )js",
+       "Return", 1},
+      {"the new-character dialog's Cancel: New Character, which opened it", R"js(
+        press('Back to Library');
+        await until(() => document.querySelector('.home-screen'), 'the library');
+        press('New Character');
+        const cancel = await until(() => buttons(document, 'Cancel')[0], 'the dialog');
+        cancel.focus();
+        window.expected = buttons(document, 'New Character')[0];
+        window.done = () => !cancel.isConnected;
       )js",
        "Return", 1},
   };

@@ -39,7 +39,9 @@ const char* focus_keeper_source() {
         for (let scope = place; scope !== null; scope = scope.parentElement) {
           const found = [...scope.querySelectorAll(controls)].filter((c) => c !== lost && usable(c));
           if (found.length === 0) continue;
-          (found.find(after) ?? found[found.length - 1]).focus();
+          // With nothing after it: a disabled control's nearest neighbour before it; for a part
+          // that went (a dialog, the last entry of a list), the scope's first control.
+          (found.find(after) ?? (at === 0 ? found[found.length - 1] : found[0])).focus();
           return;
         }
       },

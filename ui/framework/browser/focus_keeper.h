@@ -9,8 +9,10 @@ namespace mg::ui::browser {
 // operations and whose `restore(held)` after it. When the batch disabled or removed the focused
 // control and nothing else took the focus, the focus moves to the nearest usable control around
 // where it was: first within its own row or group, then further out; after it in the page where
-// there is one (the next entry of a list, the first control of a page shown in its place), else
-// before it (the "-" beside a "+" at its bound).
+// there is one (the next entry of a list, the first control of a page shown in its place). With
+// none after it, a disabled control hands the focus to its neighbour before it (the "-" beside a
+// "+" at its bound), and a part that went to its container's first control (a closed dialog's to
+// the screen's first): never to a control that happens to stand last, such as a Delete.
 const char* focus_keeper_source();
 
 }  // namespace mg::ui::browser
