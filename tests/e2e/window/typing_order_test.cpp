@@ -13,6 +13,7 @@
 
 #include "app_window_test.h"
 #include "page_script.h"
+#include "pointer.h"
 
 namespace mg::test {
 namespace {
@@ -61,12 +62,7 @@ class Typist {
       : display_(std::move(display)), window_(std::to_string(window)), errors_(std::move(errors)) {}
 
   // Real X input through XTEST, to the window that has the keyboard focus.
-  void run(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "xdotool");
-    auto tool = ChildProcess::start(arguments, {{"DISPLAY", display_}}, errors_);
-    ASSERT_TRUE(tool.ok()) << tool.error();
-    ASSERT_EQ(tool->wait_for_exit(kStepBound), 0) << read_text_file(errors_);
-  }
+  void run(std::vector<std::string> arguments) { run_xdotool(display_, std::move(arguments), errors_); }
   void focus_window() { run({"windowfocus", "--sync", window_}); }
   void type(const std::string& text) { run({"type", "--delay", kKeyDelayMs, text}); }
   void click(const nlohmann::json& at) {
