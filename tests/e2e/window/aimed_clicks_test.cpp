@@ -144,17 +144,22 @@ TEST_F(AimedClicksTest, ADoubleClickOnDeleteDeletesOneCharacter) {
   EXPECT_EQ(stored, kept);
 }
 
+// A quick and a slow double click: the slow one's second click comes once the wizard is shown.
 TEST_F(AimedClicksTest, ADoubleClickOnOpenOpensTheFirstStep) {
   script(create_characters({"Ash"}) + "return true;");
-  const nlohmann::json at =
-      script(answer_centre_of("button('Open', document.querySelector('.character-card'))"));
-  aim(at);
-  click(2, kDoubleClickDelayMs);
-  EXPECT_EQ(script(R"js(
-    await until(() => document.querySelector('.wizard-rail'), 'the wizard');
-    return [...document.querySelectorAll('.stepper-step')].findIndex((s) => s.classList.contains('active'));
-  )js"),
-            0);
+  for (const int delay_ms : {kDoubleClickDelayMs, 300}) {
+    SCOPED_TRACE(std::to_string(delay_ms) + " ms between the clicks");
+    aim(script(answer_centre_of("button('Open', document.querySelector('.character-card'))")));
+    click(2, delay_ms);
+    EXPECT_EQ(script(R"js(
+      await until(() => document.querySelector('.wizard-rail'), 'the wizard');
+      const active = [...document.querySelectorAll('.stepper-step')].findIndex((s) => s.classList.contains('active'));
+      press('Back to Library');
+      await until(() => document.querySelector('.character-card'), 'the library');
+      return active;
+    )js"),
+              0);
+  }
 }
 
 TEST_F(AimedClicksTest, ADoubleClickOnAContactsRemoveRemovesThatContactOnly) {
