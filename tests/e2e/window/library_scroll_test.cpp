@@ -6,6 +6,7 @@
 
 #include "app_window_test.h"
 #include "host/config.h"
+#include "pointer.h"
 
 namespace mg::test {
 namespace {
@@ -45,10 +46,7 @@ void write_library(const std::filesystem::path& data_home, int count) {
 
 // Turns the wheel `notches` times downwards at the pointer, as a mouse does (XTEST events).
 void wheel_down(const std::string& display, int notches, const std::filesystem::path& errors) {
-  auto tool = ChildProcess::start({"xdotool", "click", "--repeat", std::to_string(notches), "--delay", "20", "5"},
-                                  {{"DISPLAY", display}}, errors);
-  ASSERT_TRUE(tool.ok()) << tool.error();
-  ASSERT_EQ(tool->wait_for_exit(kStepBound), 0) << read_text_file(errors);
+  run_xdotool(display, {"click", "--repeat", std::to_string(notches), "--delay", "20", "5"}, errors);
 }
 
 using LibraryScrollTest = AppWindowTest;
@@ -75,11 +73,9 @@ TEST_F(LibraryScrollTest, TheWheelBringsTheLastOf200CardsIntoViewBelowAHeaderTha
   ASSERT_GT((*before)["last"]["top"].get<int>(), 800) << "the last card starts out of sight";
   for (const auto& button : (*before)["header"]) EXPECT_TRUE(button["reached"].get<bool>()) << *before;
 
-  auto move = ChildProcess::start({"xdotool", "mousemove", "--window", std::to_string(app->window.id),
-                                   "--sync", "640", "500"},
-                                  {{"DISPLAY", xvfb_->display()}}, dir / "xdotool.txt");
-  ASSERT_TRUE(move.ok()) << move.error();
-  ASSERT_EQ(move->wait_for_exit(kStepBound), 0) << read_text_file(dir / "xdotool.txt");
+  run_xdotool(xvfb_->display(),
+              {"mousemove", "--window", std::to_string(app->window.id), "--sync", "640", "500"},
+              dir / "xdotool.txt");
 
   // Under load the view may still be on its way when the button first answers a click, so the
   // wheel turns on until the whole card is in sight.

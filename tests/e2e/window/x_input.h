@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app_window_test.h"
+#include "pointer.h"
 
 namespace mg::test {
 
@@ -21,12 +22,7 @@ class Typist {
   Typist(std::string display, XWindowId window, std::filesystem::path errors)
       : display_(std::move(display)), window_(std::to_string(window)), errors_(std::move(errors)) {}
 
-  void run(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "xdotool");
-    auto tool = ChildProcess::start(arguments, {{"DISPLAY", display_}}, errors_);
-    ASSERT_TRUE(tool.ok()) << tool.error();
-    ASSERT_EQ(tool->wait_for_exit(kStepBound), 0) << read_text_file(errors_);
-  }
+  void run(std::vector<std::string> arguments) { run_xdotool(display_, std::move(arguments), errors_); }
   void focus_window() { run({"windowfocus", "--sync", window_}); }
   void type(const std::string& text) { run({"type", "--delay", kKeyDelayMs, text}); }
   // One key by its X name ("Tab", "Return", "space"), pressed and released.

@@ -61,11 +61,20 @@ constexpr const char* kBridgeSource = R"js(
     post(0, index | keyFlags(event), textOf(target.value), textOf(event.key));
   });
   return {
+    // The later clicks of one multi-click sequence (`detail` above 1) reach only the control
+    // that its first click hit: the first click may have removed its control, moved another
+    // under the pointer or opened another screen. Clicks from the keyboard have `detail` 0.
     listen(root) {
+      let sequenceControl = null;
+      const outsideSequence = (event, node) => {
+        if (event.type !== 'click') return false;
+        if (event.detail <= 1) sequenceControl = node;
+        return node !== sequenceControl;
+      };
       types.forEach((type, index) => root.addEventListener(type, (event) => {
         let node = event.target;
         while (node && node.__mg === undefined) node = node.parentNode;
-        if (!node) return;
+        if (outsideSequence(event, node) || !node) return;
         const target = event.target;
         post(node.__mg, index | (target.checked ? 16 : 0) | keyFlags(event),
              textOf(target.value), textOf(event.key));

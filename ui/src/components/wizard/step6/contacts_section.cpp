@@ -57,8 +57,8 @@ VNode contacts_section(const CharacterState& character) {
   Children rows;
   rows.reserve(character.contacts.size());
   for (std::size_t i = 0; i < character.contacts.size(); ++i) {
-    rows.push_back(
-        memo(ContactRowView, ContactRow{i, character.contacts[i], charisma}, std::to_string(i)));
+    rows.push_back(memo(ContactRowView, ContactRow{i, character.contacts[i], charisma},
+                        row_key(i, character.contacts.size())));
   }
   return fragment({
       section_divider("CONTACTS"),

@@ -37,4 +37,8 @@ VNode add_row_button(std::string text, std::function<void()> add) {
       text);
 }
 
+std::string row_key(std::size_t index, std::size_t count) {
+  return std::to_string(index) + "/" + std::to_string(count);
+}
+
 }  // namespace mg::ui

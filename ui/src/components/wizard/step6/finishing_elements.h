@@ -1,6 +1,7 @@
 #pragma once
 // The pieces that the contact and knowledge sections of the finishing page share.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -31,5 +32,10 @@ VNode points_budget_bar(std::string label, std::uint8_t used, std::uint8_t total
 
 // button.btn-secondary under a list of rows, adding one row.
 VNode add_row_button(std::string text, std::function<void()> add);
+
+// The key of row `index` of `count` rows that have no identity of their own. It changes with the
+// count, so that after an addition or a removal every row gets new elements: a row's element
+// never passes to the next item, nor does a double click aimed at the removed one.
+std::string row_key(std::size_t index, std::size_t count);
 
 }  // namespace mg::ui

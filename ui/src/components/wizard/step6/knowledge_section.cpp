@@ -35,9 +35,9 @@ VNode native_toggle(std::size_t i, bool native) {
 }
 
 // "+" has no bound of its own: the store keeps the rank at 255.
-VNode knowledge_row(std::size_t i, const KnowledgeSkill& skill) {
+VNode knowledge_row(std::size_t i, std::size_t count, const KnowledgeSkill& skill) {
   CharacterStore& store = character_store();
-  return h("div", {class_name("contact-row"), key(std::to_string(i))},
+  return h("div", {class_name("contact-row"), key(row_key(i, count))},
            {
                row_text_input(
                    "Skill name", skill.name,
@@ -60,7 +60,8 @@ VNode knowledge_section(const CharacterState& character) {
   Children rows;
   rows.reserve(character.knowledge_skills.size());
   for (std::size_t i = 0; i < character.knowledge_skills.size(); ++i) {
-    rows.push_back(knowledge_row(i, character.knowledge_skills[i]));
+    rows.push_back(
+        knowledge_row(i, character.knowledge_skills.size(), character.knowledge_skills[i]));
   }
   return fragment({
       section_divider("KNOWLEDGE & LANGUAGE SKILLS"),

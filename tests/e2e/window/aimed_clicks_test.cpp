@@ -1,0 +1,343 @@
+// Clicks in the real window with real X input and the pointer held still, as a user clicks: each
+// click acts on the control the user aimed at. The later clicks of a double click reach nothing
+// that the first click removed, moved or brought onto the screen; findings that come and go move
+// no control from under the pointer; and every step opens at its top. What is shown and what is
+// saved tell.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "app_window_test.h"
+#include "page_script.h"
+#include "pointer.h"
+
+namespace mg::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A double click as a hand makes it: two presses 120 ms apart, well inside the double-click time.
+constexpr int kDoubleClickDelayMs = 120;
+// Clicks this far apart are single clicks each, never one sequence.
+constexpr int kSingleClickDelayMs = 700;
+
+// Creates a character for each name through the dialog and comes back to the library.
+std::string create_characters(const std::vector<std::string>& names) {
+  return R"js(
+    await until(() => document.querySelector('.home-screen'), 'the library');
+    const names = )js" +
+         nlohmann::json(names).dump() + R"js(;
+    for (const [made, name] of names.entries()) {
+      press('New Character');
+      type(await until(() => document.querySelector('.modal #char-name'), 'the dialog'), name);
+      press('Create');
+      press('Back to Library', await until(() => document.querySelector('.wizard-rail'), 'the wizard'));
+      await until(() => document.querySelectorAll('.character-card').length === made + 1, 'the card');
+    }
+  )js";
+}
+
+// The centre of `element` (a script expression) in window pixels, once it is in view and has
+// stood still for a moment, as a user aims.
+std::string answer_centre_of(const std::string& element) {
+  return "const aimed = (" + element + R"js();
+    aimed.scrollIntoView({ block: 'center' });
+    const place = () => { const b = aimed.getBoundingClientRect(); return [b.x + b.width / 2, b.y + b.height / 2]; };
+    for (let at = place(); ; ) {
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      const now = place();
+      if (now[0] === at[0] && now[1] === at[1]) return now.map(Math.round);
+      at = now;
+    }
+  )js";
+}
+
+// Shows wizard step `n` (1 to 6) by its stepper entry.
+std::string show_step(int n) {
+  return "document.querySelectorAll('.stepper-step')[" + std::to_string(n - 1) +
+         "].click();"
+         "await until(() => document.querySelectorAll('.stepper-step')[" +
+         std::to_string(n - 1) + "].classList.contains('active'), 'step " + std::to_string(n) +
+         "');";
+}
+
+// The text of the row (or card) that holds whatever is now at `at`: the control under a still
+// pointer, told by the row it stands in.
+std::string row_at(const nlohmann::json& at) {
+  return "(document.elementFromPoint(" + at[0].dump() + ", " + at[1].dump() +
+         ")?.closest('.attr-row, .skill-row, .quality-item, .gear-catalog-item, .contact-row, "
+         ".character-card')?.textContent ?? 'nothing')";
+}
+
+class AimedClicksTest : public AppWindowTest {
+ protected:
+  void SetUp() override {
+    AppWindowTest::SetUp();
+    auto launched = launch();
+    ASSERT_TRUE(launched.has_value());
+    running_.emplace(std::move(*launched));
+    run_xdotool(xvfb_->display(), {"windowfocus", "--sync", std::to_string(running_->window.id)},
+                errors());
+  }
+
+  std::filesystem::path errors() const { return dir_ / "xdotool.txt"; }
+  Inspector& page() { return *running_->inspector; }
+
+  // Runs `body` as a page script and answers its value; fails the test on a script error.
+  nlohmann::json script(const std::string& body) {
+    auto value = page().evaluate(page_script(body), kStepBound);
+    EXPECT_TRUE(value.ok()) << value.error() << read_text_file(dir_ / "stderr.txt");
+    return value.ok() ? *value : nlohmann::json();
+  }
+
+  // Puts the pointer at `at` in the window and leaves it there.
+  void aim(const nlohmann::json& at) {
+    run_xdotool(xvfb_->display(),
+                {"mousemove", "--window", std::to_string(running_->window.id), "--sync",
+                 std::to_string(at[0].get<int>()), std::to_string(at[1].get<int>())},
+                errors());
+  }
+
+  // `count` clicks of the left button where the pointer is, `delay_ms` apart; the page is then
+  // given time to answer them and to save.
+  void click(int count, int delay_ms) {
+    run_xdotool(
+        xvfb_->display(),
+        {"click", "--repeat", std::to_string(count), "--delay", std::to_string(delay_ms), "1"},
+        errors());
+    std::this_thread::sleep_for(1500ms);
+  }
+
+  std::optional<Running> running_;
+};
+
+TEST_F(AimedClicksTest, ADoubleClickOnDeleteDeletesOneCharacter) {
+  script(create_characters({"Ash", "Birch", "Cedar"}) + "return true;");
+  const auto cards =
+      "return [...document.querySelectorAll('.character-name')].map((n) => n.textContent);";
+  const nlohmann::json listed = script(cards);
+  ASSERT_EQ(listed.size(), 3u);
+  const nlohmann::json at =
+      script(answer_centre_of("button('Delete', document.querySelector('.character-card'))"));
+  aim(at);
+  click(2, kDoubleClickDelayMs);
+
+  nlohmann::json kept = listed;
+  kept.erase(kept.begin());
+  EXPECT_EQ(script(cards), kept);
+  ASSERT_EQ(data_files(".mgchar").size(), 2u);
+  const auto index = data_files("library.json");
+  ASSERT_EQ(index.size(), 1u);
+  nlohmann::json stored = nlohmann::json::array();
+  for (const auto& entry : nlohmann::json::parse(read_text_file(index.front()), nullptr, false)) {
+    stored.push_back(entry.value("name", ""));
+  }
+  std::sort(stored.begin(), stored.end());
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(stored, kept);
+}
+
+// A quick and a slow double click: the slow one's second click comes once the wizard is shown.
+TEST_F(AimedClicksTest, ADoubleClickOnOpenOpensTheFirstStep) {
+  script(create_characters({"Ash"}) + "return true;");
+  for (const int delay_ms : {kDoubleClickDelayMs, 300}) {
+    SCOPED_TRACE(std::to_string(delay_ms) + " ms between the clicks");
+    aim(script(answer_centre_of("button('Open', document.querySelector('.character-card'))")));
+    click(2, delay_ms);
+    EXPECT_EQ(script(R"js(
+      await until(() => document.querySelector('.wizard-rail'), 'the wizard');
+      const active = [...document.querySelectorAll('.stepper-step')].findIndex((s) => s.classList.contains('active'));
+      press('Back to Library');
+      await until(() => document.querySelector('.character-card'), 'the library');
+      return active;
+    )js"),
+              0);
+  }
+}
+
+TEST_F(AimedClicksTest, ADoubleClickOnAContactsRemoveRemovesThatContactOnly) {
+  script(create_characters({"Ash"}) + R"js(
+    press('Open', document.querySelector('.character-card'));
+    await until(() => document.querySelector('.wizard-rail'), 'the wizard');
+  )js" + show_step(6) +
+         R"js(
+    for (const name of ['Fixer', 'Doc', 'Talon']) {
+      const rows = document.querySelectorAll('.contact-row input[placeholder="Name"]').length;
+      press('+ Add Contact');
+      await until(() => document.querySelectorAll('.contact-row input[placeholder="Name"]').length > rows, 'a row');
+      type([...document.querySelectorAll('.contact-row input[placeholder="Name"]')].at(-1), name);
+    }
+    return true;
+  )js");
+  const std::string first_remove =
+      "button('Remove', document.querySelector('.contact-row:has(input[placeholder=\"Name\"])'))";
+  aim(script(answer_centre_of(first_remove)));
+  click(2, kDoubleClickDelayMs);
+  EXPECT_EQ(
+      script("return [...document.querySelectorAll('.contact-row input[placeholder=\"Name\"]')]"
+             ".map((i) => i.value);"),
+      (nlohmann::json{"Doc", "Talon"}));
+}
+
+// Steps 3, 4 and 5 of a character whose attributes have priority E (2 free points), with no
+// money: every addition on step 5 goes over the budget.
+constexpr const char* kAttributesAtE = R"js(
+  press('Open', document.querySelector('.character-card'));
+  await until(() => document.querySelector('.wizard-rail'), 'the wizard');
+  document.querySelectorAll('.stepper-step')[1].click();
+  const cell = await until(() => document.querySelectorAll(
+      '.priority-row:not(.priority-header-row)')[4]?.querySelectorAll('.priority-cell')[1], 'the grid');
+  cell.click();
+  await until(() => cell.classList.contains('selected'), 'rank E chosen');
+)js";
+
+// Every attribute's name and rating, and the advisory findings shown.
+constexpr const char* kAttributes = R"js(
+  return { ratings: Object.fromEntries([...document.querySelectorAll('.attr-row')].map((row) =>
+             [row.querySelector('.attr-name').textContent, Number(row.querySelector('.attr-value').textContent)])),
+           findings: [...document.querySelectorAll('.advisory-item')].map((i) => i.textContent) };
+)js";
+
+std::string attribute_button(const std::string& name, const std::string& text) {
+  return "button('" + text +
+         "', [...document.querySelectorAll('.attr-row')].find((r) => "
+         "r.querySelector('.attr-name').textContent === '" +
+         name + "'))";
+}
+
+TEST_F(AimedClicksTest, OnStep4FindingsThatComeAndGoLeaveTheAttributeUnderAStillPointer) {
+  script(create_characters({"Ash"}) + kAttributesAtE + show_step(4) + "return true;");
+  const nlohmann::json resting = script(kAttributes)["ratings"];
+  ASSERT_EQ(resting["Edge"], 1) << resting;
+  ASSERT_TRUE(script(kAttributes)["findings"].empty());
+
+  // Seven clicks 0.4 s apart: the fifth goes over the karma budget, the seventh meets the cap.
+  const nlohmann::json plus = script(answer_centre_of(attribute_button("Edge", "+")));
+  aim(plus);
+  click(7, 400);
+  nlohmann::json raised = resting;
+  raised["Edge"] = 7;
+  const nlohmann::json over = script(kAttributes);
+  EXPECT_EQ(over["ratings"], raised);
+  EXPECT_FALSE(over["findings"].empty()) << "the findings came";
+  EXPECT_NE(script("return " + row_at(plus) + ";").get<std::string>().find("Edge"),
+            std::string::npos);
+
+  // Back down with the pointer still on "-": the findings go on the way.
+  const nlohmann::json minus = script(answer_centre_of(attribute_button("Edge", "-")));
+  aim(minus);
+  click(6, 400);
+  const nlohmann::json under = script(kAttributes);
+  EXPECT_EQ(under["ratings"], resting);
+  EXPECT_TRUE(under["findings"].empty()) << "the findings went";
+  EXPECT_NE(script("return " + row_at(minus) + ";").get<std::string>().find("Edge"),
+            std::string::npos);
+
+  // Fast clicks on one "+" are a single sequence of clicks on the same control: each counts.
+  aim(script(answer_centre_of(attribute_button("Body", "+"))));
+  click(4, kDoubleClickDelayMs);
+  nlohmann::json body = resting;
+  body["Body"] = 5;
+  EXPECT_EQ(script(kAttributes)["ratings"], body);
+}
+
+TEST_F(AimedClicksTest, OnStep3FindingsThatComeLeaveTheQualityUnderAStillPointer) {
+  script(create_characters({"Ash"}) + kAttributesAtE + show_step(3) + R"js(
+    for (let n = 0; n < 6; n++) {
+      const add = button('Add', document.querySelector('.quality-list'));
+      add.click();
+      await until(() => !add.isConnected, 'quality ' + (n + 1));
+    }
+    return true;
+  )js");
+  const auto selected =
+      "return [...document.querySelectorAll('.quality-item.selected .quality-name')]"
+      ".map((n) => n.firstChild.textContent);";
+  const std::string next_add = "button('Add', document.querySelector('.quality-list'))";
+  const std::string aimed_name = script("return " + next_add +
+                                        ".closest('.quality-item').querySelector('.quality-name')"
+                                        ".firstChild.textContent;");
+  const nlohmann::json at = script(answer_centre_of(next_add));
+  aim(at);
+  const nlohmann::json before = script(selected);
+  ASSERT_EQ(before.size(), 12u) << "six in the catalogue, six in the selected list";
+
+  // The first click adds the seventh quality and brings "Too many qualities"; the second lands on
+  // the same quality, now chosen, and adds nothing.
+  click(2, kSingleClickDelayMs);
+  const nlohmann::json after = script(selected);
+  EXPECT_EQ(after.size(), 14u) << after;
+  EXPECT_EQ(std::count(after.begin(), after.end(), aimed_name), 2) << after;
+  EXPECT_NE(script("return document.querySelector('.advisory-banner')?.textContent ?? '';")
+                .get<std::string>()
+                .find("Too many qualities"),
+            std::string::npos);
+  EXPECT_NE(script("return " + row_at(at) + ";").get<std::string>().find(aimed_name),
+            std::string::npos)
+      << "the pointer still stands on " << aimed_name;
+}
+
+TEST_F(AimedClicksTest, OnStep5FindingsThatComeLeaveTheGearUnderAStillPointer) {
+  script(create_characters({"Ash"}) + kAttributesAtE + show_step(5) + "return true;");
+  // The first item above the availability limit: adding it brings a finding, as does the money
+  // it costs.
+  const std::string restricted =
+      "[...document.querySelectorAll('.gear-catalog-item')].find((item) => "
+      "Number(/Avail (\\d+)/.exec(item.textContent)?.[1]) > 6)";
+  const std::string name = script(
+      "return " + restricted + ".querySelector('.gear-catalog-item-name').firstChild.textContent;");
+  const nlohmann::json at = script(answer_centre_of("button('+ Add', " + restricted + ")"));
+  aim(at);
+  click(3, kSingleClickDelayMs);
+  const nlohmann::json loadout = script(R"js(
+    return [...document.querySelectorAll('.loadout-item')].map((line) =>
+        [line.querySelector('.loadout-item-name').firstChild.textContent,
+         line.querySelector('.loadout-item-qty').textContent]);
+  )js");
+  EXPECT_EQ(loadout, nlohmann::json::array({nlohmann::json::array({name, "\u00D7 3"})}));
+  EXPECT_NE(script("return document.querySelector('.advisory-banner')?.textContent ?? '';")
+                .get<std::string>()
+                .find("exceeds availability limit"),
+            std::string::npos);
+  EXPECT_NE(script("return " + row_at(at) + ";").get<std::string>().find(name), std::string::npos);
+}
+
+TEST_F(AimedClicksTest, EveryStepOpensAtItsTop) {
+  script(create_characters({"Ash"}) + kAttributesAtE + "return true;");
+  const struct {
+    int from;
+    const char* control;  // clicked with the pointer, from the bottom of step `from`
+    int to;
+  } cases[] = {
+      {3, "button('Next', document.querySelector('.wizard-footer'))", 4},
+      {4, "button('Back', document.querySelector('.wizard-footer'))", 3},
+      {4, "document.querySelectorAll('.stepper-step')[4]", 5},
+      {6, "button('Back', document.querySelector('.wizard-footer'))", 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("from step " + std::to_string(c.from) + " to step " + std::to_string(c.to));
+    const nlohmann::json at = script(show_step(c.from) + R"js(
+      const content = document.querySelector('.wizard-content');
+      content.scrollTop = content.scrollHeight;
+      if (content.scrollTop < 200) throw new Error('the step is too short to scroll');
+    )js" + answer_centre_of(c.control));
+    aim(at);
+    click(1, 0);
+    EXPECT_EQ(script(R"js(
+      await until(() => document.querySelectorAll('.stepper-step')[)js" +
+                     std::to_string(c.to - 1) + R"js(].classList.contains('active'), 'the step');
+      return document.querySelector('.wizard-content').scrollTop;
+    )js"),
+              0);
+  }
+}
+
+}  // namespace
+}  // namespace mg::test
