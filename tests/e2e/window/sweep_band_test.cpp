@@ -24,7 +24,8 @@ constexpr const char* kStart = "matrix(1, 0, 0, 1, 0, -130)";
 
 std::string place(Inspector& page) {
   auto answer = page.evaluate(kPlace, kStepBound);
-  return answer.ok() && answer->is_string() ? answer->get<std::string>() : "(none: " + answer.error() + ")";
+  return answer.ok() && answer->is_string() ? answer->get<std::string>()
+                                            : "(none: " + answer.error() + ")";
 }
 
 // Whether the band stands at `where` through a second of the page's time.
@@ -32,7 +33,8 @@ bool stands_at(Inspector& page, const std::string& where) {
   auto still = page.evaluate(page_script(std::string("const at = () => ") + kPlace + R"js(;
     const first = at();
     await new Promise((resolve) => setTimeout(resolve, 1000));
-    return first === )js" + nlohmann::json(where).dump() + " && at() === first;"),
+    return first === )js" + nlohmann::json(where).dump() +
+                                         " && at() === first;"),
                              kStepBound);
   return still.ok() && still->is_boolean() && still->get<bool>();
 }
@@ -51,7 +53,9 @@ testing::AssertionResult done(const Status& status) {
 }
 
 bool page_holds(Inspector& page, const std::string& condition) {
-  auto held = page.evaluate(page_script("return until(() => " + condition + ", " + nlohmann::json(condition).dump() + ");"), kStepBound);
+  auto held = page.evaluate(page_script("return until(() => " + condition + ", " +
+                                        nlohmann::json(condition).dump() + ");"),
+                            kStepBound);
   return held.ok() && held->is_boolean() && held->get<bool>();
 }
 
@@ -67,12 +71,14 @@ TEST_F(SweepBandTest, HoldsStillWhileAnotherWindowHasTheFocusAndGoesOnFromWhereI
     ASSERT_TRUE(other.ok()) << other.error();
     ASSERT_TRUE(page_holds(page, "!document.hasFocus()"));
     const std::string held = place(page);
-    EXPECT_TRUE(stands_at(page, held)) << "the band left " << held << " while another window had the focus";
+    EXPECT_TRUE(stands_at(page, held))
+        << "the band left " << held << " while another window had the focus";
     // Where the band stands when the focus comes back: it goes on from there, not from where
     // it would have run to meanwhile.
-    auto armed = page.evaluate(std::string("addEventListener('focus', () => { window.placeAtFocus = ") + kPlace +
-                                   "; }, { once: true }), true",
-                               kStepBound);
+    auto armed =
+        page.evaluate(std::string("addEventListener('focus', () => { window.placeAtFocus = ") +
+                          kPlace + "; }, { once: true }), true",
+                      kStepBound);
     ASSERT_TRUE(armed.ok()) << armed.error();
     ASSERT_TRUE(stands_at(page, held));
     ASSERT_TRUE(done(focus_window(xvfb_->display(), running->window.id, dir_ / "desktop.txt")));
@@ -80,7 +86,8 @@ TEST_F(SweepBandTest, HoldsStillWhileAnotherWindowHasTheFocusAndGoesOnFromWhereI
     auto at_focus = page.evaluate("window.placeAtFocus", kStepBound);
     ASSERT_TRUE(at_focus.ok()) << at_focus.error();
     EXPECT_EQ(*at_focus, held);
-    EXPECT_TRUE(moves_on_from(page, held)) << "the band stayed at " << held << " with the focus back";
+    EXPECT_TRUE(moves_on_from(page, held))
+        << "the band stayed at " << held << " with the focus back";
   }
 }
 
@@ -101,7 +108,8 @@ TEST_F(SweepBandTest, HoldsStillWhileTheWindowIsHiddenAndMovesWhenShownAgain) {
 
 TEST_F(SweepBandTest, StandsAtItsStartWhereTheDesktopAsksForLessMotion) {
   std::filesystem::create_directories(dir_ / ".config" / "gtk-3.0");
-  std::ofstream(dir_ / ".config" / "gtk-3.0" / "settings.ini") << "[Settings]\ngtk-enable-animations=false\n";
+  std::ofstream(dir_ / ".config" / "gtk-3.0" / "settings.ini")
+      << "[Settings]\ngtk-enable-animations=false\n";
   auto running = launch();
   ASSERT_TRUE(running.has_value());
   Inspector& page = *running->inspector;
@@ -115,7 +123,8 @@ TEST_F(SweepBandTest, StandsAtItsStartWhereTheDesktopAsksForLessMotion) {
   }
   ASSERT_TRUE(done(focus_window(xvfb_->display(), running->window.id, dir_ / "desktop.txt")));
   ASSERT_TRUE(page_holds(page, "document.hasFocus()"));
-  EXPECT_TRUE(stands_at(page, kStart)) << "the band is at " << place(page) << " after the focus came back";
+  EXPECT_TRUE(stands_at(page, kStart))
+      << "the band is at " << place(page) << " after the focus came back";
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ class OtherWindow {
 };
 
 // Gives `window` the focus back.
-Status focus_window(const std::string& display, XWindowId window, const std::filesystem::path& errors);
+Status focus_window(const std::string& display, XWindowId window,
+                    const std::filesystem::path& errors);
 
 }  // namespace mg::test
