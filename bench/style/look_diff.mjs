@@ -22,10 +22,9 @@ const answers = { list_characters: { resolve: summaries(COUNT) }, load_character
 const MOMENTS = [1200, 4000, 5500, 8800];
 
 async function screens(bundleDir, scale) {
-  const browser = await startBrowser(bundleDir);
+  const browser = await startBrowser(bundleDir, { deviceScaleFactor: scale });
   const { page } = await browser.open(answers);
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send('Emulation.setDeviceMetricsOverride', { width: 1280, height: 800, deviceScaleFactor: scale, mobile: false });
+  await page.setViewportSize({ width: 1280, height: 800 });
   await page.waitForFunction((n) => document.querySelectorAll('.character-card').length === n, COUNT);
   const shots = [];
   const shoot = async (name) => {
