@@ -1,9 +1,12 @@
 // The real window at rest against a bare GTK + WebKitGTK window showing a static page, started
 // alternately on one virtual display: the share of one core each uses over a quiet period on the
-// home screen with a library of many characters and on each wizard page; and, as the floor that
-// no moving sweep can go below, the home screen with the sweep held still; and the bare window
-// again with the program's sweep band alone added, which is what the band's frames cost the web
-// view by themselves. Each figure is the median over the rounds; the excess is the share less
+// home screen with a library of many characters and on each wizard page; on the home screen also
+// with the sweep held still (the floor that no moving sweep can go below), while another window
+// has the focus, while the window is unmapped, and where the desktop asks for reduced motion; and
+// the bare window again with the program's sweep band alone added, which is what the band's
+// frames cost the web view by themselves. The bare window paints the way the program does,
+// without compositing; the same window with the web view's default policy, which composites, is
+// measured beside it. Each figure is the median over the rounds; the excess is the share less
 // the bare window's.
 //
 //   mg_idle_bench [rounds] [characters] [stylesheet file laid over the shipped one]
@@ -15,11 +18,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "bench_stage.h"
+#include "desktop.h"
 #include "process_tree.h"
 #include "sweep_band.h"
 #include "window_run.h"
@@ -33,9 +38,14 @@ constexpr auto kIdlePeriod = 10s;
 constexpr auto kCalm = 1s;  // after a screen is shown, before its rest is measured
 constexpr auto kSettle = 30s;  // after start: the web process stays busy for a while on a loaded machine
 constexpr const char* kHeldSweep = ".crt-sweep { animation-play-state: paused; }";
+constexpr const char* kBare = "bare window";
+constexpr const char* kCompositing = ", compositing";
 // The bare page with the program's moving band and nothing else of it: what the band's frames
 // alone cost the web view.
-constexpr const char* kBareWithBand = "bare window + sweep band";
+constexpr const char* kWithBand = " + sweep band";
+constexpr const char* kHome = "home screen";
+// GTK's own setting, from which the web view answers `prefers-reduced-motion`.
+constexpr const char* kNoAnimations = "[Settings]\ngtk-enable-animations=false\n";
 
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -99,16 +109,46 @@ mg::Status click_and_wait(mg::test::Inspector& page, const std::string& target, 
   return {};
 }
 
+// The program's 1280 x 800 window (GTK also keeps a small unmapped leader of the same title).
+mg::Result<mg::test::XWindowId> app_window(const std::string& display) {
+  auto x = mg::test::XDisplay::open(display);
+  if (!x.ok()) return std::move(x).take_error();
+  for (const auto& window : x->windows_titled("marrowgate")) {
+    if (window.width == 1280 && window.height == 800) return window.id;
+  }
+  return mg::Error{"no program window"};
+}
+
+// The home screen while another window has the focus, then while the window is unmapped; the
+// window is shown and focused again afterwards.
+mg::Status measure_out_of_sight(const std::string& display, const std::filesystem::path& home, Series& series) {
+  auto window = app_window(display);
+  if (!window.ok()) return std::move(window).take_error();
+  const auto errors = home / "desktop.txt";
+  {
+    auto other = mg::test::OtherWindow::focus(display, errors);
+    if (!other.ok()) return std::move(other).take_error();
+    series["home screen, another window focused"].push_back(rest());
+  }
+  if (auto focused = mg::test::focus_window(display, *window, errors); !focused) return focused;
+  const std::string id = std::to_string(*window);
+  if (auto hidden = mg::test::xdotool(display, {"windowunmap", "--sync", id}, errors); !hidden) return hidden;
+  series["home screen, window unmapped"].push_back(rest());
+  if (auto shown = mg::test::xdotool(display, {"windowmap", "--sync", id}, errors); !shown) return shown;
+  return mg::test::focus_window(display, *window, errors);
+}
+
 mg::Status measure_app(const std::string& display, const std::filesystem::path& home,
                        const std::string& usable, const std::string& laid_over, Series& series) {
   auto run = WindowRun::start(MG_APP_EXECUTABLE, display, home, "marrowgate:", usable);
   if (!run.ok()) return mg::Error{"app: " + run.error()};
   auto& page = (*run)->page();
   if (auto styled = style_page(page, "bench-laid-over", laid_over); !styled) return styled;
-  series["home screen"].push_back(rest(kSettle));
+  series[kHome].push_back(rest(kSettle));
   if (auto held = style_page(page, "bench-held", kHeldSweep); !held) return held;
   series["home screen, sweep held"].push_back(rest());
   if (auto moving = style_page(page, "bench-held", ""); !moving) return moving;
+  if (auto unseen = measure_out_of_sight(display, home, series); !unseen) return unseen;
   if (auto opened = click_and_wait(page, "document.querySelector('.character-card .btn-primary')",
                                    "document.querySelector('.wizard-layout .step-content')");
       !opened) {
@@ -122,16 +162,32 @@ mg::Status measure_app(const std::string& display, const std::filesystem::path& 
   return {};
 }
 
-mg::Status measure_bare(const std::string& display, const std::filesystem::path& home, Series& series) {
-  auto run = WindowRun::start(MG_BARE_WINDOW, display, home, "bare:", "document.querySelector('h1') !== null");
-  if (!run.ok()) return mg::Error{"bare window: " + run.error()};
-  series["bare window"].push_back(rest(kSettle));
+// The home screen of a start whose desktop asks for reduced motion.
+mg::Status measure_reduced_motion(const std::string& display, const std::filesystem::path& home,
+                                  const std::string& usable, const std::string& laid_over, Series& series) {
+  const auto settings = home / ".config" / "gtk-3.0";
+  std::filesystem::create_directories(settings);
+  std::ofstream(settings / "settings.ini") << kNoAnimations;
+  auto run = WindowRun::start(MG_APP_EXECUTABLE, display, home, "marrowgate:", usable);
+  std::filesystem::remove_all(home / ".config");
+  if (!run.ok()) return mg::Error{"app: " + run.error()};
+  if (auto styled = style_page((*run)->page(), "bench-laid-over", laid_over); !styled) return styled;
+  series["home screen, reduced motion"].push_back(rest(kSettle));
+  return {};
+}
+
+// The bare window `program`, named `name`, then with the program's band added to its page.
+mg::Status measure_bare(const char* program, const std::string& name, const std::string& display,
+                        const std::filesystem::path& home, Series& series) {
+  auto run = WindowRun::start(program, display, home, "bare:", "document.querySelector('h1') !== null");
+  if (!run.ok()) return mg::Error{name + ": " + run.error()};
+  series[name].push_back(rest(kSettle));
   auto band = mg::bench::sweep_band_script(mg::test::read_text_file(MG_STYLESHEET));
   if (!band) return std::move(band).take_error();
   if (auto added = (*run)->page().evaluate(*band, 10s); !added.ok()) {
     return mg::Error{"cannot add the band: " + added.error()};
   }
-  series[kBareWithBand].push_back(rest());
+  series[name + kWithBand].push_back(rest());
   return {};
 }
 
@@ -150,14 +206,24 @@ int main(int argc, char** argv) {
   const auto& [xvfb, home, cards] = *stage;
 
   Series series;
+  using Measure = std::function<mg::Status()>;
+  const std::vector<Measure> turns = {
+      [&] { return measure_app(xvfb->display(), home, cards, laid_over, series); },
+      [&] { return measure_bare(MG_BARE_WINDOW, kBare, xvfb->display(), home, series); },
+      [&] { return measure_reduced_motion(xvfb->display(), home, cards, laid_over, series); },
+      [&] {
+        return measure_bare(MG_BARE_COMPOSITING_WINDOW, std::string(kBare) + kCompositing, xvfb->display(),
+                            home, series);
+      },
+  };
   for (int i = 0; i < rounds; ++i) {
-    // Alternate which program goes first, so neither always meets a warm cache.
-    for (int turn = 0; turn < 2; ++turn) {
-      const bool app = (turn == 0) == (i % 2 == 0);
-      auto measured = app ? measure_app(xvfb->display(), home, cards, laid_over, series)
-                          : measure_bare(xvfb->display(), home, series);
+    // Turn the order round every round, so that no start always meets a warm cache.
+    for (std::size_t turn = 0; turn < turns.size(); ++turn) {
+      const std::size_t which = i % 2 == 0 ? turn : turns.size() - 1 - turn;
       // On a loaded machine a start may fail; the rounds that ran still count.
-      if (!measured) std::fprintf(stderr, "round %d: %s\n", i + 1, measured.error().c_str());
+      if (auto measured = turns[which](); !measured) {
+        std::fprintf(stderr, "round %d: %s\n", i + 1, measured.error().c_str());
+      }
     }
   }
   const auto of = [&](const std::string& screen, const std::string& process) {
@@ -168,17 +234,20 @@ int main(int argc, char** argv) {
     }
     return median(values);
   };
-  const double bare = of("bare window", "");
+  const double bare = of(kBare, "");
   std::printf("at rest over %lld s, medians of %d rounds, %d characters: share of one core used by the\n"
-              "window and web view's processes (excess over the bare window), then by each process:\n",
+              "window and web view's processes (excess over the bare window, which paints without\n"
+              "compositing as the program does), then by each process:\n",
               static_cast<long long>(kIdlePeriod.count()), rounds, characters);
   for (const auto& [screen, values] : series) {
     const double window = of(screen, "");
-    std::printf("  %-24s %.4f (%+.4f) ", screen.c_str(), window, window - bare);
+    std::printf("  %-38s %.4f (%+.4f) ", screen.c_str(), window, window - bare);
     for (const auto& [process, share] : values.front()) std::printf(" %s %.4f", process.c_str(), of(screen, process));
     std::printf("\n");
   }
-  std::printf("home screen against the bare window with the band alone: %.2fx\n",
-              of("home screen", "") / of(kBareWithBand, ""));
+  for (const std::string& reference : {std::string(kBare), std::string(kBare) + kCompositing}) {
+    std::printf("home screen against the %s with the band alone: %.2fx\n", reference.c_str(),
+                of(kHome, "") / of(reference + kWithBand, ""));
+  }
   std::filesystem::remove_all(home);
 }

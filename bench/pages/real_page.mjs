@@ -62,13 +62,14 @@ export function stats(times) {
 export const ms = (s) => `median ${s.median.toFixed(2)} ms (min ${s.min.toFixed(2)}, p99 ${s.p99.toFixed(2)}, ${s.runs} runs)`;
 export const ratio = (s, reference) => (s.median / reference.median).toFixed(2) + 'x';
 
-// Serves the bundle folder (with `pages` and `files` as `serve` takes them) and opens Chromium;
+// Serves the bundle folder (with `pages` and `files` as `serve` takes them) and opens Chromium
+// (drawing at `deviceScaleFactor`);
 // `open(answers, { countCalls, path })` gives a fresh page of the real program (or of the page
 // at `path`) answering the host's commands from `answers`; `servePage(path, html)` adds a page.
-export async function startBrowser(bundleDir, { pages = {}, files = {} } = {}) {
+export async function startBrowser(bundleDir, { pages = {}, files = {}, deviceScaleFactor = 1 } = {}) {
   const served = { ...pages };  // read at every request, so pages can be added later
   const server = await serve(bundleDir, served, files);
-  const browser = await openBrowser();
+  const browser = await openBrowser({ deviceScaleFactor });
   return {
     servePage(path, html) {
       served[path] = html;

@@ -1,5 +1,7 @@
 // The reference for the window benchmarks: the least a GTK 3 + WebKitGTK program does to open the
-// same 1280 x 800 window and show a static page served from a custom scheme.
+// same 1280 x 800 window and show a static page served from a custom scheme. It paints the way the
+// program does, without compositing; built with MG_BARE_COMPOSITING it keeps the web view's
+// default policy, which composites.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -30,6 +32,11 @@ int main() {
   gtk_window_set_title(GTK_WINDOW(window), "bare");
   gtk_window_set_default_size(GTK_WINDOW(window), 1280, 800);
   GtkWidget* view = webkit_web_view_new_with_context(context);
+#ifndef MG_BARE_COMPOSITING
+  webkit_settings_set_hardware_acceleration_policy(
+      webkit_web_view_get_settings(WEBKIT_WEB_VIEW(view)),
+      WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+#endif
   gtk_container_add(GTK_CONTAINER(window), view);
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
   webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), "bare://localhost/index.html");

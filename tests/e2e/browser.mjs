@@ -11,13 +11,15 @@ const FLAGS = [
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
 ];
 
-// Opens a browser context on a fresh profile folder; `close` ends it and removes the folder.
-export async function openBrowser() {
+// Opens a browser context on a fresh profile folder, its pages drawn at `deviceScaleFactor`
+// device pixels per CSS pixel; `close` ends it and removes the folder.
+export async function openBrowser({ deviceScaleFactor = 1 } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'mg-e2e-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: CHROMIUM,
     headless: true,
     args: FLAGS,
+    deviceScaleFactor,
   });
   return {
     context,

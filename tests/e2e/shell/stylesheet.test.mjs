@@ -252,9 +252,10 @@ describe('sweep and scan lines', () => {
     await page.close();
   });
 
-  test('the band\'s top edge runs from -130px to 830px in 11 s, linearly', async () => {
+  test('the band\'s top edge runs from -130px to 830px in 11 s, in 320 even steps of 3px', async () => {
     const page = await openSample(1280, 800);
-    const cases = [[0, -130], [2750, 110], [5500, 350], [8250, 590], [10999, 830]];
+    // A step lasts 11000 / 320 = 34.375 ms; the last one starts at 827px.
+    const cases = [[0, -130], [34, -130], [35, -127], [2750, 110], [5500, 350], [8250, 590], [10999, 827]];
     for (const [ms, top] of cases) {
       await stillAt(page, ms);
       const edge = await page.evaluate(() => document.querySelector('.crt-sweep').getBoundingClientRect().top);
@@ -262,9 +263,10 @@ describe('sweep and scan lines', () => {
     }
     const [animation] = await page.evaluate(() => document.getAnimations().map((a) => {
       const timing = a.effect.getComputedTiming();
-      return { duration: timing.duration, iterations: timing.iterations, easing: timing.easing };
+      return { duration: timing.duration, iterations: timing.iterations, easing: timing.easing,
+               steps: a.effect.getKeyframes()[0].easing };
     }));
-    assert.deepEqual(animation, { duration: 11000, iterations: Infinity, easing: 'linear' });
+    assert.deepEqual(animation, { duration: 11000, iterations: Infinity, easing: 'linear', steps: 'steps(320)' });
     await page.close();
   });
 });

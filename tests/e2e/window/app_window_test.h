@@ -42,6 +42,7 @@ class AppWindowTest : public testing::Test {
          {"WAYLAND_DISPLAY", ""},
          {"WEBKIT_INSPECTOR_HTTP_SERVER", "127.0.0.1:" + std::to_string(inspector_port)},
          {"HOME", dir_.string()},
+         {"XDG_CONFIG_HOME", (dir_ / ".config").string()},
          {"XDG_DATA_HOME", (dir_ / "data").string()},
          {"TMPDIR", (dir_ / "tmp").string()}},
         dir_ / "stderr.txt");

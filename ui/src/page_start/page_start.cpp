@@ -8,6 +8,7 @@
 #include "src/app/app.h"
 #include "src/app/panic_reporter.h"
 #include "src/data/loader/game_data_ahead.h"
+#include "src/page_start/sweep_focus.h"
 #include "src/page_start/window_closing.h"
 
 namespace mg::ui {
@@ -23,6 +24,7 @@ void start_page() {
     load_game_data_ahead(facilities);
     renderer.render(dom.body(), component(Root));
     listen_for_window_closing();
+    hold_sweep_without_focus();
   });
 }
 
