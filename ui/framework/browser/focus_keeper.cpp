@@ -41,7 +41,9 @@ const char* focus_keeper_source() {
           if (found.length === 0) continue;
           // With nothing after it: a disabled control's nearest neighbour before it; for a part
           // that went (a dialog, the last entry of a list), the scope's first control.
-          (found.find(after) ?? (at === 0 ? found[found.length - 1] : found[0])).focus();
+          // The view stays where it is: the control under the pointer must not move.
+          const next = found.find(after) ?? (at === 0 ? found[found.length - 1] : found[0]);
+          next.focus({ preventScroll: true });
           return;
         }
       },
