@@ -3,7 +3,7 @@
 
 #include "host/commands/commands.h"
 #include "host/commands/file_read.h"
-#include "host/commands/file_write.h"
+#include "host/commands/user_file_save.h"
 #include "host/json/reader.h"
 #include "host/json/writer.h"
 
@@ -29,17 +29,8 @@ Result<Reply> import_character_file(AppHandle& app, const CallArgs&) {
 
 Result<Reply> export_character_file(AppHandle& app, const CallArgs& args) {
   const nlohmann::json& character = args.json(0);
-  const std::string& default_name = args.text(1);
-  auto chosen = app.dialogs.save_file(kExportFilters, default_name);
-  if (!chosen) return std::move(chosen).take_error();
-  if (!chosen->has_value()) return Reply{nlohmann::json(nullptr)};
-  const std::filesystem::path& path = **chosen;
-  // Written at the chosen path itself, as the Foundry export does: a link the user picked is
-  // followed and the file keeps its owner and mode.
-  if (Status written = write_file_in_place(path, json::write_pretty(character)); !written) {
-    return std::move(written).take_error();
-  }
-  return Reply{nlohmann::json(json::to_valid_utf8(path.native()))};
+  return save_for_user(app, kExportFilters, args.text(1),
+                       [&] { return json::write_pretty(character); });
 }
 
 }  // namespace mg::host
