@@ -17,7 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 using nlohmann::json;
 
-// Stands for a file dialog that stays open until the test closes it.
+// Stands for a dialog that stays open until the test closes it.
 class WaitingDialogs : public DialogService {
  public:
   void close() {
@@ -32,6 +32,10 @@ class WaitingDialogs : public DialogService {
                                             const std::string&) override {
     closed.wait();
     return std::optional<fs::path>();
+  }
+  Result<bool> confirm(const Question&) override {
+    closed.wait();
+    return false;
   }
 
  private:
