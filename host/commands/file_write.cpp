@@ -44,11 +44,12 @@ int create_temporary(std::string& name, mode_t mode) {
   constexpr std::string_view kCharacters =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   constexpr std::size_t kRandomFromEnd = 10;  // "XXXXXX.tmp"
+  constexpr std::size_t kSuffixBytes = 4;     // ".tmp"
   constexpr int kAttempts = 100;
   thread_local std::mt19937_64 random{std::random_device{}()};
   std::uniform_int_distribution<std::size_t> pick(0, kCharacters.size() - 1);
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    for (std::size_t i = name.size() - kRandomFromEnd; i < name.size() - 4; ++i) {
+    for (std::size_t i = name.size() - kRandomFromEnd; i < name.size() - kSuffixBytes; ++i) {
       name[i] = kCharacters[pick(random)];
     }
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
@@ -69,13 +70,18 @@ struct TemporaryMode {
 // left behind.
 Result<std::string> write_temporary(const std::filesystem::path& target, std::string_view bytes,
                                     Durability durability, TemporaryMode mode) {
+  struct stat replaced;
+  const bool replaces = mode.keep_replaced && ::stat(target.c_str(), &replaced) == 0;
+  // A device, pipe or socket is no content a rename could replace: a plain file would take its
+  // place. (A folder fails at the rename, in the system's words.)
+  if (replaces && !S_ISREG(replaced.st_mode) && !S_ISDIR(replaced.st_mode)) {
+    return os_error(EINVAL);
+  }
   std::string temporary = temporary_name_template(target);
   const int fd = create_temporary(temporary, mode.new_file);
   if (fd < 0) return os_error(errno);
-  struct stat replaced;
   int failure = 0;
-  if (mode.keep_replaced && ::stat(target.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode) &&
-      ::fchmod(fd, replaced.st_mode & 07777) != 0) {
+  if (replaces && S_ISREG(replaced.st_mode) && ::fchmod(fd, replaced.st_mode & 07777) != 0) {
     failure = errno;
   }
   if (failure != 0) {

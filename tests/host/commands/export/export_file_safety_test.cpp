@@ -183,6 +183,18 @@ TEST_P(ExportFileSafety, AChosenLinkIsWrittenThroughAndStaysALink) {
       << command.label;
 }
 
+TEST_P(ExportFileSafety, ALinkToADeviceIsRefusedAndTheDeviceStays) {
+  const ExportCommand& command = GetParam();
+  const fs::path link = scratch.path() / "null.json";
+  fs::create_symlink("/dev/null", link);
+  app.dialogs.answer = std::optional(link);
+  const auto answer = command.run(app, json::object(), "Kes.json");
+  ASSERT_FALSE(answer.ok()) << command.label;
+  EXPECT_EQ(answer.error(), "Invalid argument") << command.label;
+  EXPECT_TRUE(fs::is_character_file("/dev/null")) << command.label;
+  EXPECT_EQ(names_in(scratch.path()), std::vector<std::string>{"null.json"}) << command.label;
+}
+
 struct ProposedName {
   std::string given;
   std::string proposed;
