@@ -252,9 +252,11 @@ TEST_F(ScreensTest, ImportingAnotherVersionOfAStoredCharacterAsksAndEnterCancels
   ASSERT_TRUE(pressed.ok()) << pressed.error();
   const auto chooser = wait_for_other(std::nullopt);
   ASSERT_TRUE(chooser.has_value()) << "no file dialog";
-  std::this_thread::sleep_for(1s);  // the chooser takes keys once its folder has loaded
-  keys_to(xvfb_->display(), *chooser, {"key", "ctrl+l", "type", "--delay", "20", picked.string()},
+  std::this_thread::sleep_for(2s);  // the chooser takes keys once its folder has loaded
+  // A "/" typed into the chooser opens its location field with the path begun.
+  keys_to(xvfb_->display(), *chooser, {"type", "--delay", "50", picked.string()},
           dir_ / "xdotool.txt");
+  std::this_thread::sleep_for(1s);
   keys_to(xvfb_->display(), *chooser, {"key", "Return"}, dir_ / "xdotool.txt");
   const auto question = wait_for_other(chooser);
   ASSERT_TRUE(question.has_value()) << "no question";
