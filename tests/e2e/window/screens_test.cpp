@@ -227,8 +227,18 @@ TEST_F(ScreensTest, ImportingAnotherVersionOfAStoredCharacterAsksAndEnterCancels
   ASSERT_TRUE(created.ok()) << created.error();
   const auto stored = data_files(".mgchar");
   ASSERT_EQ(stored.size(), 1u);
-  const std::string stored_text = read_text_file(stored.front());
-  const std::string index_text = read_text_file(data_files("library.json").front());
+  const std::filesystem::path index = data_files("library.json").front();
+  // The wizard's last save may still be on its way: the files are read once they hold still.
+  std::string stored_text, index_text;
+  for (auto end = std::chrono::steady_clock::now() + kStepBound;
+       std::chrono::steady_clock::now() < end;) {
+    const std::string now_stored = read_text_file(stored.front());
+    const std::string now_index = read_text_file(index);
+    if (now_stored == stored_text && now_index == index_text) break;
+    stored_text = now_stored;
+    index_text = now_index;
+    std::this_thread::sleep_for(1500ms);
+  }
   nlohmann::json older = read_json(stored.front());
   older["meta"]["name"] = "Ash, an older copy";
   const std::filesystem::path picked = dir_ / "older.mgchar";
@@ -275,7 +285,7 @@ TEST_F(ScreensTest, ImportingAnotherVersionOfAStoredCharacterAsksAndEnterCancels
   ASSERT_TRUE(screen.ok()) << screen.error();
   EXPECT_EQ(*screen, nlohmann::json({true, false, "Ash"}));
   EXPECT_EQ(read_text_file(stored.front()), stored_text);
-  EXPECT_EQ(read_text_file(data_files("library.json").front()), index_text);
+  EXPECT_EQ(read_text_file(index), index_text);
 }
 
 }  // namespace

@@ -110,8 +110,9 @@ Result<bool> GtkFileDialogs::confirm(const Question& question) {
   };
   auto asked = std::make_shared<Asked>(Asked{.owner = this, .question = question});
   std::future<bool> answer = asked->answer.get_future();
-  g_main_context_invoke(
-      nullptr,
+  // Queued, never run here: g_main_context_invoke would run it on this thread whenever the main
+  // loop is between two iterations.
+  g_idle_add(
       +[](gpointer data) -> gboolean {
         std::unique_ptr<std::shared_ptr<Asked>> held(static_cast<std::shared_ptr<Asked>*>(data));
         std::shared_ptr<Asked> asked = *held;
@@ -138,7 +139,7 @@ GtkFileDialogs::Answer GtkFileDialogs::ask(GtkFileChooserAction action,
   auto request = std::make_shared<Request>(
       Request{.owner = this, .action = action, .filters = filters, .proposed_name = proposed_name});
   std::future<Answer> answer = request->answer.get_future();
-  g_main_context_invoke(nullptr, show, new std::shared_ptr<Request>(request));
+  g_idle_add(show, new std::shared_ptr<Request>(request));  // on the main loop, as above
   return answer.get();
 }
 
