@@ -18,8 +18,17 @@ struct FileFilter {
   std::vector<std::string> extensions;
 };
 
-// Native open-file and save-file dialogs. Each call blocks its caller until the user closes the
-// dialog and answers no choice (cancelled) or one local file path.
+// A question the user answers with one of two buttons: "_Cancel", the default, or the
+// accepting one.
+struct Question {
+  std::string text;          // the question itself
+  std::string detail;        // what the accepting answer does
+  std::string accept_label;  // with its mnemonic, such as "_Replace"
+};
+
+// Native open-file and save-file dialogs, and the native question box. Each call blocks its
+// caller until the user closes the dialog and answers no choice (cancelled) or one local file
+// path; a question answers whether the user accepted (closing it, or the window, declines).
 class DialogService {
  public:
   virtual ~DialogService() = default;
@@ -27,6 +36,7 @@ class DialogService {
       const std::vector<FileFilter>& filters) = 0;
   virtual Result<std::optional<std::filesystem::path>> save_file(
       const std::vector<FileFilter>& filters, const std::string& proposed_name) = 0;
+  virtual Result<bool> confirm(const Question& question) = 0;
 };
 
 // Opens a file or an address with the desktop's default handler, without waiting for it.

@@ -23,6 +23,7 @@ struct NoServices : PathService, DialogService, OpenerService, PageDialogs {
                                                          const std::string&) override {
     return Error{"none"};
   }
+  Result<bool> confirm(const Question&) override { return Error{"none"}; }
   Status open_path(const std::filesystem::path&) override { return Error{"none"}; }
   Status open_url(std::string_view) override { return Error{"none"}; }
   void show_message(const std::string&) override {}

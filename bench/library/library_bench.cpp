@@ -61,6 +61,7 @@ struct NoDialogs : mg::host::DialogService {
                                                 const std::string&) override {
     return std::optional<fs::path>();
   }
+  mg::Result<bool> confirm(const mg::host::Question&) override { return false; }
 };
 struct NoOpener : mg::host::OpenerService {
   mg::Status open_path(const fs::path&) override { return {}; }

@@ -1,9 +1,13 @@
 // Moving one character document between the page and a file the user picks anywhere on disk,
-// outside the library.
+// outside the library. An import only reads the library, to ask before a stored character is
+// replaced.
+
+#include <algorithm>
 
 #include "host/commands/commands.h"
 #include "host/commands/file_read.h"
-#include "host/commands/file_write.h"
+#include "host/commands/library_files.h"
+#include "host/commands/user_file_save.h"
 #include "host/json/reader.h"
 #include "host/json/writer.h"
 
@@ -13,6 +17,34 @@ namespace {
 
 const std::vector<FileFilter> kImportFilters = {{"Marrowgate Character", {"mgchar", "json"}}};
 const std::vector<FileFilter> kExportFilters = {{"Marrowgate Character", {"mgchar"}}};
+
+Question replace_question(const std::string& stored_name) {
+  return {"Replace the stored character \"" + stored_name + "\" with the one in this file?",
+          "The library already holds this character, and the file holds another version of it. "
+          "Replacing it overwrites the stored character.",
+          "_Replace"};
+}
+
+// Whether the imported document may go on to the page, which opens it and stores it under its id
+// at once: a character the library lists under that id, stored otherwise (or unreadable), is
+// replaced only once the user has agreed. A document without a text id, or a library that
+// cannot be read, goes on as it would without a library.
+Result<bool> may_replace_stored(AppHandle& app, const nlohmann::json& document) {
+  if (!document.is_object()) return true;
+  const auto id_member = document.find("id");
+  if (id_member == document.end() || !id_member->is_string()) return true;
+  const auto& id = id_member->get_ref<const std::string&>();
+  auto dir = library_dir(app);
+  if (!dir) return true;
+  auto entries = read_library(*dir);
+  if (!entries) return true;
+  const auto stored = std::find_if(entries->begin(), entries->end(),
+                                   [&](const CharacterSummary& entry) { return entry.id == id; });
+  if (stored == entries->end()) return true;
+  auto character = read_character_file(*dir, stored->id);
+  if (character && *character == document) return true;
+  return app.dialogs.confirm(replace_question(stored->name));
+}
 
 }  // namespace
 
@@ -24,22 +56,17 @@ Result<Reply> import_character_file(AppHandle& app, const CallArgs&) {
   if (!text) return std::move(text).take_error();
   auto document = json::read(*text);
   if (!document) return std::move(document).take_error();
+  auto replace = may_replace_stored(app, *document);
+  if (!replace) return std::move(replace).take_error();
+  // Declined: the page meets it as a cancelled file dialog and stays where it is.
+  if (!*replace) return Reply{nlohmann::json(nullptr)};
   return Reply{std::move(*document)};
 }
 
 Result<Reply> export_character_file(AppHandle& app, const CallArgs& args) {
   const nlohmann::json& character = args.json(0);
-  const std::string& default_name = args.text(1);
-  auto chosen = app.dialogs.save_file(kExportFilters, default_name);
-  if (!chosen) return std::move(chosen).take_error();
-  if (!chosen->has_value()) return Reply{nlohmann::json(nullptr)};
-  const std::filesystem::path& path = **chosen;
-  // Written at the chosen path itself, as the Foundry export does: a link the user picked is
-  // followed and the file keeps its owner and mode.
-  if (Status written = write_file_in_place(path, json::write_pretty(character)); !written) {
-    return std::move(written).take_error();
-  }
-  return Reply{nlohmann::json(json::to_valid_utf8(path.native()))};
+  return save_for_user(app, kExportFilters, args.text(1),
+                       [&] { return json::write_pretty(character); });
 }
 
 }  // namespace mg::host

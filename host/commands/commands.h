@@ -18,17 +18,19 @@ Result<Reply> load_character(AppHandle& app, const CallArgs& args);
 Result<Reply> save_character(AppHandle& app, const CallArgs& args);
 
 // Arguments: id (text). Removes the id's file and every index entry with that id; answers null.
+// An id with neither a file nor an entry fails, and nothing is written.
 Result<Reply> delete_character(AppHandle& app, const CallArgs& args);
 
-// No arguments. Answers the document of the file the user picks, or null when the user cancels.
+// No arguments. Answers the document of the file the user picks, or null when the user cancels,
+// or declines to replace the character the library holds under the document's id with it.
 Result<Reply> import_character_file(AppHandle& app, const CallArgs& args);
 
-// Arguments: character (any JSON), defaultName (text). Answers the written file's path, or null
-// when the user cancels the save dialog.
+// Arguments: character (any JSON), defaultName (text, proposed as a plain file name). Answers
+// the written file's path, or null when the user cancels the save dialog.
 Result<Reply> export_character_file(AppHandle& app, const CallArgs& args);
 
-// Arguments: character (any JSON), gameData (any JSON), defaultName (text). Answers the saved
-// file's path, or null when the user cancels the save dialog.
+// Arguments: character (any JSON), gameData (any JSON), defaultName (text, proposed as a plain
+// file name). Answers the saved file's path, or null when the user cancels the save dialog.
 Result<Reply> export_foundry_json(AppHandle& app, const CallArgs& args);
 
 // Arguments: character (any JSON), gameData (any JSON). Answers null once the sheet has been

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 
 #include "host/commands/os_error.h"
 #include "host/json/reader.h"
@@ -12,6 +13,9 @@
 namespace mg::host {
 
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kByteOrderMarkText = "the file starts with a byte order mark";
 
 // Reads to the end of the file into `content`, sized up front from the file's metadata so a
 // large index is read in place rather than through a growing buffer; answers the first
@@ -45,6 +49,7 @@ Result<std::string> read_utf8_file(const std::filesystem::path& path) {
   ::close(fd);
   if (failure != 0) return os_error(failure);
   if (!json::is_valid_utf8(content)) return os_error(EILSEQ);
+  if (content.starts_with(kByteOrderMark)) return Error{std::string(kByteOrderMarkText)};
   return content;
 }
 

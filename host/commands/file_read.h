@@ -9,7 +9,9 @@
 namespace mg::host {
 
 // The file's whole content. Content that is not valid UTF-8 fails like a read error, with the
-// system's description of an invalid byte sequence. A byte-order mark is kept.
+// system's description of an invalid byte sequence. The files read here hold JSON, which carries
+// no byte-order mark: one at the start is refused in words that name it, where the JSON reader
+// could only say that it expected a value.
 Result<std::string> read_utf8_file(const std::filesystem::path& path);
 
 }  // namespace mg::host

@@ -58,10 +58,13 @@ bool is_plain_file_name(std::string_view id) {
   });
 }
 
-// True when the path's metadata can be read, following links.
-bool has_metadata(const fs::path& path) {
+// Whether a file is at the path, links followed; a path that leads nowhere (ENOENT, ENOTDIR)
+// has none, and any other failure to read its metadata is the system's description.
+Result<bool> file_presence(const fs::path& path) {
   struct stat info;
-  return ::stat(path.c_str(), &info) == 0;
+  if (::stat(path.c_str(), &info) == 0) return true;
+  if (errno == ENOENT || errno == ENOTDIR) return false;
+  return os_error(errno);
 }
 
 // Temporary files that a crashed save left behind: the index's in the data folder, and a
@@ -109,7 +112,8 @@ Result<LibraryIndex*> current_index(LibraryState& state) {
 Result<PendingReplacement> prepare_index(LibraryState& state) {
   state.index_stamp.reset();
   if (Status made = create_folder_tree(state.dir); !made) return std::move(made).take_error();
-  return PendingReplacement::prepare(state.dir / kIndexFile, state.index.text(json::Layout::pretty));
+  return PendingReplacement::prepare(state.dir / kIndexFile,
+                                     state.index.text(json::Layout::pretty));
 }
 
 Status commit_index(LibraryState& state, PendingReplacement& index) {
@@ -187,24 +191,24 @@ Status store_character(const fs::path& dir, const nlohmann::json& character,
   if (!path) return std::move(path).take_error();
   std::lock_guard lock(library_mutex());
   LibraryState& state = library_state(dir);
+  // The index is read before anything is written: an index that cannot be read refuses the
+  // save and leaves the folder as it was.
+  auto current = current_index(state);
+  if (!current) return std::move(current).take_error();
   if (Status made = create_folder_tree(dir / kCharactersFolder); !made) return made;
 
   // The character file is written and synced on a helper thread while this one rewrites the
-  // index, so the two syncs overlap instead of adding up. The files then go in place in order:
-  // the character file first, and the index only once the character file is there.
+  // index, so the two syncs overlap instead of adding up. Both must be ready before either goes
+  // in place: the character file first, and the index only once the character file is there.
   auto character_file =
       run_beside([&] { return PendingReplacement::prepare(*path, json::write_pretty(character)); });
-  auto index = [&]() -> Result<PendingReplacement> {
-    auto current = current_index(state);
-    if (!current) return std::move(current).take_error();
-    (*current)->put(std::move(entry));
-    return prepare_index(state);
-  }();
+  (*current)->put(std::move(entry));
+  auto index = prepare_index(state);
 
   auto written = character_file.get();
   if (!written) return std::move(written).take_error();
-  if (Status placed = written->commit(); !placed) return placed;
   if (!index) return std::move(index).take_error();
+  if (Status placed = written->commit(); !placed) return placed;
   return commit_index(state, *index);
 }
 
@@ -213,13 +217,22 @@ Status remove_character(const fs::path& dir, std::string_view id) {
   if (!path) return std::move(path).take_error();
   std::lock_guard lock(library_mutex());
   LibraryState& state = library_state(dir);
-  // unlink, not std::filesystem::remove: a folder of that name must fail, not vanish.
-  if (has_metadata(*path) && ::unlink(path->c_str()) != 0) return os_error(errno);
-
   auto current = current_index(state);
   if (!current) return std::move(current).take_error();
+  auto file = file_presence(*path);
+  if (!file) return std::move(file).take_error();
+  const bool listed = (*current)->contains(id);
+  // Nothing to remove is a failed delete: the id the page sent names no character here.
+  if (!*file && !listed) return os_error(ENOENT);
+
+  // The new index waits, written and synced, while the file goes: a file that cannot be deleted
+  // leaves the index as it was.
   (*current)->remove(id);
-  return write_index(state);
+  auto index = prepare_index(state);
+  if (!index) return std::move(index).take_error();
+  // unlink, not std::filesystem::remove: a folder of that name must fail, not vanish.
+  if (*file && ::unlink(path->c_str()) != 0) return os_error(errno);
+  return commit_index(state, *index);
 }
 
 }  // namespace mg::host

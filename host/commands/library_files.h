@@ -7,9 +7,10 @@
 // file, size, change times) is the one it had then; a file changed from outside is read anew.
 // Every file is replaced through a synced temporary file and the folder synced after the
 // rename, so a crash never leaves a truncated index or character file and an answered change
-// survives a power loss. The first routine on a data folder removes the temporary files a crash
-// left there. The routines never overlap: each holds one process-wide lock from its first file
-// access to its last.
+// survives a power loss; a file that is a symbolic link is written through to its target. A
+// change either takes effect whole (character file and index) or leaves the folder as it was. The
+// first routine on a data folder removes the temporary files a crash left there. The routines never
+// overlap: each holds one process-wide lock from its first file access to its last.
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -42,12 +43,15 @@ Status write_library(const std::filesystem::path& dir, const LibraryList& list);
 Result<nlohmann::json> read_character_file(const std::filesystem::path& dir, std::string_view id);
 
 // Writes the document to the file named after the entry's id, then replaces the first index
-// entry with that id in place, or appends the entry.
+// entry with that id in place, or appends the entry. The index is read first: when it cannot
+// be read, nothing is written.
 Status store_character(const std::filesystem::path& dir, const nlohmann::json& character,
                        CharacterSummary entry);
 
-// Deletes the id's file when there is one, then drops every index entry with that id and writes
-// the index back in every case.
+// Deletes the id's file when there is one and drops every index entry with that id, writing the
+// index back. Reads the index first; an index that cannot be read, a file that cannot be
+// deleted (or whose metadata cannot be read), and an id with neither a file nor an entry fail
+// and change nothing.
 Status remove_character(const std::filesystem::path& dir, std::string_view id);
 
 }  // namespace mg::host

@@ -32,6 +32,11 @@ void LibraryIndex::remove(std::string_view id) {
   std::erase_if(entries_, [&](const Entry& e) { return e.summary.id == id; });
 }
 
+bool LibraryIndex::contains(std::string_view id) const {
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const Entry& e) { return e.summary.id == id; });
+}
+
 std::string LibraryIndex::text(json::Layout layout) {
   const auto entry_text = [layout](Entry& e) -> const std::string& {
     std::string& text = layout == json::Layout::pretty ? e.pretty : e.compact;

@@ -24,6 +24,7 @@ class LibraryIndex {
   void put(CharacterSummary entry);
   // Drops every entry with the id.
   void remove(std::string_view id);
+  bool contains(std::string_view id) const;
 
   // The same bytes as write_summary_list of the entries in that layout: pretty is the whole
   // content of `library.json`, compact the listing's answer.

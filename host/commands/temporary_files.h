@@ -3,8 +3,9 @@
 // that removes the ones a crash left behind.
 //
 // A temporary name is the target's file name, cut (at a character boundary) so the whole name
-// stays within the folder's name limit, followed by "." and six letters or digits (chosen by
-// mkstemp) and ".tmp". A name of that shape never ends in a library file's extension.
+// stays within the folder's name limit, followed by "." and six letters or digits (chosen at
+// random when the file is created) and ".tmp". A name of that shape never ends in a library file's
+// extension.
 
 #include <filesystem>
 #include <functional>
@@ -13,8 +14,8 @@
 
 namespace mg::host {
 
-// The mkstemp template for a temporary file beside the target: its last eleven characters are
-// ".XXXXXX.tmp".
+// The template of a temporary file's name beside the target: its last eleven characters are
+// ".XXXXXX.tmp", the six X to be replaced.
 std::string temporary_name_template(const std::filesystem::path& target);
 
 // The part before ".XXXXXX.tmp" when the name has the shape of a temporary name; empty when not.

@@ -167,7 +167,7 @@ json foundry_attribute(std::int64_t total) {
 
 json build_foundry_actor(const json& character, const json& catalogue) {
   return {
-      {"name", text_or(at(character, {"meta", "name"}), "Unknown")},
+      {"name", text_or(at(character, {"meta", "name"}), kUnnamedCharacter)},
       {"type", "Player"},
       {"system", system_object(character)},
       {"items", items_array(character, catalogue)},

@@ -8,6 +8,10 @@
 
 namespace mg::host {
 
+// The actor's name when the character has none; also the name a save dialog proposes for a
+// character whose name leaves no file name.
+inline constexpr std::string_view kUnnamedCharacter = "Unknown";
+
 // The actor with the members items, name, system and type. Never fails.
 nlohmann::json build_foundry_actor(const nlohmann::json& character,
                                    const nlohmann::json& catalogue);

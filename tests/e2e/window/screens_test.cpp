@@ -1,6 +1,6 @@
 // The library screen and the wizard in the real window with the real host: what a user meets
 // when leaving the wizard at once, closing the window right after an edit, and pressing a
-// button twice, checked on screen and on disk.
+// button twice, importing another version of a stored character, checked on screen and on disk.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app_window_test.h"
 #include "page_script.h"
@@ -207,6 +208,84 @@ TEST_F(ScreensTest, ImportOrFoundryPressedTwiceOpensOneDialog) {
       std::this_thread::sleep_for(50ms);
     ASSERT_EQ(dialogs(), 0u);
   }
+}
+
+// Real keys through XTEST to the window, which gets the keyboard focus first.
+void keys_to(const std::string& display, XWindowId window, std::vector<std::string> keys,
+             const std::filesystem::path& errors) {
+  std::vector<std::string> arguments = {"xdotool", "windowfocus", "--sync", std::to_string(window)};
+  arguments.insert(arguments.end(), keys.begin(), keys.end());
+  auto tool = ChildProcess::start(arguments, {{"DISPLAY", display}}, errors);
+  ASSERT_TRUE(tool.ok()) << tool.error();
+  ASSERT_EQ(tool->wait_for_exit(kStepBound), 0) << read_text_file(errors);
+}
+
+TEST_F(ScreensTest, ImportingAnotherVersionOfAStoredCharacterAsksAndEnterCancels) {
+  auto running = launch();
+  ASSERT_TRUE(running.has_value());
+  auto created = running->inspector->evaluate(kCreateAndReturn, kStepBound);
+  ASSERT_TRUE(created.ok()) << created.error();
+  const auto stored = data_files(".mgchar");
+  ASSERT_EQ(stored.size(), 1u);
+  const std::filesystem::path index = data_files("library.json").front();
+  // The wizard's last save may still be on its way: the files are read once they hold still.
+  std::string stored_text, index_text;
+  for (auto end = std::chrono::steady_clock::now() + kStepBound;
+       std::chrono::steady_clock::now() < end;) {
+    const std::string now_stored = read_text_file(stored.front());
+    const std::string now_index = read_text_file(index);
+    if (now_stored == stored_text && now_index == index_text) break;
+    stored_text = now_stored;
+    index_text = now_index;
+    std::this_thread::sleep_for(1500ms);
+  }
+  nlohmann::json older = read_json(stored.front());
+  older["meta"]["name"] = "Ash, an older copy";
+  const std::filesystem::path picked = dir_ / "older.mgchar";
+  std::ofstream(picked) << older.dump();
+
+  const auto other_window = [&]() -> std::optional<XWindowId> {
+    for (const TopLevelWindow& window : running->x.viewable_windows()) {
+      if (window.id != running->window.id) return window.id;
+    }
+    return std::nullopt;
+  };
+  const auto wait_for_other = [&](std::optional<XWindowId> not_this) -> std::optional<XWindowId> {
+    for (auto end = std::chrono::steady_clock::now() + kStepBound;
+         std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(100ms)) {
+      if (auto found = other_window(); found && found != not_this) return found;
+    }
+    return std::nullopt;
+  };
+  auto pressed =
+      running->inspector->evaluate(page_script("press('Import'); return true;"), kStepBound);
+  ASSERT_TRUE(pressed.ok()) << pressed.error();
+  const auto chooser = wait_for_other(std::nullopt);
+  ASSERT_TRUE(chooser.has_value()) << "no file dialog";
+  std::this_thread::sleep_for(2s);  // the chooser takes keys once its folder has loaded
+  // A "/" typed into the chooser opens its location field with the path begun.
+  keys_to(xvfb_->display(), *chooser, {"type", "--delay", "50", picked.string()},
+          dir_ / "xdotool.txt");
+  std::this_thread::sleep_for(1s);
+  keys_to(xvfb_->display(), *chooser, {"key", "Return"}, dir_ / "xdotool.txt");
+  const auto question = wait_for_other(chooser);
+  ASSERT_TRUE(question.has_value()) << "no question";
+  keys_to(xvfb_->display(), *question, {"key", "Return"}, dir_ / "xdotool.txt");
+
+  for (auto end = std::chrono::steady_clock::now() + kStepBound;
+       other_window() && std::chrono::steady_clock::now() < end;) {
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_FALSE(other_window().has_value()) << "the question is still open";
+  std::this_thread::sleep_for(1s);  // what a replacement would have done has had its time
+  auto screen = running->inspector->evaluate(
+      "[!!document.querySelector('.home-screen'), !!document.querySelector('.wizard-rail'), "
+      "document.querySelector('.character-name')?.textContent]",
+      kStepBound);
+  ASSERT_TRUE(screen.ok()) << screen.error();
+  EXPECT_EQ(*screen, nlohmann::json({true, false, "Ash"}));
+  EXPECT_EQ(read_text_file(stored.front()), stored_text);
+  EXPECT_EQ(read_text_file(index), index_text);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// Fakes of the host services for command tests: a save dialog that answers what the test
-// scripted and records how it was set up, an opener that records what it was asked to open.
+// Fakes of the host services for command tests: dialogs and a question box that answer what the
+// test scripted and record how they were set up, an opener that records what it was asked to open.
 
 #include <filesystem>
 #include <optional>
@@ -16,8 +16,17 @@ class FakeDialogs : public DialogService {
   // The user's answer to the next dialog: a typed location, no choice (cancel) or a failure.
   Result<std::optional<std::filesystem::path>> answer = std::optional<std::filesystem::path>();
 
+  // The user's answer to the next question, which declines unless the test says otherwise.
+  Result<bool> confirm_answer = false;
+
   std::vector<std::vector<FileFilter>> filters_seen;
   std::vector<std::string> proposed_names_seen;
+  std::vector<Question> questions_seen;
+
+  Result<bool> confirm(const Question& question) override {
+    questions_seen.push_back(question);
+    return confirm_answer;
+  }
 
   Result<std::optional<std::filesystem::path>> pick_file(
       const std::vector<FileFilter>& filters) override {
@@ -27,8 +36,8 @@ class FakeDialogs : public DialogService {
 
   // Like the real dialog, a name typed without an extension gets the first extension of the
   // first filter.
-  Result<std::optional<std::filesystem::path>> save_file(const std::vector<FileFilter>& filters,
-                                                         const std::string& proposed_name) override {
+  Result<std::optional<std::filesystem::path>> save_file(
+      const std::vector<FileFilter>& filters, const std::string& proposed_name) override {
     filters_seen.push_back(filters);
     proposed_names_seen.push_back(proposed_name);
     if (!answer.ok() || !answer->has_value()) return answer;

@@ -17,7 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 using nlohmann::json;
 
-// Stands for a file dialog that stays open until the test closes it.
+// Stands for a dialog that stays open until the test closes it.
 class WaitingDialogs : public DialogService {
  public:
   void close() {
@@ -32,6 +32,10 @@ class WaitingDialogs : public DialogService {
                                             const std::string&) override {
     closed.wait();
     return std::optional<fs::path>();
+  }
+  Result<bool> confirm(const Question&) override {
+    closed.wait();
+    return false;
   }
 
  private:
@@ -94,7 +98,8 @@ TEST_F(LibraryLane, ASaveAndADeleteSentTogetherLeaveFileAndEntryInAgreement) {
     const bool saved_last = round % 2 == 1;
     auto first = saved_last ? send_delete("a") : send_save("a", json{{"round", round}});
     auto second = saved_last ? send_save("a", json{{"round", round}}) : send_delete("a");
-    EXPECT_TRUE(wait(first).ok) << round;
+    // Sent first, the delete finds nothing yet, so it fails: it took effect before the save.
+    EXPECT_EQ(wait(first).ok, !saved_last) << round;
     EXPECT_TRUE(wait(second).ok) << round;
     const bool has_file = fs::exists(character_file("a"));
     const auto ids = index_ids();

@@ -52,6 +52,7 @@ struct NoServices : PathService, DialogService, OpenerService {
                                                          const std::string&) override {
     return std::optional<std::filesystem::path>{};
   }
+  Result<bool> confirm(const Question&) override { return false; }
   Status open_path(const std::filesystem::path&) override { return {}; }
   Status open_url(std::string_view) override { return {}; }
 };

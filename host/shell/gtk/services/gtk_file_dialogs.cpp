@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 
 #include <future>
+#include <memory>
+
+#include "host/shell/gtk/services/gtk_message_boxes.h"
 
 namespace mg::host {
 
@@ -95,6 +98,37 @@ Result<Choice> GtkFileDialogs::save_file(const std::vector<FileFilter>& filters,
   return ask(GTK_FILE_CHOOSER_ACTION_SAVE, filters, proposed_name);
 }
 
+Result<bool> GtkFileDialogs::confirm(const Question& question) {
+  if (std::this_thread::get_id() == main_thread_) {
+    return Error{"a question cannot be awaited on the main thread"};
+  }
+  if (closed_) return false;
+  struct Asked {
+    GtkFileDialogs* owner;
+    Question question;
+    std::promise<bool> answer{};
+  };
+  auto asked = std::make_shared<Asked>(Asked{.owner = this, .question = question});
+  std::future<bool> answer = asked->answer.get_future();
+  // Queued, never run here: g_main_context_invoke would run it on this thread whenever the main
+  // loop is between two iterations.
+  g_idle_add(
+      +[](gpointer data) -> gboolean {
+        std::unique_ptr<std::shared_ptr<Asked>> held(static_cast<std::shared_ptr<Asked>*>(data));
+        std::shared_ptr<Asked> asked = *held;
+        // With the window gone nobody can answer: the question counts as declined.
+        if (asked->owner->closed_ || asked->owner->window_ == nullptr) {
+          asked->answer.set_value(false);
+        } else {
+          ask_question(GTK_WINDOW(asked->owner->window_), asked->question,
+                       [asked](bool accepted) { asked->answer.set_value(accepted); });
+        }
+        return G_SOURCE_REMOVE;
+      },
+      new std::shared_ptr<Asked>(asked));
+  return answer.get();
+}
+
 GtkFileDialogs::Answer GtkFileDialogs::ask(GtkFileChooserAction action,
                                            const std::vector<FileFilter>& filters,
                                            const std::string& proposed_name) {
@@ -105,7 +139,7 @@ GtkFileDialogs::Answer GtkFileDialogs::ask(GtkFileChooserAction action,
   auto request = std::make_shared<Request>(
       Request{.owner = this, .action = action, .filters = filters, .proposed_name = proposed_name});
   std::future<Answer> answer = request->answer.get_future();
-  g_main_context_invoke(nullptr, show, new std::shared_ptr<Request>(request));
+  g_idle_add(show, new std::shared_ptr<Request>(request));  // on the main loop, as above
   return answer.get();
 }
 
@@ -162,12 +196,7 @@ void GtkFileDialogs::ask_to_replace(Request& request, std::filesystem::path type
   const std::string secondary = "The file already exists in \"" +
                                 display_name(replaced.parent_path()) +
                                 "\". Replacing it will overwrite its contents.";
-  GtkWidget* question = gtk_message_dialog_new(parent, GTK_DIALOG_MODAL, GTK_MESSAGE_QUESTION,
-                                               GTK_BUTTONS_NONE, "%s", primary.c_str());
-  gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(question), "%s", secondary.c_str());
-  gtk_dialog_add_buttons(GTK_DIALOG(question), "_Cancel", GTK_RESPONSE_CANCEL, "_Replace",
-                         GTK_RESPONSE_ACCEPT, nullptr);
-  gtk_dialog_set_default_response(GTK_DIALOG(question), GTK_RESPONSE_CANCEL);
+  GtkWidget* question = question_box(parent, {primary, secondary, "_Replace"});
   request.question = question;
   request.typed = std::move(typed);
   request.replaced = std::move(replaced);

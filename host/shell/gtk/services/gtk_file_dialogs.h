@@ -1,9 +1,10 @@
 #pragma once
-// The native open-file and save-file dialogs. A command's worker calls in and blocks on a
-// future while the dialog is created and shown on the main loop, so the window and the other
-// commands go on; several dialogs may be open at once. Closing the window answers every open
-// dialog as cancelled. A save dialog answers a file that exists (after the default extension was
-// added to the name typed) only once the user has confirmed its replacement.
+// The native open-file and save-file dialogs and the host's questions. A command's worker calls
+// in and blocks on a future while the dialog is created and shown on the main loop, so the window
+// and the other commands go on; several dialogs may be open at once. Closing the window answers
+// every open dialog as cancelled and every question as declined. A save dialog answers a file that
+// exists (after the default extension was added to the name typed) only once the user has confirmed
+// its replacement.
 
 #include <gtk/gtk.h>
 
@@ -29,6 +30,8 @@ class GtkFileDialogs : public DialogService {
       const std::vector<FileFilter>& filters) override;
   Result<std::optional<std::filesystem::path>> save_file(const std::vector<FileFilter>& filters,
                                                          const std::string& proposed_name) override;
+  // A modal question box over the window.
+  Result<bool> confirm(const Question& question) override;
 
   // When the window is destroyed, every open dialog and every later one answers cancelled.
   void close_with(GtkWidget* window);

@@ -1,8 +1,11 @@
 #pragma once
-// The page's alert and confirm as GTK message boxes over the window.
+// GTK message boxes over the window: the page's alert and confirm, and the host's own questions.
 
 #include <gtk/gtk.h>
 
+#include <functional>
+
+#include "host/services.h"
 #include "host/shell/gtk/bridge/page_dialogs.h"
 
 namespace mg::host {
@@ -16,5 +19,14 @@ class GtkMessageBoxes : public PageDialogs {
  private:
   GtkWindow* parent_;
 };
+
+// A modal question box over the parent, not yet shown, with the question's text and detail and
+// the buttons "_Cancel" (GTK_RESPONSE_CANCEL, the default) and the accepting one
+// (GTK_RESPONSE_ACCEPT). Main thread.
+GtkWidget* question_box(GtkWindow* parent, const Question& question);
+
+// Shows the question box, which goes with its parent, and answers once: true for the accepting
+// button, false for any other response or when the box is destroyed unanswered. Main thread.
+void ask_question(GtkWindow* parent, const Question& question, std::function<void(bool)> answer);
 
 }  // namespace mg::host

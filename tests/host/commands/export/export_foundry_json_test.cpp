@@ -30,7 +30,7 @@ class ExportFoundryJson : public ::testing::Test {
   FakeApp app;
 };
 
-TEST_F(ExportFoundryJson, AsksForAJsonFileWithTheProposedNameAsReceived) {
+TEST_F(ExportFoundryJson, AsksForAJsonFileWithAPlainProposedName) {
   app.dialogs.answer = std::optional<std::filesystem::path>();
   for (const std::string name : {"Ada.json", "", " spaced .json"}) {
     ASSERT_TRUE(export_actor(app, json::object(), json::object(), name).ok());
@@ -42,7 +42,7 @@ TEST_F(ExportFoundryJson, AsksForAJsonFileWithTheProposedNameAsReceived) {
     EXPECT_EQ(filters[0].extensions, std::vector<std::string>{"json"});
   }
   EXPECT_EQ(app.dialogs.proposed_names_seen,
-            (std::vector<std::string>{"Ada.json", "", " spaced .json"}));
+            (std::vector<std::string>{"Ada.json", "Unknown", " spaced .json"}));
 }
 
 TEST_F(ExportFoundryJson, CancelWritesNothingAndAnswersNull) {

@@ -100,6 +100,7 @@ TEST_F(FolderSync, ASaveSyncsTheCharacterFileInPlaceBeforeTheIndexGoesInPlace) {
 }
 
 TEST_F(FolderSync, ADeleteSyncsTheIndexInPlace) {
+  write_file(character_file("a"), "{}");
   ASSERT_EQ(answer_text(remove("a")), "null");
   expect_in_order({{"rename", index}, {"fsync", dir}});
 }

@@ -108,10 +108,32 @@ TEST_F(LibraryTest, DuplicateIdsSaveReplacesTheFirstAndDeleteDropsAll) {
   EXPECT_FALSE(fs::exists(character_file("a")));
 }
 
-TEST_F(LibraryTest, DeleteOnAFreshProfileWritesAnEmptyIndex) {
-  ASSERT_EQ(answer_text(remove("nobody")), "null");
-  EXPECT_EQ(read_file(index), "[]");
-  EXPECT_EQ(tree(dir), std::vector<std::string>{"library.json"});
+// A delete that finds neither a file nor an entry removed nothing the user sees: it fails, so the
+// card stays, and it writes nothing.
+TEST_F(LibraryTest, DeleteOfAnIdTheLibraryDoesNotHoldFailsAndWritesNothing) {
+  EXPECT_EQ(answer_text(remove("nobody")), "error: No such file or directory");
+  EXPECT_FALSE(fs::exists(scratch.path() / "data")) << "a fresh profile stays untouched";
+
+  // An entry stored with its id in another form than the one the page sends back.
+  const std::string stored_id = "{0A1B2C3D-4E5F-4061-8728-394A5B6C7D8E}";
+  const std::string before = index_of({summary_of(stored_id)});
+  write_file(index, before);
+  write_file(character_file(stored_id), "{}");
+  EXPECT_EQ(answer_text(remove("0a1b2c3d-4e5f-4061-8728-394a5b6c7d8e")),
+            "error: No such file or directory");
+  EXPECT_EQ(read_file(index), before);
+  EXPECT_EQ(read_file(character_file(stored_id)), "{}");
+}
+
+TEST_F(LibraryTest, DeleteOfAFileWhoseMetadataCannotBeReadFailsAndLeavesTheIndex) {
+  // A link to itself: its metadata cannot be read, yet something holds the name.
+  fs::create_directories(dir / "characters");
+  fs::create_symlink("a.mgchar", character_file("a"));
+  const std::string before = index_of({summary_of("a")});
+  write_file(index, before);
+  EXPECT_EQ(answer_text(remove("a")), "error: Too many levels of symbolic links");
+  EXPECT_EQ(read_file(index), before);
+  EXPECT_TRUE(fs::is_symlink(character_file("a")));
 }
 
 TEST_F(LibraryTest, DeleteOfAFileWithoutEntryOrAnEntryWithoutFile) {
@@ -156,20 +178,22 @@ struct BrokenIndex {
 
 class LibraryBrokenIndex : public LibraryTest, public ::testing::WithParamInterface<BrokenIndex> {};
 
-TEST_P(LibraryBrokenIndex, ListFailsAndSaveAndDeleteFailAfterTheirFileLeavingTheIndexAlone) {
+TEST_P(LibraryBrokenIndex, ListSaveAndDeleteFailAndLeaveTheFolderAsItWas) {
   const BrokenIndex& c = GetParam();
   write_file(index, c.bytes);
-  write_file(character_file("old"), "{}");
+  const std::string refused = std::string("error: ") + c.error;
 
-  EXPECT_EQ(answer_text(list()), std::string("error: ") + c.error) << c.label;
-  EXPECT_EQ(answer_text(save(json::object(), summary_of("new"))), std::string("error: ") + c.error)
-      << c.label;
-  EXPECT_EQ(read_file(character_file("new")), "{}") << c.label;
-  EXPECT_EQ(answer_text(remove("old")), std::string("error: ") + c.error) << c.label;
-  EXPECT_FALSE(fs::exists(character_file("old"))) << c.label;
+  EXPECT_EQ(answer_text(list()), refused) << c.label;
+  // The index is checked before any character file is touched: a refusal changes nothing.
+  EXPECT_EQ(answer_text(save(json::object(), summary_of("new"))), refused) << c.label;
+  EXPECT_EQ(tree(dir), std::vector<std::string>{"library.json"}) << c.label;
+  write_file(character_file("old"), "{}");
+  EXPECT_EQ(answer_text(save(json{{"v", 2}}, summary_of("old"))), refused) << c.label;
+  EXPECT_EQ(answer_text(remove("old")), refused) << c.label;
+  EXPECT_EQ(read_file(character_file("old")), "{}") << c.label;
   EXPECT_EQ(read_file(index), c.bytes) << c.label;
   EXPECT_EQ(tree(dir),
-            (std::vector<std::string>{"characters", "characters/new.mgchar", "library.json"}))
+            (std::vector<std::string>{"characters", "characters/old.mgchar", "library.json"}))
       << c.label;
 }
 
@@ -177,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LibraryBrokenIndex,
     ::testing::Values(
         BrokenIndex{"zero bytes", "", "EOF while parsing a value at line 1 column 0"},
-        BrokenIndex{"byte-order mark", "\xEF\xBB\xBF[]", "expected value at line 1 column 1"},
+        BrokenIndex{"byte-order mark", "\xEF\xBB\xBF[]", "the file starts with a byte order mark"},
         BrokenIndex{"malformed", "[{\"id\": \"a\",",
                     "EOF while parsing an object at line 1 column 12"},
         BrokenIndex{"text after the array", "[]\n]", "trailing characters at line 2 column 1"},
@@ -239,7 +263,7 @@ TEST_F(LibraryTest, LoadFailsOnContentThatIsNotUtf8OrNotOneJsonValue) {
   EXPECT_EQ(answer_text(load("latin1")),
             "error: Invalid or incomplete multibyte or wide character");
   write_file(character_file("bom"), "\xEF\xBB\xBF{}");
-  EXPECT_EQ(answer_text(load("bom")), "error: expected value at line 1 column 1");
+  EXPECT_EQ(answer_text(load("bom")), "error: the file starts with a byte order mark");
   write_file(character_file("two"), "{} {}");
   EXPECT_EQ(answer_text(load("two")), "error: trailing characters at line 1 column 4");
 }

@@ -1,12 +1,13 @@
 // The temporary files beside library files: names that fit the folder's limit, and the sweep of
 // those a crash left behind.
 
+#include "host/commands/temporary_files.h"
+
 #include <gtest/gtest.h>
 #include <limits.h>
 
 #include "host/commands/file_write.h"
 #include "host/commands/summary_writer.h"
-#include "host/commands/temporary_files.h"
 #include "host/json/reader.h"
 #include "library_fixture.h"
 
@@ -26,10 +27,10 @@ TEST(TemporaryNames, TheStemIsFoundOnlyInTheShapeAReplacementWrites) {
       {"x.zzzzzz.tmp", "x"},
       {"7d1f.mgchar", ""},
       {"library.json", ""},
-      {".aB3xY9.tmp", ""},               // nothing before the random part
-      {"a.mgchar.aB3xY.tmp", ""},        // five random characters
-      {"a.mgchar.aB3xY99.tmp", ""},      // seven, so no dot before the six
-      {"a.mgchar.aB_xY9.tmp", ""},       // not a letter or digit
+      {".aB3xY9.tmp", ""},           // nothing before the random part
+      {"a.mgchar.aB3xY.tmp", ""},    // five random characters
+      {"a.mgchar.aB3xY99.tmp", ""},  // seven, so no dot before the six
+      {"a.mgchar.aB_xY9.tmp", ""},   // not a letter or digit
       {"a.mgchar.aB3xY9.TMP", ""},
       {"a.mgchar.aB3xY9.tmp.mgchar", ""},
   };
@@ -111,7 +112,7 @@ class StaleTemporaries : public LibraryTest {
       dir / "characters" / "notes.txt",
       dir / "characters" / "b.mgchar.tmp",
       dir / "characters" / "short.txt.abcdef.tmp",  // neither a character file's nor cut
-      dir / "other.json.aB3xY9.tmp",  // not the index's temporary file
+      dir / "other.json.aB3xY9.tmp",                // not the index's temporary file
       dir / "notes.txt",
   };
   const fs::path outside = scratch.path() / "outside.txt";
@@ -141,6 +142,7 @@ TEST_F(StaleTemporaries, ASaveAsFirstCommandSweepsAndLeavesItsOwnFilesOnly) {
 }
 
 TEST_F(StaleTemporaries, ADeleteAsFirstCommandSweepsAndLaterOnesLeaveANewTemporaryFileAlone) {
+  write_file(dir / "characters" / "gone.mgchar", "{}");  // a delete that finds nothing fails
   ASSERT_EQ(answer_text(remove("gone")), "null");
   expect_swept("delete");
   // Another replacement under way would own this one; only the first touch sweeps.

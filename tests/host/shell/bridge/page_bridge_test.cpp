@@ -52,6 +52,7 @@ struct FakeServices : PathService, DialogService, OpenerService, PageDialogs {
                                                          const std::string&) override {
     return std::optional<std::filesystem::path>{};
   }
+  Result<bool> confirm(const Question&) override { return false; }
   Status open_path(const std::filesystem::path&) override { return Error{"not in this test"}; }
   Status open_url(std::string_view url) override {
     opened.emplace_back(url);

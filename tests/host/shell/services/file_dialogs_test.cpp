@@ -8,6 +8,7 @@
 #include <future>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../bridge/test_window.h"
@@ -41,7 +42,7 @@ std::vector<GtkFileChooserDialog*> open_choosers() {
   return visible_toplevels<GtkFileChooserDialog>(GTK_TYPE_FILE_CHOOSER_DIALOG);
 }
 
-// The questions whether to replace a file.
+// The open message boxes: questions whether to replace a file, or the host's other questions.
 std::vector<GtkMessageDialog*> open_questions() {
   return visible_toplevels<GtkMessageDialog>(GTK_TYPE_MESSAGE_DIALOG);
 }
@@ -282,10 +283,85 @@ TEST_F(FileDialogsTest, ClosingTheWindowAnswersCancelled) {
   EXPECT_FALSE(c->has_value());
 }
 
+// A question over the window, as the import asks it before a stored character is replaced.
+class QuestionTest : public FileDialogsTest {
+ protected:
+  void SetUp() override {
+    FileDialogsTest::SetUp();
+    window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_widget_show(window);
+    dialogs.close_with(window);
+  }
+  void TearDown() override {
+    if (window != nullptr) gtk_widget_destroy(window);
+    FileDialogsTest::TearDown();
+  }
+
+  std::future<Result<bool>> ask() {
+    return std::async(std::launch::async, [this] {
+      return dialogs.confirm({"Replace the stored character?", "It is overwritten.", "_Replace"});
+    });
+  }
+  Result<bool> answer_of(std::future<Result<bool>>& call) {
+    EXPECT_TRUE(run_until(
+        [&] { return call.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    return call.get();
+  }
+
+  GtkWidget* window = nullptr;
+};
+
+TEST_F(QuestionTest, AsksOverTheWindowWithCancelAsTheDefault) {
+  struct Case {
+    const char* label;
+    gint pressed;
+    bool accepted;
+  };
+  for (const Case& c :
+       {Case{"cancel", GTK_RESPONSE_CANCEL, false}, Case{"replace", GTK_RESPONSE_ACCEPT, true}}) {
+    auto call = ask();
+    ASSERT_TRUE(run_until([] { return open_questions().size() == 1; })) << c.label;
+    GtkMessageDialog* question = open_questions().front();
+    EXPECT_EQ(question_text(question), "Replace the stored character?") << c.label;
+    EXPECT_EQ(gtk_window_get_transient_for(GTK_WINDOW(question)), GTK_WINDOW(window)) << c.label;
+    GtkWidget* cancel =
+        gtk_dialog_get_widget_for_response(GTK_DIALOG(question), GTK_RESPONSE_CANCEL);
+    GtkWidget* replace =
+        gtk_dialog_get_widget_for_response(GTK_DIALOG(question), GTK_RESPONSE_ACCEPT);
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_NE(replace, nullptr);
+    EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(cancel)), "_Cancel") << c.label;
+    EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(replace)), "_Replace") << c.label;
+    EXPECT_TRUE(gtk_widget_has_default(cancel)) << c.label;
+    press(GTK_DIALOG(question), c.pressed);
+    const Result<bool> answer = answer_of(call);
+    ASSERT_TRUE(answer.ok()) << c.label;
+    EXPECT_EQ(*answer, c.accepted) << c.label;
+    EXPECT_TRUE(open_questions().empty()) << c.label;
+  }
+}
+
+TEST_F(QuestionTest, ClosingTheWindowDeclinesAnOpenQuestionAndEveryLaterOne) {
+  auto open = ask();
+  ASSERT_TRUE(run_until([] { return open_questions().size() == 1; }));
+  gtk_widget_destroy(std::exchange(window, nullptr));
+  const Result<bool> declined = answer_of(open);
+  ASSERT_TRUE(declined.ok());
+  EXPECT_FALSE(*declined);
+  EXPECT_TRUE(open_questions().empty());
+  auto late = ask();
+  const Result<bool> late_answer = answer_of(late);
+  ASSERT_TRUE(late_answer.ok());
+  EXPECT_FALSE(*late_answer);
+}
+
 TEST_F(FileDialogsTest, TheMainThreadIsRefused) {
   const Choice choice = dialogs.pick_file(kJson);
   ASSERT_FALSE(choice.ok());
   EXPECT_EQ(choice.error(), "a file dialog cannot be awaited on the main thread");
+  const Result<bool> answer = dialogs.confirm({"?", "", "_Replace"});
+  ASSERT_FALSE(answer.ok());
+  EXPECT_EQ(answer.error(), "a question cannot be awaited on the main thread");
 }
 
 }  // namespace

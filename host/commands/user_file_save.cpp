@@ -1,0 +1,21 @@
+#include "host/commands/user_file_save.h"
+
+#include "host/commands/file_write.h"
+#include "host/commands/proposed_file_name.h"
+#include "host/json/reader.h"
+
+namespace mg::host {
+
+Result<Reply> save_for_user(AppHandle& app, const std::vector<FileFilter>& filters,
+                            std::string_view proposed, const std::function<std::string()>& text) {
+  auto chosen = app.dialogs.save_file(filters, proposed_file_name(proposed));
+  if (!chosen) return std::move(chosen).take_error();
+  if (!chosen->has_value()) return Reply{nlohmann::json(nullptr)};
+  const std::filesystem::path& path = **chosen;
+  if (Status written = replace_file_durably(path, text(), NewFileMode::usual); !written) {
+    return std::move(written).take_error();
+  }
+  return Reply{nlohmann::json(json::to_valid_utf8(path.native()))};
+}
+
+}  // namespace mg::host
