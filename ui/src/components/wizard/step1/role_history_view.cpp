@@ -88,11 +88,12 @@ VNode archetype_input(const std::string& archetype, CharacterStore& store) {
        h("datalist", {id("archetype-suggestions")}, std::move(suggestions))});
 }
 
-// The record's metatype is shown by the `selected` mark on its option; the select itself
-// carries no value.
+// The record's metatype carries the `selected` mark on its option and is the select's value.
 VNode metatype_select(MetatypeId metatype, CharacterStore& store) {
   Children options;
+  std::string current;
   for (const MetatypeOption& option : kMetatypeOptions) {
+    if (option.metatype == metatype) current = option.value;
     options.push_back(h(
         "option", {attr("value", std::string(option.value)), selected(option.metatype == metatype)},
         option.text));
@@ -100,9 +101,8 @@ VNode metatype_select(MetatypeId metatype, CharacterStore& store) {
   return form_group(
       {label_for("char-metatype", "Metatype"),
        h("select",
-         {id("char-metatype"), class_name("form-select"), on_change([&store](const Event& event) {
-            store.set_metatype(parse_metatype(event.value));
-          })},
+         {id("char-metatype"), class_name("form-select"), value(std::move(current)),
+          on_change([&store](const Event& event) { store.set_metatype(parse_metatype(event.value)); })},
          std::move(options))});
 }
 
