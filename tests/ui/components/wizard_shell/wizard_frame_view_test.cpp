@@ -37,7 +37,7 @@ class WizardFrameViewTest : public testing::Test {
     name_ = std::move(name);
     findings_ = std::move(findings);
     renderer_.render(dom_.body(),
-                     wizard_frame_view({current, name_, findings_, component(FindingsProbe),
+                     wizard_frame_view({current, name_, save_error_, findings_, component(FindingsProbe),
                                         Callback<void(S)>([this](S to) { moves_.push_back(to); })}));
   }
   std::string part(const char* class_name) const {
@@ -55,6 +55,7 @@ class WizardFrameViewTest : public testing::Test {
   MemoryDom dom_;
   Renderer renderer_{dom_};
   std::string name_;
+  std::string save_error_;
   Findings findings_;
   std::vector<S> moves_;
 };

@@ -4,6 +4,7 @@
 
 #include "framework/component.h"
 #include "framework/context.h"
+#include "src/components/home/action_error.h"
 #include "src/components/wizard/shell/step_tables.h"
 
 namespace mg::ui {
@@ -56,7 +57,8 @@ VNode rail(const WizardFrameView& frame) {
        h("button", {class_name("btn-secondary rail-library-btn"), on_click([go_to = frame.go_to] {
                       go_to(WizardStep::Home);
                     })},
-         "Back to Library")});
+         "Back to Library"),
+       frame.save_error.empty() ? empty() : action_error(frame.save_error)});
 }
 
 struct Footer {
