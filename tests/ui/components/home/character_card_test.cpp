@@ -136,7 +136,8 @@ TEST_F(Card, AnUnreadableLoadIsToldOnTheCardForOpenPrintAndFoundry) {
     for (const Action& action : actions) {
       const std::size_t before = page.host_calls().size();
       click(action.label);
-      ASSERT_TRUE(c.refused ? page.reject(c.answer.get<std::string>()) : page.answer(c.answer)) << c.name;
+      ASSERT_TRUE(c.refused ? page.reject(c.answer.get<std::string>()) : page.answer(c.answer))
+          << c.name;
       EXPECT_EQ(page.host_calls().size(), before + 1) << c.name << ", " << action.label;
       EXPECT_EQ(
           library_store().value().card_errors,
@@ -209,8 +210,8 @@ TEST_F(Card, AnExportTheHostAnswersIsNoFailureWhateverItAnswers) {
     const char* label;
     nlohmann::json answer;
   };
-  for (const Case& c : {Case{"Foundry", "/home/user/Kes.json"}, Case{"Foundry", nullptr},
-                        Case{"PDF", nullptr}}) {
+  for (const Case& c :
+       {Case{"Foundry", "/home/user/Kes.json"}, Case{"Foundry", nullptr}, Case{"PDF", nullptr}}) {
     click(c.label);
     ASSERT_TRUE(page.answer(stored_json()));
     ASSERT_TRUE(page.answer(c.answer));

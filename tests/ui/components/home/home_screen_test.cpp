@@ -148,7 +148,8 @@ TEST_F(Home, AnUnreadableListingIsToldInPlainWordsInsteadOfAnEmptyLibrary) {
   for (const Case& c : cases) {
     library_store().set_summaries({});
     show();
-    ASSERT_TRUE(c.refused ? page.reject(c.answer.get<std::string>()) : page.answer(c.answer)) << c.name;
+    ASSERT_TRUE(c.refused ? page.reject(c.answer.get<std::string>()) : page.answer(c.answer))
+        << c.name;
     const auto told = dom.by_class("library-error");
     ASSERT_EQ(told.size(), 1u) << c.name;
     EXPECT_EQ(dom.text_content(told.front()), c.shown) << c.name;

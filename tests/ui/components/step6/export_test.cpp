@@ -82,8 +82,7 @@ TEST_F(FinishingPage, OnlyARefusedExportIsToldAndTheLineGoesWhenAnExportIsTriedA
       {"Export PDF", [](ScriptedPage& p) { return p.answer(nullptr); }, ""},
       {"Export PDF", [](ScriptedPage& p) { return p.reject("cannot write the sheet"); },
        "The sheet could not be printed: cannot write the sheet"},
-      {"Export Foundry JSON", [](ScriptedPage& p) { return p.answer("/home/kira/Kira.json"); },
-       ""},
+      {"Export Foundry JSON", [](ScriptedPage& p) { return p.answer("/home/kira/Kira.json"); }, ""},
       {"Export Foundry JSON", [](ScriptedPage& p) { return p.reject("Permission denied"); },
        "The character could not be exported: Permission denied"},
       {"Export Foundry JSON", [](ScriptedPage& p) { return p.answer(nullptr); }, ""},
@@ -96,7 +95,8 @@ TEST_F(FinishingPage, OnlyARefusedExportIsToldAndTheLineGoesWhenAnExportIsTriedA
     const std::vector<std::string> told = texts("action-error");
     EXPECT_EQ(told, *c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{});
     if (!told.empty()) {
-      EXPECT_EQ(dom.parent(dom.by_class("action-error").front()), dom.by_class("step-content").at(0));
+      EXPECT_EQ(dom.parent(dom.by_class("action-error").front()),
+                dom.by_class("step-content").at(0));
       EXPECT_EQ(dom.attribute(dom.by_class("action-error").front(), "role"), "alert");
     }
   }

@@ -13,11 +13,11 @@
 #include "framework/testing/memory_dom.h"
 #include "framework/testing/scripted_page.h"
 #include "src/components/wizard/shell/auto_save.h"
+#include "src/components/wizard/step4/customization_figures.h"
 #include "src/data/loader/game_data_provider.h"
 #include "src/store/character/character_json.h"
 #include "src/store/character/character_store.h"
 #include "src/store/library/library_state.h"
-#include "src/components/wizard/step4/customization_figures.h"
 #include "src/store/ui/ui_state.h"
 #include "tests/ui/components/wizard_shell/shipped_game_data.h"
 

@@ -41,8 +41,8 @@ VNode WizardShell() {
   const auto library = use_store(library_store());
 
   static const Callback<void(WizardStep)> go_to(go_to_step);
-  return wizard_frame_view({ui->current_step, character->meta.name, library->save_error,
-                            *findings, render_step(ui->current_step), go_to});
+  return wizard_frame_view({ui->current_step, character->meta.name, library->save_error, *findings,
+                            render_step(ui->current_step), go_to});
 }
 
 }  // namespace mg::ui

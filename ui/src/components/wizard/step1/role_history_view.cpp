@@ -98,12 +98,13 @@ VNode metatype_select(MetatypeId metatype, CharacterStore& store) {
         "option", {attr("value", std::string(option.value)), selected(option.metatype == metatype)},
         option.text));
   }
-  return form_group(
-      {label_for("char-metatype", "Metatype"),
-       h("select",
-         {id("char-metatype"), class_name("form-select"), value(std::move(current)),
-          on_change([&store](const Event& event) { store.set_metatype(parse_metatype(event.value)); })},
-         std::move(options))});
+  return form_group({label_for("char-metatype", "Metatype"),
+                     h("select",
+                       {id("char-metatype"), class_name("form-select"), value(std::move(current)),
+                        on_change([&store](const Event& event) {
+                          store.set_metatype(parse_metatype(event.value));
+                        })},
+                       std::move(options))});
 }
 
 // A box is ticked while the list holds its topic; a change toggles the topic whatever the box's

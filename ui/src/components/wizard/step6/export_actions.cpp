@@ -33,15 +33,13 @@ VNode export_actions(std::shared_ptr<const CharacterState> character,
               {class_name("complete-btn"), on_click([] { go_to_step(WizardStep::Home); })},
               "Complete"),
             h("button", {class_name("btn-secondary"), on_click([character, catalogue] {
-                           print_character_sheet(*character, *catalogue,
-                                                 shown_as(kPrintFailure));
+                           print_character_sheet(*character, *catalogue, shown_as(kPrintFailure));
                          })},
               "Export PDF"),
             h("button",
               {class_name("btn-secondary"),
                on_click([character, catalogue, file_name = std::move(file_name)] {
-                 export_foundry_json(*character, *catalogue, file_name,
-                                     shown_as(kExportFailure));
+                 export_foundry_json(*character, *catalogue, file_name, shown_as(kExportFailure));
                })},
               "Export Foundry JSON"),
         }),
