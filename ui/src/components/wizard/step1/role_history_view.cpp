@@ -88,8 +88,18 @@ VNode archetype_input(const std::string& archetype, CharacterStore& store) {
        h("datalist", {id("archetype-suggestions")}, std::move(suggestions))});
 }
 
-// The record's metatype carries the `selected` mark on its option and is the select's value.
-VNode metatype_select(MetatypeId metatype, CharacterStore& store) {
+struct MetatypeChoice {
+  MetatypeId metatype;
+  CharacterStore* store;
+  bool operator==(const MetatypeChoice&) const = default;
+};
+
+// The record's metatype carries the `selected` mark on its option and is the select's value,
+// which is written at every render of the select: rendered again only when the metatype
+// changes, not while a field is typed into.
+VNode MetatypeSelectView(const MetatypeChoice& choice) {
+  const MetatypeId metatype = choice.metatype;
+  CharacterStore& store = *choice.store;
   Children options;
   std::string current;
   for (const MetatypeOption& option : kMetatypeOptions) {
@@ -105,6 +115,10 @@ VNode metatype_select(MetatypeId metatype, CharacterStore& store) {
                           store.set_metatype(parse_metatype(event.value));
                         })},
                        std::move(options))});
+}
+
+VNode metatype_select(MetatypeId metatype, CharacterStore& store) {
+  return memo(MetatypeSelectView, MetatypeChoice{metatype, &store});
 }
 
 // A box is ticked while the list holds its topic; a change toggles the topic whatever the box's
