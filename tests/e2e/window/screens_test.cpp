@@ -147,15 +147,20 @@ TEST_F(ScreensTest, AFailedSaveIsToldInTheWizardAndGoesOnceASaveSucceeds) {
   // root, for whom a file's mode bits change nothing.)
   std::ofstream(index.front(), std::ios::trunc) << "{ not json";
 
+  // The line takes its room in the rail without moving the rail's controls.
   auto told = page.evaluate(page_script(R"js(
+    const tops = () => [...document.querySelectorAll('.wizard-rail .stepper-step, .wizard-rail button')]
+        .map((e) => Math.round(e.getBoundingClientRect().top));
+    const before = tops();
     type(document.querySelector('.step-content #char-name'), 'Unsaved');
-    return (await until(() => document.querySelector('.wizard-rail .action-error'), 'the line'))
-        .textContent;
+    const line = await until(() => document.querySelector('.wizard-rail .action-error'), 'the line');
+    return { text: line.textContent, moved: JSON.stringify(tops()) !== JSON.stringify(before) };
   )js"),
                             kStepBound);
   ASSERT_TRUE(told.ok()) << told.error();
-  EXPECT_TRUE(told->get<std::string>().starts_with("The character could not be saved: "))
+  EXPECT_TRUE(told->value("text", "").starts_with("The character could not be saved: "))
       << told->dump();
+  EXPECT_EQ(told->value("moved", true), false) << "the rail's controls moved";
   EXPECT_EQ(read_text_file(index.front()), "{ not json") << "a refused save touches nothing";
 
   std::ofstream(index.front(), std::ios::trunc) << good;

@@ -1,5 +1,5 @@
 #pragma once
-// The wizard's markup for one render: the rail with the dossier line, the stepper and, below its
+// The wizard's markup for one render: the rail with the dossier line, the stepper and, above its
 // button, the automatic save's failure (where it moves no control), the current step's page with
 // the findings provided around it, and the footer with Back, the step's blocking findings and Next.
 // Every move goes through `go_to`. The footer and the stepper are rendered again only when what
