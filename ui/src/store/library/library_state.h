@@ -1,7 +1,8 @@
 #pragma once
 // The library store: the characters as the host last listed them, in its order, plus those
-// created since, and the failures the library screen shows in plain words. It lives as long as
-// the page, is never persisted, and notifies only real changes.
+// created since, and the failures of the library's commands and exports in plain words, for the
+// screen where each was met (the library screen, the wizard, the finishing page). It lives as
+// long as the page, is never persisted, and notifies only real changes.
 
 #include <map>
 #include <string>
