@@ -19,6 +19,9 @@ namespace mg::ui {
 
 using TimerId = std::uint32_t;
 
+// What a host call completes with: the command's JSON result, or the host's refusal text.
+using HostAnswer = Result<nlohmann::json>;
+
 class Page {
  public:
   virtual ~Page() = default;
@@ -55,10 +58,11 @@ class Page {
   // when none does.
   virtual void focus(const std::string& selector) = 0;
 
-  // Calls a host command. The answer is the fulfilled JSON value, or the rejection's text as a
-  // JSON string; the call itself never fails.
+  // Calls a host command. The answer is the fulfilled JSON value, or the refusal's text as an
+  // error: a host that answers a text (a path, a document that is a JSON string) is told apart
+  // from one that refuses. The call itself never fails.
   virtual void invoke(const std::string& command, const nlohmann::json& args,
-                      std::function<void(nlohmann::json)> done) = 0;
+                      std::function<void(HostAnswer)> done) = 0;
 };
 
 // The facilities of this page, installed once at start (the browser's in the page module, a

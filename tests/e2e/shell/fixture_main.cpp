@@ -1,6 +1,6 @@
 // A page module for the browser tests: the real page start, plus entries through which a test
 // moves the UI store, makes the module panic or catch, and sends host calls. Answers are pushed
-// onto `window.__answers` as { string, json }.
+// onto `window.__answers` as { refused, json }: the answer's JSON text, or the refusal's text.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -25,8 +25,8 @@ using namespace mg::ui;
 
 void record(const Answer& answer) {
   val entry = val::object();
-  entry.set("string", is_error_text(answer));
-  entry.set("json", answer.dump());
+  entry.set("refused", !answer.ok());
+  entry.set("json", answer ? answer->dump() : answer.error());
   val::global("__answers").call<void>("push", entry);
 }
 
@@ -67,7 +67,7 @@ void save_with_empty_values() {
 void print_with_shipped_catalogue() {
   load_game_data(page(), [](mg::Result<GameData> data) {
     if (!data) {
-      record(Answer(data.error()));
+      record(Answer(mg::Error{data.error()}));
       return;
     }
     const nlohmann::json character = write_character(CharacterState{});

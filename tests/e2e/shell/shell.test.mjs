@@ -148,27 +148,34 @@ describe('exceptions', () => {
 describe('invoke', () => {
   const answers = (page) => page.evaluate(() => window.__answers);
 
-  test('resolves with the host value and rejects with its text as a string', async () => {
+  test('hands on the host\'s answer, a text included, apart from its refusal', async () => {
     const { page } = await openFixture();
     await page.evaluate(() => {
       window.__hostAnswers.list_characters = { resolve: [{ id: 'a' }] };
       window.__hostAnswers.delete_character = { reject: 'No such file or directory (os error 2)' };
       window.__hostAnswers.load_character = { resolve: 'a document that is a string' };
+      window.__hostAnswers.export_foundry_json = { resolve: '/home/user/Kes.json' };
+      window.__hostAnswers.save_character = { reject: '"quoted" and not JSON' };
       window.fixture.invokeJson('list_characters', 'null');
       window.fixture.invokeJson('delete_character', '{"id":"a"}');
       window.fixture.invokeJson('load_character', '{"id":"a"}');
       window.fixture.invokeJson('import_character_file', 'null');
+      window.fixture.invokeJson('export_foundry_json', '{}');
+      window.fixture.invokeJson('save_character', '{}');
     });
-    await page.waitForFunction(() => window.__answers.length === 4);
+    await page.waitForFunction(() => window.__answers.length === 6);
     assert.deepEqual(await answers(page), [
-      { string: false, json: '[{"id":"a"}]' },
-      { string: true, json: '"No such file or directory (os error 2)"' },
-      { string: true, json: '"a document that is a string"' },
-      { string: false, json: 'null' },
+      { refused: false, json: '[{"id":"a"}]' },
+      { refused: true, json: 'No such file or directory (os error 2)' },
+      { refused: false, json: '"a document that is a string"' },
+      { refused: false, json: 'null' },
+      { refused: false, json: '"/home/user/Kes.json"' },
+      { refused: true, json: '"quoted" and not JSON' },
     ]);
     const calls = await page.evaluate(() => window.__hostCalls);
     assert.deepEqual(calls.map((c) => c.command),
-      ['list_characters', 'delete_character', 'load_character', 'import_character_file']);
+      ['list_characters', 'delete_character', 'load_character', 'import_character_file',
+       'export_foundry_json', 'save_character']);
     assert.equal(calls[0].args, 'null');
     await page.close();
   });
@@ -191,7 +198,7 @@ describe('invoke', () => {
     const { page } = await openFixture();
     await page.evaluate(() => window.fixture.printWithShippedCatalogue());
     await page.waitForFunction(() => window.__answers.length === 1);
-    assert.deepEqual(await answers(page), [{ string: false, json: 'null' }]);
+    assert.deepEqual(await answers(page), [{ refused: false, json: 'null' }]);
     const [call] = await page.evaluate(() => window.__hostCalls);
     assert.equal(call.command, 'print_character_sheet');
     const items = JSON.parse(call.args).gameData.gear.categories.flatMap((c) => c.gear);
@@ -462,7 +469,7 @@ describe('library screen failures', () => {
     await page.close();
   });
 
-  test('a failed export is told on the card', async () => {
+  test('a failed export is told on the card, a written one is not, and its success clears the line', async () => {
     const record = await (async () => {
       const { page } = await openFixture();
       await page.evaluate(() => window.fixture.goToStep(1));
@@ -481,6 +488,13 @@ describe('library screen failures', () => {
     await page.waitForSelector('.character-card .action-error');
     assert.equal(await page.locator('.character-card .action-error').textContent(),
       'The character could not be exported: Permission denied (os error 13)');
+
+    await page.evaluate(() => { window.__hostAnswers.export_foundry_json = { resolve: '/home/user/Kes.json' }; });
+    await page.click('.character-card button:text-is("Foundry")');
+    await page.waitForSelector('.character-card .action-error', { state: 'detached' });
+    await page.waitForFunction(() => window.__hostCalls.filter((c) => c.command === 'export_foundry_json').length === 2);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    assert.equal(await page.locator('.action-error').count(), 0, 'the written path is no failure');
     assert.deepEqual(errors, []);
     await page.close();
   });
@@ -590,7 +604,7 @@ describe('finishing page', () => {
     await page.close();
   });
 
-  test('the exports send the record, the catalogue and the proposed name, and change nothing', async () => {
+  test('the exports send the record, the catalogue and the proposed name, and change nothing but a refusal\'s line', async () => {
     const { page, errors } = await openFixture();
     await page.evaluate(() => {
       window.__hostAnswers.export_foundry_json = { reject: 'Permission denied' };
@@ -609,8 +623,83 @@ describe('finishing page', () => {
     assert.equal(foundry.command, 'export_foundry_json');
     assert.equal(foundry.args.defaultName, '.json');
     assert.ok(foundry.args.gameData.qualities.qualities.length > 0);
+    await page.waitForSelector('.step-content > .action-error');
+    assert.equal(await page.locator('.step-content > .action-error').textContent(),
+      'The character could not be exported: Permission denied');
+    assert.equal(await page.evaluate(() => {
+      const content = document.querySelector('.step-content').cloneNode(true);
+      content.querySelector('.action-error').remove();
+      return content.outerHTML;
+    }), before);
+
+    // Tried again and answered with the written file's path: the line goes and nothing else shows.
+    await page.evaluate(() => { window.__hostAnswers.export_foundry_json = { resolve: '/home/user/.json' }; });
+    await page.click('text=Export Foundry JSON');
+    await page.waitForFunction(() => window.__hostCalls.filter((c) => c.command === 'export_foundry_json').length === 2);
     await new Promise((resolve) => setTimeout(resolve, 100));
     assert.equal(await page.evaluate(() => document.querySelector('.step-content').outerHTML), before);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('the karma spent shown and exported is the customization step\'s own figure', async () => {
+    const { page, errors } = await openFixture();
+    await page.evaluate(() => window.fixture.goToStep(4));
+    // With no priorities every point is priced in karma.
+    const plus = page.locator('.attr-row', { has: page.locator('.attr-name', { hasText: /^Body$/ }) })
+      .locator('button:text-is("+")');
+    await plus.click();
+    await plus.click();
+    const remaining = await page.locator('.karma-bar .karma-remaining').textContent();
+    const spent = 50 - Number(remaining.split(' / ')[0]);
+    assert.ok(spent > 0, remaining);
+    await page.evaluate(() => window.fixture.goToStep(6));
+    const line = page.locator('.summary-line', { has: page.locator('.summary-key', { hasText: 'Karma spent:' }) });
+    assert.equal(await line.locator('.summary-val').first().textContent(), `${spent}/50`);
+    await page.click('text=Export Foundry JSON');
+    const call = await page.waitForFunction(() => window.__hostCalls.find((c) => c.command === 'export_foundry_json'));
+    assert.equal(JSON.parse((await call.jsonValue()).args).character.karma.spent, spent);
+    await page.waitForFunction(() => window.__hostCalls.some((c) => c.command === 'save_character' &&
+      JSON.parse(c.args).character.karma.spent > 0), null, { timeout: 3000 });
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
+describe('wizard failures and selects', () => {
+  test('a failed automatic save is told in the rail, tried again at the next change and cleared by a success', async () => {
+    const { page, errors } = await openFixture();
+    await page.evaluate(() => {
+      window.__hostAnswers.save_character = { reject: 'No space left on device (os error 28)' };
+      window.fixture.goToStep(1);
+    });
+    await page.waitForSelector('.wizard-rail .action-error');
+    assert.equal(await page.locator('.wizard-rail .action-error').textContent(),
+      'The character could not be saved: No space left on device (os error 28)');
+    assert.equal(await page.locator('.wizard-rail .action-error').getAttribute('role'), 'alert');
+    await page.evaluate(() => { window.__hostAnswers.save_character = { resolve: null }; });
+    await page.fill('#char-name', 'Vex');
+    await page.waitForSelector('.wizard-rail .action-error', { state: 'detached' });
+    const saved = await page.evaluate(() => JSON.parse(window.__hostCalls.filter((c) => c.command === 'save_character').at(-1).args));
+    assert.equal(saved.character.meta.name, 'Vex');
+    assert.equal(await page.inputValue('#char-name'), 'Vex');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('a select whose record value is not among its options shows a blank choice, and any pick is stored', async () => {
+    const { page, errors } = await openFixture();
+    await page.evaluate(() => window.fixture.goToStep(2));
+    // Magic at A: the record keeps Mundane, which A does not offer.
+    await page.locator('.priority-row:not(.priority-header-row)').first().locator('.priority-cell').nth(3).click();
+    const select = page.locator('#magic-type-select');
+    await select.waitFor();
+    assert.deepEqual(await select.evaluate((s) => ({ value: s.value, index: s.selectedIndex })),
+      { value: '', index: -1 });
+    await select.selectOption('full_magician');
+    await page.waitForFunction(() => window.__hostCalls.some((c) => c.command === 'save_character' &&
+      JSON.parse(c.args).character.priorities.magic_type === 'FullMagician'), null, { timeout: 3000 });
+    assert.equal(await select.inputValue(), 'full_magician');
     assert.deepEqual(errors, []);
     await page.close();
   });

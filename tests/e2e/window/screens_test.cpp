@@ -126,6 +126,62 @@ TEST_F(ScreensTest, ClosingTheWindowRightAfterAnEditWritesTheEditFirst) {
   }
 }
 
+TEST_F(ScreensTest, AFailedSaveIsToldInTheWizardAndGoesOnceASaveSucceeds) {
+  auto running = launch();
+  ASSERT_TRUE(running.has_value());
+  Inspector& page = *running->inspector;
+  auto created = page.evaluate(kCreateAndReturn, kStepBound);
+  ASSERT_TRUE(created.ok()) << created.error();
+  const auto index = data_files("library.json");
+  ASSERT_EQ(index.size(), 1u);
+  const std::string good = read_text_file(index.front());
+  auto opened = page.evaluate(page_script(R"js(
+    press('Open', await until(() => document.querySelector('.character-card'), 'the card'));
+    await until(() => document.querySelector('.step-content #char-name'), 'step 1');
+    // Past the save of the opening.
+    await new Promise((resolve) => setTimeout(resolve, 700));
+    return true;
+  )js"),
+                              kStepBound);
+  ASSERT_TRUE(opened.ok()) << opened.error();
+  // An index that cannot be read: every save is refused until it is mended. (The tests run as
+  // root, for whom a file's mode bits change nothing.)
+  std::ofstream(index.front(), std::ios::trunc) << "{ not json";
+
+  // The line takes its room in the rail without moving the rail's controls.
+  auto told = page.evaluate(page_script(R"js(
+    const tops = () => [...document.querySelectorAll('.wizard-rail .stepper-step, .wizard-rail button')]
+        .map((e) => Math.round(e.getBoundingClientRect().top));
+    const before = tops();
+    type(document.querySelector('.step-content #char-name'), 'Unsaved');
+    const line = await until(() => document.querySelector('.wizard-rail .action-error'), 'the line');
+    return { text: line.textContent, moved: JSON.stringify(tops()) !== JSON.stringify(before) };
+  )js"),
+                            kStepBound);
+  ASSERT_TRUE(told.ok()) << told.error();
+  EXPECT_TRUE(told->value("text", "").starts_with("The character could not be saved: "))
+      << told->dump();
+  EXPECT_EQ(told->value("moved", true), false) << "the rail's controls moved";
+  EXPECT_EQ(read_text_file(index.front()), "{ not json") << "a refused save touches nothing";
+
+  std::ofstream(index.front(), std::ios::trunc) << good;
+  auto mended = page.evaluate(page_script(R"js(
+    const field = document.querySelector('.step-content #char-name');
+    type(field, 'Mended');
+    await until(() => !document.querySelector('.wizard-rail .action-error'), 'the line to go');
+    return field.value;
+  )js"),
+                              kStepBound);
+  ASSERT_TRUE(mended.ok()) << mended.error();
+  EXPECT_EQ(*mended, "Mended") << "the edit stayed in the page";
+  const auto files = data_files(".mgchar");
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(read_json(files.front())["meta"].value("name", ""), "Mended");
+  EXPECT_EQ(read_json(index.front())[0].value("name", ""), "Mended");
+  running->x.request_close(running->window.id);
+  EXPECT_EQ(running->app.wait_for_exit(kStepBound), 0) << read_text_file(dir_ / "stderr.txt");
+}
+
 TEST_F(ScreensTest, ClosingTheWindowEndsWithinTheBoundWhenThePageIsStuck) {
   auto running = launch();
   ASSERT_TRUE(running.has_value());

@@ -64,15 +64,22 @@ TEST(ScriptedPage, FetchKeepsTheRequestAndTheBodyApart) {
 
 TEST(ScriptedPage, HostCallsAreRecordedAndAnsweredInOrder) {
   ScriptedPage page;
-  std::vector<nlohmann::json> answers;
-  page.invoke("list_characters", nullptr, [&](nlohmann::json a) { answers.push_back(a); });
-  page.invoke("delete_character", {{"id", "x"}}, [&](nlohmann::json a) { answers.push_back(a); });
-  ASSERT_EQ(page.host_calls().size(), 2u);
+  // Each answer as "answer: {json}" or "refused: {text}".
+  std::vector<std::string> answers;
+  const auto note = [&](HostAnswer a) {
+    answers.push_back(a ? "answer: " + a->dump() : "refused: " + a.error());
+  };
+  page.invoke("list_characters", nullptr, note);
+  page.invoke("delete_character", {{"id", "x"}}, note);
+  page.invoke("export_foundry_json", nullptr, note);
+  ASSERT_EQ(page.host_calls().size(), 3u);
   EXPECT_EQ(page.host_calls()[1].args, (nlohmann::json{{"id", "x"}}));
   EXPECT_TRUE(page.answer(nlohmann::json::array()));
   EXPECT_TRUE(page.reject("not found"));
+  EXPECT_TRUE(page.answer("/home/user/Kes.json"));
   EXPECT_FALSE(page.answer(nullptr));
-  EXPECT_EQ(answers, (std::vector<nlohmann::json>{nlohmann::json::array(), "not found"}));
+  EXPECT_EQ(answers, (std::vector<std::string>{"answer: []", "refused: not found",
+                                               "answer: \"/home/user/Kes.json\""}));
 }
 
 TEST(ScriptedPage, LowerCasesTheWholeOfUnicode) {

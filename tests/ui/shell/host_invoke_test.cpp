@@ -35,22 +35,27 @@ TEST(HostArgs, UseTheHostsKeysAndKeepEmptyTextsAndLists) {
   for (const Case& c : cases) EXPECT_EQ(c.args.dump(), c.expected) << c.name;
 }
 
-TEST(Invoke, HandsOnTheResultOrTheRejectionsTextInArrivalOrder) {
+TEST(Invoke, HandsOnTheResultATextIncludedOrTheRefusalInArrivalOrder) {
   ScriptedPage page;
   set_page(page);
   std::vector<Answer> answers;
   invoke("save_character", to_args(SaveArgs{{}, {}}), [&](Answer a) { answers.push_back(a); });
   invoke("list_characters", nullptr, [&](Answer a) { answers.push_back(a); });
-  ASSERT_EQ(page.host_calls().size(), 2u);
+  invoke("export_foundry_json", nullptr, [&](Answer a) { answers.push_back(a); });
+  ASSERT_EQ(page.host_calls().size(), 3u);
   EXPECT_EQ(page.host_calls()[0].command, "save_character");
   EXPECT_TRUE(page.host_calls()[1].args.is_null());
 
   ASSERT_TRUE(page.reject("Permission denied (os error 13)"));
   ASSERT_TRUE(page.answer(nlohmann::json::array()));
-  ASSERT_EQ(answers.size(), 2u);
-  EXPECT_TRUE(is_error_text(answers[0]));
-  EXPECT_EQ(answers[0], "Permission denied (os error 13)");
-  EXPECT_FALSE(is_error_text(answers[1]));
+  ASSERT_TRUE(page.answer("/home/user/Kes.json"));
+  ASSERT_EQ(answers.size(), 3u);
+  ASSERT_FALSE(answers[0].ok());
+  EXPECT_EQ(answers[0].error(), "Permission denied (os error 13)");
+  ASSERT_TRUE(answers[1].ok());
+  EXPECT_EQ(*answers[1], nlohmann::json::array());
+  ASSERT_TRUE(answers[2].ok()) << "a text answer is no refusal";
+  EXPECT_EQ(*answers[2], "/home/user/Kes.json");
 }
 
 }  // namespace

@@ -100,7 +100,8 @@ constexpr const char* kBridgeSource = R"js(
     dropResponse(handle) { responses.delete(handle); },
     setTimer(id, ms) { return setTimeout(() => dispatch(2, id, 0, ''), ms); },
     clearTimer(handle) { clearTimeout(handle); },
-    // The result's text reaches the module as the host wrote it: the module reads it itself.
+    // The result's text reaches the module as the host wrote it (flag 1), the module reads it
+    // itself; a refusal's text as it is (flag 0).
     invoke(id, command, argsJson) {
       let call;
       try {
@@ -109,7 +110,7 @@ constexpr const char* kBridgeSource = R"js(
         call = Promise.reject(error);
       }
       Promise.resolve(call).then((text) => dispatch(5, id, 1, String(text)),
-                                 (error) => dispatch(5, id, 0, JSON.stringify(String(error))));
+                                 (error) => dispatch(5, id, 0, String(error)));
     },
   };
 )js";

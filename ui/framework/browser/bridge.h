@@ -15,10 +15,10 @@ namespace mg::ui::browser {
 
 // What the page tells the module through the dispatch entry.
 enum class Dispatch : int {
-  Timer = 2,          // id: timer
-  Fetched = 3,        // id: request, flag: response handle or -1, text: error text
-  BodyRead = 4,       // id: request, flag: 1 when read, text: body or error text
-  Answer = 5,         // id: call, text: the answer as JSON text
+  Timer = 2,     // id: timer
+  Fetched = 3,   // id: request, flag: response handle or -1, text: error text
+  BodyRead = 4,  // id: request, flag: 1 when read, text: body or error text
+  Answer = 5,    // id: call, flag: 1 answered, 0 refused, text: the answer's JSON or the refusal
 };
 
 // The script object (created on first use).

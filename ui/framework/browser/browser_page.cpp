@@ -104,7 +104,7 @@ void BrowserPage::focus(const std::string& selector) {
 }
 
 void BrowserPage::invoke(const std::string& command, const nlohmann::json& args,
-                         std::function<void(nlohmann::json)> done) {
+                         std::function<void(HostAnswer)> done) {
   const int id = ++last_id_;
   calls_.emplace(id, std::move(done));
   // A text holding a lone surrogate arrives from the page as bytes that are not UTF-8; dump()
@@ -153,9 +153,14 @@ void BrowserPage::receive(browser::Dispatch kind, int id, int flag, std::string 
       if (found == calls_.end()) return;
       auto done = std::move(found->second);
       calls_.erase(found);
-      // The host wrote the answer as JSON, so it reads; null stands in otherwise.
+      // A refusal carries the host's error text as it is; an answer is the JSON the host wrote.
+      if (flag != 1) {
+        done(Error{std::move(text)});
+        return;
+      }
       Result<nlohmann::json> answer = mg::json::read(text);
-      done(answer ? std::move(*answer) : nlohmann::json());
+      done(answer ? std::move(answer)
+                  : HostAnswer(Error{"the host's answer is no JSON: " + answer.error()}));
       return;
     }
     default:

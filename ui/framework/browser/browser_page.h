@@ -28,7 +28,7 @@ class BrowserPage final : public Page, private browser::DispatchReceiver {
   std::string call_stack() override;
   void focus(const std::string& selector) override;
   void invoke(const std::string& command, const nlohmann::json& args,
-              std::function<void(nlohmann::json)> done) override;
+              std::function<void(HostAnswer)> done) override;
 
   // Reads a fetched body (used by the responses this page hands out).
   void read_body(int handle, std::function<void(Result<std::string>)> done);
@@ -41,7 +41,7 @@ class BrowserPage final : public Page, private browser::DispatchReceiver {
   std::map<int, std::function<void(Result<std::string>)>> bodies_;
   std::map<int, std::function<void()>> timers_;
   std::map<TimerId, int> timer_handles_;
-  std::map<int, std::function<void(nlohmann::json)>> calls_;
+  std::map<int, std::function<void(HostAnswer)>> calls_;
 };
 
 }  // namespace mg::ui

@@ -90,22 +90,24 @@ void ScriptedPage::advance(std::uint32_t milliseconds) {
 }
 
 void ScriptedPage::invoke(const std::string& command, const nlohmann::json& args,
-                          std::function<void(nlohmann::json)> done) {
+                          std::function<void(HostAnswer)> done) {
   calls_.push_back({command, args, false});
   answers_.push_back(std::move(done));
 }
 
-bool ScriptedPage::answer(nlohmann::json value) {
+bool ScriptedPage::settle(HostAnswer answer) {
   for (std::size_t i = 0; i < calls_.size(); ++i) {
     if (calls_[i].answered) continue;
     calls_[i].answered = true;
-    std::exchange(answers_[i], nullptr)(std::move(value));
+    std::exchange(answers_[i], nullptr)(std::move(answer));
     return true;
   }
   return false;
 }
 
-bool ScriptedPage::reject(std::string error) { return answer(nlohmann::json(std::move(error))); }
+bool ScriptedPage::answer(nlohmann::json value) { return settle(std::move(value)); }
+
+bool ScriptedPage::reject(std::string error) { return settle(Error{std::move(error)}); }
 
 void ScriptedPage::queue_random(std::vector<std::uint8_t> bytes) {
   random_.insert(random_.end(), bytes.begin(), bytes.end());

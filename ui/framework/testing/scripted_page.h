@@ -34,7 +34,7 @@ class ScriptedPage final : public Page {
   std::string call_stack() override { return "scripted stack"; }
   void focus(const std::string& selector) override { focus_requests_.push_back(selector); }
   void invoke(const std::string& command, const nlohmann::json& args,
-              std::function<void(nlohmann::json)> done) override;
+              std::function<void(HostAnswer)> done) override;
 
   // Fetches: the oldest waiting request for `url` gets a response with this body, a body that
   // fails to read, or a refusal; each answers whether such a request was waiting.
@@ -47,7 +47,8 @@ class ScriptedPage final : public Page {
   void advance(std::uint32_t milliseconds);
   std::size_t waiting_timers() const { return timers_.size(); }
 
-  // Host calls, in the order made; the oldest unanswered call gets the value or the rejection.
+  // Host calls, in the order made; the oldest unanswered call gets the value (a text answers
+  // as a text) or the refusal.
   const std::vector<HostCall>& host_calls() const { return calls_; }
   bool answer(nlohmann::json value);
   bool reject(std::string error);
@@ -78,7 +79,8 @@ class ScriptedPage final : public Page {
   std::uint64_t clock_ = 0;
   TimerId last_timer_ = 0;
   std::vector<HostCall> calls_;
-  std::vector<std::function<void(nlohmann::json)>> answers_;
+  std::vector<std::function<void(HostAnswer)>> answers_;
+  bool settle(HostAnswer answer);
   std::string now_ = "2026-01-01T00:00:00.000Z";
   std::deque<std::uint8_t> random_;
   std::vector<std::string> warnings_;

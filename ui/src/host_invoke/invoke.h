@@ -1,21 +1,21 @@
 #pragma once
 // The one way to the host: `invoke` hands a command name and its argument object to the host
-// and gives the caller the command's JSON result, or the rejection's error text as a JSON
-// string. It never fails itself; callers that care take any string answer for an error text.
+// and gives the caller what the host gave: the command's JSON result, or its refusal with the
+// host's error text. A result may itself be a text (the Foundry export's path, a stored document
+// that is a JSON string): only a refusal is a failure. It never fails itself.
 
 #include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "framework/page.h"
+
 namespace mg::ui {
 
-using Answer = nlohmann::json;
+using Answer = HostAnswer;
 
 void invoke(const std::string& command, const nlohmann::json& args,
             std::function<void(Answer)> done);
-
-// Whether an answer is to be read as an error text.
-inline bool is_error_text(const Answer& answer) { return answer.is_string(); }
 
 }  // namespace mg::ui

@@ -57,7 +57,7 @@ class CountingPage final : public Page {
   std::string call_stack() override { return inner_.call_stack(); }
   void focus(const std::string& selector) override { inner_.focus(selector); }
   void invoke(const std::string& command, const nlohmann::json& args,
-              std::function<void(nlohmann::json)> done) override {
+              std::function<void(HostAnswer)> done) override {
     inner_.invoke(command, args, std::move(done));
   }
 

@@ -114,10 +114,13 @@ TEST_F(Card, AnUnreadableLoadIsToldOnTheCardForOpenPrintAndFoundry) {
     const char* name;
     nlohmann::json answer;
     const char* reason;
+    bool refused = false;
   };
   const Case cases[] = {
       {"a missing file", "No such file or directory (os error 2)",
-       "No such file or directory (os error 2)"},
+       "No such file or directory (os error 2)", true},
+      {"a document that is a string", "No such file or directory (os error 2)",
+       "expected an object, found a string"},
       {"null", nullptr, "expected an object, found null"},
       {"an array", nlohmann::json::array({1, 2}), "expected an object, found an array"},
   };
@@ -133,7 +136,8 @@ TEST_F(Card, AnUnreadableLoadIsToldOnTheCardForOpenPrintAndFoundry) {
     for (const Action& action : actions) {
       const std::size_t before = page.host_calls().size();
       click(action.label);
-      ASSERT_TRUE(page.answer(c.answer)) << c.name;
+      ASSERT_TRUE(c.refused ? page.reject(c.answer.get<std::string>()) : page.answer(c.answer))
+          << c.name;
       EXPECT_EQ(page.host_calls().size(), before + 1) << c.name << ", " << action.label;
       EXPECT_EQ(
           library_store().value().card_errors,
@@ -198,6 +202,22 @@ TEST_F(Card, AFailedExportIsToldOnTheCard) {
               (std::map<std::string, std::string>{{kKesId, c.told}}))
         << c.label;
   }
+}
+
+TEST_F(Card, AnExportTheHostAnswersIsNoFailureWhateverItAnswers) {
+  show(summary(kKesId, "Kes", "Human", "Face"));
+  struct Case {
+    const char* label;
+    nlohmann::json answer;
+  };
+  for (const Case& c :
+       {Case{"Foundry", "/home/user/Kes.json"}, Case{"Foundry", nullptr}, Case{"PDF", nullptr}}) {
+    click(c.label);
+    ASSERT_TRUE(page.answer(stored_json()));
+    ASSERT_TRUE(page.answer(c.answer));
+    EXPECT_TRUE(library_store().value().card_errors.empty()) << c.label << " " << c.answer;
+  }
+  EXPECT_TRUE(page.warnings().empty());
 }
 
 TEST_F(Card, WithoutACatalogueNothingIsSentForExport) {

@@ -126,14 +126,17 @@ TEST_F(Home, AnUnreadableListingIsToldInPlainWordsInsteadOfAnEmptyLibrary) {
     const char* name;
     nlohmann::json answer;
     const char* shown;
+    bool refused = false;
   };
   nlohmann::json missing = listed(kOtherId, "Zed");
   missing.erase("last_modified");
   nlohmann::json number = listed(kOtherId, "Zed");
   number["archetype"] = 4;
   const Case cases[] = {
-      {"an error text", "Permission denied (os error 13)",
-       "The library could not be read: Permission denied (os error 13)"},
+      {"a refusal", "Permission denied (os error 13)",
+       "The library could not be read: Permission denied (os error 13)", true},
+      {"a text", "Permission denied (os error 13)",
+       "The library could not be read: the listing is not an array"},
       {"null", nullptr, "The library could not be read: the listing is not an array"},
       {"an entry without last_modified", nlohmann::json::array({listed(kKesId, "Kes"), missing}),
        "The library could not be read: entry 1: missing last_modified"},
@@ -145,7 +148,8 @@ TEST_F(Home, AnUnreadableListingIsToldInPlainWordsInsteadOfAnEmptyLibrary) {
   for (const Case& c : cases) {
     library_store().set_summaries({});
     show();
-    ASSERT_TRUE(page.answer(c.answer)) << c.name;
+    ASSERT_TRUE(c.refused ? page.reject(c.answer.get<std::string>()) : page.answer(c.answer))
+        << c.name;
     const auto told = dom.by_class("library-error");
     ASSERT_EQ(told.size(), 1u) << c.name;
     EXPECT_EQ(dom.text_content(told.front()), c.shown) << c.name;
@@ -162,9 +166,73 @@ TEST_F(Home, AnUnreadableListingIsToldInPlainWordsInsteadOfAnEmptyLibrary) {
   EXPECT_TRUE(shows_empty_state());
 }
 
+TEST_F(Home, AFailureLineGoesWhenItsActionIsTriedAgainOrAnotherActionHereSucceeds) {
+  const SharedGameData catalogue = std::make_shared<const GameData>(testing_fixture::catalogue());
+  renderer.render(dom.body(), provide(game_data_context(), catalogue, {component(ScreenSwitch)}));
+  ASSERT_TRUE(page.answer(nlohmann::json::array({listed(kKesId, "Kes"), listed(kOtherId, "Zed")})));
+  const auto card = [&](std::size_t i) { return dom.by_class("character-card").at(i); };
+  const auto failures = [&] {
+    std::vector<std::string> told;
+    for (NodeId line : dom.by_class("action-error")) told.push_back(dom.text_content(line));
+    return told;
+  };
+  const std::string deleted = "The character could not be deleted: Permission denied (os error 13)";
+  const std::string imported = "The file could not be imported: No such device (os error 19)";
+
+  dom.click(button("Delete", card(0)));
+  ASSERT_TRUE(page.reject("Permission denied (os error 13)"));
+  EXPECT_EQ(failures(), std::vector<std::string>{deleted});
+  dom.click(button("Import"));
+  ASSERT_TRUE(page.reject("No such device (os error 19)"));
+  EXPECT_EQ(failures(), (std::vector<std::string>{imported, deleted})) << "nothing succeeded";
+  dom.click(button("Import"));
+  EXPECT_EQ(failures(), std::vector<std::string>{deleted}) << "tried again";
+  ASSERT_TRUE(page.answer(nullptr));
+  EXPECT_TRUE(failures().empty()) << "a cancelled dialog is no failure";
+
+  struct Success {
+    const char* label;
+    nlohmann::json answer;
+  };
+  const nlohmann::json zed = write_character(stored_character(kOtherId, "Zed"));
+  for (const Success& s : {Success{"Foundry", "/home/user/Zed.json"}, Success{"Foundry", nullptr},
+                           Success{"PDF", nullptr}}) {
+    SCOPED_TRACE(s.label + (" answered " + s.answer.dump()));
+    dom.click(button("Delete", card(0)));
+    ASSERT_TRUE(page.reject("Permission denied (os error 13)"));
+    ASSERT_EQ(failures(), std::vector<std::string>{deleted});
+    dom.click(button(s.label, card(1)));
+    ASSERT_TRUE(page.answer(zed));
+    ASSERT_TRUE(page.answer(s.answer));
+    EXPECT_TRUE(failures().empty()) << "another card's action succeeded";
+  }
+
+  dom.click(button("Delete", card(0)));
+  ASSERT_TRUE(page.reject("Permission denied (os error 13)"));
+  dom.click(button("Delete", card(0)));
+  EXPECT_TRUE(failures().empty()) << "tried again";
+  ASSERT_TRUE(page.reject("Permission denied (os error 13)"));
+  EXPECT_EQ(failures(), std::vector<std::string>{deleted});
+  dom.click(button("Delete", card(1)));
+  ASSERT_TRUE(page.answer(nullptr));
+  EXPECT_TRUE(failures().empty());
+  EXPECT_EQ(cards(), std::vector<std::string>{"Kes"});
+}
+
+TEST_F(Home, ASaveOfTheWizardThatFailsAfterLeavingIsToldHere) {
+  show();
+  save_character(stored_character(kKesId, "Kes renamed"), nullptr);
+  ASSERT_TRUE(page.answer(nlohmann::json::array()));
+  ASSERT_TRUE(page.reject("No space left on device (os error 28)"));
+  const auto told = dom.by_class("action-error");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(dom.text_content(told.front()),
+            "The character could not be saved: No space left on device (os error 28)");
+}
+
 TEST_F(Home, TheListingWaitsForEverySaveSentBeforeIt) {
   // The wizard's save of a change made just before leaving is still unanswered.
-  save_character(stored_character(kKesId, "Kes renamed"));
+  save_character(stored_character(kKesId, "Kes renamed"), nullptr);
   show();
   ASSERT_EQ(page.host_calls().size(), 1u) << "no listing before the save is answered";
   ASSERT_TRUE(page.answer(nullptr));
@@ -173,8 +241,8 @@ TEST_F(Home, TheListingWaitsForEverySaveSentBeforeIt) {
 
   // A failed save lets the listing go too.
   renderer.unmount();
-  save_character(stored_character(kKesId, "Kes"));
-  save_character(stored_character(kKesId, "Kes again"));
+  save_character(stored_character(kKesId, "Kes"), nullptr);
+  save_character(stored_character(kKesId, "Kes again"), nullptr);
   show();
   ASSERT_TRUE(page.reject("No space left on device (os error 28)"));
   EXPECT_EQ(page.host_calls().size(), 4u) << "one save is still unanswered";
@@ -314,18 +382,24 @@ TEST_F(Home, ImportOpensARecordIgnoresACancelAndTellsADocumentThatIsNoRecord) {
   EXPECT_TRUE(library_store().value().summaries.empty()) << "the wizard's save adds it";
 }
 
-TEST_F(Home, AnImportAnsweredWithATextIsLoggedAndTold) {
+TEST_F(Home, AnImportedJsonStringIsToldAsNoRecordAndARefusalIsLoggedAndTold) {
   show();
   ASSERT_TRUE(page.answer(nlohmann::json::array()));
   dom.click(button("Import"));
   ASSERT_TRUE(page.answer("a document that is a string"));
+  EXPECT_TRUE(page.warnings().empty()) << "the host did not refuse";
+  auto told = dom.by_class("action-error");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_TRUE(dom.text_content(told.front()).starts_with("The file could not be imported: "));
+  EXPECT_NE(dom.text_content(told.front()),
+            "The file could not be imported: a document that is a string")
+      << "the document is not the reason";
+
   dom.click(button("Import"));
   ASSERT_TRUE(page.reject("stream did not contain valid UTF-8"));
-  EXPECT_EQ(page.warnings(),
-            (std::vector<std::string>{"import_character_file failed: a document that is a string",
-                                      "import_character_file failed: stream did not contain valid "
-                                      "UTF-8"}));
-  const auto told = dom.by_class("action-error");
+  EXPECT_EQ(page.warnings(), (std::vector<std::string>{"import_character_file failed: stream did "
+                                                       "not contain valid UTF-8"}));
+  told = dom.by_class("action-error");
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(dom.text_content(told.front()),
             "The file could not be imported: stream did not contain valid UTF-8");

@@ -244,8 +244,13 @@ TEST_F(PrioritiesPage, TheTypeSelectOffersTheMagicRanksOptions) {
             "<option value=\"adept\">Adept</option>"
             "<option value=\"technomancer\">Technomancer</option>"
             "</select></div>");
-  // The record keeps Mundane, which rank A does not offer: no option is marked.
+  // The record keeps Mundane, which rank A does not offer: no option is marked, and the select
+  // shows a blank choice rather than the first option, so that picking that one stores it.
   EXPECT_EQ(grid().magic_type, MagicResonanceType::Mundane);
+  EXPECT_EQ(dom.read_value(select()), "");
+  dom.choose(select(), "full_magician");
+  EXPECT_EQ(grid().magic_type, MagicResonanceType::FullMagician);
+  EXPECT_EQ(dom.read_value(select()), "full_magician");
 
   dom.choose(select(), "adept");
   EXPECT_EQ(grid().magic_type, MagicResonanceType::Adept);

@@ -1,7 +1,11 @@
-// The finishing page's two exports: what reaches the host, and that no answer changes anything.
+// The finishing page's two exports: what reaches the host, and that only a refusal is told.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
+#include "src/components/wizard/step4/customization_figures.h"
 #include "src/data/types/game_data_writer.h"
 #include "src/store/character/character_json.h"
 #include "tests/ui/components/step6/finishing_fixture.h"
@@ -66,29 +70,70 @@ TEST_F(FinishingPage, AnExportSendsTheRecordOfTheLatestRender) {
   EXPECT_EQ(args["character"], nlohmann::json(write_character(record())));
 }
 
-TEST_F(FinishingPage, NoExportAnswerChangesAnything) {
+TEST_F(FinishingPage, OnlyARefusedExportIsToldAndTheLineGoesWhenAnExportIsTriedAgain) {
   show(named("Kira"));
-  const std::string before = page_html();
   const CharacterState record_before = record();
-  // Every click starts another call, also while the earlier ones are pending.
-  dom.click(button("Export PDF"));
-  dom.click(button("Export PDF"));
-  dom.click(button("Export Foundry JSON"));
-  dom.click(button("Export Foundry JSON"));
-  dom.click(button("Export Foundry JSON"));
-  ASSERT_EQ(page.host_calls().size(), 5u);
-  EXPECT_EQ(page_html(), before) << "nothing shows a pending export";
-
-  EXPECT_TRUE(page.answer(nullptr));                   // the sheet was opened
-  EXPECT_TRUE(page.reject("cannot write the sheet"));  // the sheet failed
-  EXPECT_TRUE(page.answer("/home/kira/Kira.json"));    // the actor was written
-  EXPECT_TRUE(page.answer(nullptr));                   // the save dialog was cancelled
-  EXPECT_TRUE(page.reject("Permission denied"));       // the actor failed
-  EXPECT_EQ(page_html(), before);
+  struct Case {
+    const char* button;
+    std::function<bool(ScriptedPage&)> answer;
+    const char* told;  // empty: nothing
+  };
+  const Case cases[] = {
+      {"Export PDF", [](ScriptedPage& p) { return p.answer(nullptr); }, ""},
+      {"Export PDF", [](ScriptedPage& p) { return p.reject("cannot write the sheet"); },
+       "The sheet could not be printed: cannot write the sheet"},
+      {"Export Foundry JSON", [](ScriptedPage& p) { return p.answer("/home/kira/Kira.json"); }, ""},
+      {"Export Foundry JSON", [](ScriptedPage& p) { return p.reject("Permission denied"); },
+       "The character could not be exported: Permission denied"},
+      {"Export Foundry JSON", [](ScriptedPage& p) { return p.answer(nullptr); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + " -> " + c.told);
+    dom.click(button(c.button));
+    EXPECT_TRUE(texts("action-error").empty()) << "trying again takes the old line away";
+    ASSERT_TRUE(c.answer(page));
+    const std::vector<std::string> told = texts("action-error");
+    EXPECT_EQ(told, *c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{});
+    if (!told.empty()) {
+      EXPECT_EQ(dom.parent(dom.by_class("action-error").front()),
+                dom.by_class("step-content").at(0));
+      EXPECT_EQ(dom.attribute(dom.by_class("action-error").front(), "role"), "alert");
+    }
+  }
   EXPECT_EQ(record(), record_before);
   EXPECT_EQ(ui_store().get()->current_step, WizardStep::Step6Finishing);
-  EXPECT_TRUE(page.warnings().empty());
   EXPECT_TRUE(page.errors().empty());
+}
+
+TEST_F(FinishingPage, AFailureOfAnEarlierVisitIsNotShownOnTheNextOne) {
+  show(named("Kira"));
+  dom.click(button("Export PDF"));
+  ASSERT_TRUE(page.reject("cannot write the sheet"));
+  ASSERT_EQ(texts("action-error").size(), 1u);
+  renderer.unmount();
+  show(named("Kira"));
+  EXPECT_TRUE(texts("action-error").empty());
+}
+
+TEST_F(FinishingPage, TheSummaryAndBothExportsCarryTheKarmaSpentAsTheCustomizationStepCountsIt) {
+  CharacterState character = named("Kira");
+  character.attributes.body.points_spent = 3;
+  character.skills[ActiveSkill::Athletics].rank = 2;
+  character.karma.karma_to_nuyen = 2;
+  // The customization step's karma bar, which prices every point without priorities.
+  const std::int64_t spent =
+      character.karma.total - customization_figures(character, catalogue.get()).karma_remaining;
+  ASSERT_GT(spent, 2);
+  show(character);
+  const std::vector<std::string> values = texts("summary-val");
+  EXPECT_NE(std::find(values.begin(), values.end(), std::to_string(spent) + "/50"), values.end())
+      << "Karma spent";
+  dom.click(button("Export PDF"));
+  dom.click(button("Export Foundry JSON"));
+  ASSERT_EQ(page.host_calls().size(), 2u);
+  for (const ScriptedPage::HostCall& call : page.host_calls()) {
+    EXPECT_EQ(call.args.at("character").at("karma").at("spent"), spent) << call.command;
+  }
 }
 
 TEST_F(FinishingPage, AnAnswerArrivingAfterThePageIsGoneIsHarmless) {

@@ -17,6 +17,7 @@
 #include "src/components/wizard/step6/step6_finishing.h"
 #include "src/data/loader/game_data_provider.h"
 #include "src/store/character/character_store.h"
+#include "src/store/library/library_state.h"
 #include "src/store/ui/ui_state.h"
 
 namespace mg::ui {
@@ -41,11 +42,16 @@ class FinishingPage : public testing::Test {
   void SetUp() override {
     set_page(page);
     character_store().replace_character(CharacterState{});
+    library_store().set_finishing_error("");
     go_to_step(WizardStep::Step6Finishing);
   }
   void TearDown() override {
     renderer.unmount();
+    // No call of one test outlives it.
+    while (page.answer(nullptr)) {
+    }
     character_store().replace_character(CharacterState{});
+    library_store().set_finishing_error("");
     go_to_step(WizardStep::Home);
   }
 

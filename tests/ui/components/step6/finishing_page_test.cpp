@@ -303,7 +303,8 @@ TEST_F(FinishingPage, TheSummaryDescribesTheCharacter) {
   full.meta.archetype = "Street Samurai";
   full.priorities = {PriorityRank::A, PriorityRank::B, PriorityRank::C,
                      PriorityRank::D, PriorityRank::E, MagicResonanceType::Mundane};
-  full.karma = {50, 12, 0};
+  // The stored 12 is not what the customization step counts: 3 converted karma, nothing else.
+  full.karma = {50, 12, 3};
   full.nuyen = {450000, 12500};
   full.qualities = {{"lucky", ""}, {"gone_from_catalogue", ""}, {"allergy", "pollen"}};
   CharacterState overspent;
@@ -317,11 +318,11 @@ TEST_F(FinishingPage, TheSummaryDescribesTheCharacter) {
       {"everything filled in",
        full,
        {"  Kira  ", "Ork", "Street Samurai",
-        "A: \"Metatype\", B: \"Attributes\", C: \"Skills\", D: \"Magic\", E: \"Resources\"",
-        "12/50", "12500¥/450000¥", "Lucky, Allergy"}},
+        "A: \"Metatype\", B: \"Attributes\", C: \"Skills\", D: \"Magic\", E: \"Resources\"", "3/50",
+        "12500¥/450000¥", "Lucky, Allergy"}},
       {"no catalogue entry for any quality, signed figures, a rank twice",
        overspent,
-       {"—", "Troll", "—", "A: \"Skills\", B: \"—\", C: \"—\", D: \"—\", E: \"—\"", "-3/50",
+       {"—", "Troll", "—", "A: \"Skills\", B: \"—\", C: \"—\", D: \"—\", E: \"—\"", "0/50",
         "-20¥/-1¥", ""}},
   };
   for (const Case& c : cases) {

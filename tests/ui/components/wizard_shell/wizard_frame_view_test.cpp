@@ -36,9 +36,10 @@ class WizardFrameViewTest : public testing::Test {
   void show(S current, std::string name, Findings findings) {
     name_ = std::move(name);
     findings_ = std::move(findings);
-    renderer_.render(dom_.body(), wizard_frame_view(
-                                      {current, name_, findings_, component(FindingsProbe),
-                                       Callback<void(S)>([this](S to) { moves_.push_back(to); })}));
+    renderer_.render(
+        dom_.body(),
+        wizard_frame_view({current, name_, save_error_, findings_, component(FindingsProbe),
+                           Callback<void(S)>([this](S to) { moves_.push_back(to); })}));
   }
   std::string part(const char* class_name) const {
     const auto found = dom_.by_class(class_name);
@@ -55,6 +56,7 @@ class WizardFrameViewTest : public testing::Test {
   MemoryDom dom_;
   Renderer renderer_{dom_};
   std::string name_;
+  std::string save_error_;
   Findings findings_;
   std::vector<S> moves_;
 };
@@ -67,26 +69,20 @@ TEST_F(WizardFrameViewTest, LaysOutTheRailTheProvidedPageAndTheFooter) {
       "<div class=\"rail-title\">MARROWGATE</div>"
       "<div class=\"rail-dossier\">Dossier: Nyx</div>"
       "<div class=\"stepper\">"
-      "<div class=\"stepper-step completed\" role=\"button\" tabindex=\"0\" "
-      "aria-current=\"false\"><span class=\"step-indicator "
+      "<div class=\"stepper-step completed\"><span class=\"step-indicator "
       "step-indicator--done\">*</span>"
       "<span class=\"step-label\">1  ROLE &amp; HISTORY</span></div>"
-      "<div class=\"stepper-step completed\" role=\"button\" tabindex=\"0\" "
-      "aria-current=\"false\"><span class=\"step-indicator "
+      "<div class=\"stepper-step completed\"><span class=\"step-indicator "
       "step-indicator--done\">*</span>"
       "<span class=\"step-label\">2  PRIORITIES</span></div>"
-      "<div class=\"stepper-step active\" role=\"button\" tabindex=\"0\" "
-      "aria-current=\"step\"><span class=\"step-indicator "
+      "<div class=\"stepper-step active\"><span class=\"step-indicator "
       "step-indicator--active\">&gt;</span>"
       "<span class=\"step-label\">3  QUALITIES</span></div>"
-      "<div class=\"stepper-step\" role=\"button\" tabindex=\"0\" aria-current=\"false\"><span "
-      "class=\"step-indicator\"></span>"
+      "<div class=\"stepper-step\"><span class=\"step-indicator\"></span>"
       "<span class=\"step-label\">4  CUSTOMIZATION</span></div>"
-      "<div class=\"stepper-step\" role=\"button\" tabindex=\"0\" aria-current=\"false\"><span "
-      "class=\"step-indicator\"></span>"
+      "<div class=\"stepper-step\"><span class=\"step-indicator\"></span>"
       "<span class=\"step-label\">5  GEAR</span></div>"
-      "<div class=\"stepper-step\" role=\"button\" tabindex=\"0\" aria-current=\"false\"><span "
-      "class=\"step-indicator\"></span>"
+      "<div class=\"stepper-step\"><span class=\"step-indicator\"></span>"
       "<span class=\"step-label\">6  FINISHING STEPS</span></div>"
       "</div>"
       "<button class=\"btn-secondary rail-library-btn\">Back to Library</button></nav>"

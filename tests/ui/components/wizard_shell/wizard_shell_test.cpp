@@ -13,9 +13,11 @@
 #include "framework/testing/memory_dom.h"
 #include "framework/testing/scripted_page.h"
 #include "src/components/wizard/shell/auto_save.h"
+#include "src/components/wizard/step4/customization_figures.h"
 #include "src/data/loader/game_data_provider.h"
 #include "src/store/character/character_json.h"
 #include "src/store/character/character_store.h"
+#include "src/store/library/library_state.h"
 #include "src/store/ui/ui_state.h"
 #include "tests/ui/components/wizard_shell/shipped_game_data.h"
 
@@ -57,6 +59,7 @@ class WizardShellTest : public testing::Test {
  protected:
   void SetUp() override {
     set_page(page_);
+    library_store().clear_action_errors();
     page_.set_now("2026-03-01T12:00:00.000Z");
     character_store().replace_character(opened_character());
     go_to_step(S::Step1RoleHistory);
@@ -68,6 +71,7 @@ class WizardShellTest : public testing::Test {
     }
     go_to_step(S::Home);
     character_store().replace_character(CharacterState{});
+    library_store().clear_action_errors();
   }
 
   void open(SharedGameData catalogue = shipped()) {
@@ -93,6 +97,12 @@ class WizardShellTest : public testing::Test {
     return dom_.by_class("stepper-step").at(static_cast<std::size_t>(entry) - 1);
   }
   std::size_t saves() const { return page_.host_calls().size(); }
+  // The failure lines the wizard shows, in document order.
+  std::vector<std::string> failures_told() const {
+    std::vector<std::string> told;
+    for (NodeId line : dom_.by_class("action-error")) told.push_back(dom_.text_content(line));
+    return told;
+  }
   std::string saved_name(std::size_t call) const {
     return page_.host_calls().at(call).args.at("character").at("meta").at("name");
   }
@@ -269,23 +279,66 @@ TEST_F(WizardShellTest, MovingBetweenStepsNeitherSavesNorPostponesTheSave) {
   EXPECT_EQ(step(), S::Step1RoleHistory);
 }
 
-TEST_F(WizardShellTest, AFailedSaveWarnsOncePerSaveAndChangesNothing) {
+TEST_F(WizardShellTest, AFailedSaveWarnsAndIsToldInTheRailUntilASaveSucceeds) {
   open();
   page_.advance(500);
+  ASSERT_TRUE(failures_told().empty());
   ASSERT_TRUE(page_.reject("No space left on device (os error 28)"));
+  EXPECT_EQ(failures_told(), std::vector<std::string>{
+                                 "The character could not be saved: No space left on device (os "
+                                 "error 28)"});
+  const NodeId rail = dom_.by_class("wizard-rail").front();
+  EXPECT_EQ(dom_.parent(dom_.by_class("action-error").front()), rail)
+      << "told in the rail, where it moves no control of the page";
   character_store().set_name("Vane");
   page_.advance(500);
+  ASSERT_EQ(saves(), 2u) << "the next change tries again";
   ASSERT_TRUE(page_.reject("Permission denied (os error 13)"));
   EXPECT_EQ(page_.warnings(),
             (std::vector<std::string>{"auto-save failed: No space left on device (os error 28)",
                                       "auto-save failed: Permission denied (os error 13)"}));
+  EXPECT_EQ(failures_told(), std::vector<std::string>{
+                                 "The character could not be saved: Permission denied (os error "
+                                 "13)"});
   character_store().set_name("Vane2");
   page_.advance(500);
   ASSERT_TRUE(page_.answer(nullptr));
+  EXPECT_TRUE(failures_told().empty()) << "a save that succeeds clears the line";
   EXPECT_EQ(page_.warnings().size(), 2u);
-  EXPECT_EQ(character_store().value().meta.name, "Vane2");
+  EXPECT_EQ(character_store().value().meta.name, "Vane2") << "the edit stays in the page";
+  EXPECT_EQ(saved_name(2), "Vane2");
   EXPECT_EQ(step(), S::Step1RoleHistory);
   EXPECT_EQ(saves(), 3u);
+}
+
+TEST_F(WizardShellTest, LeavingAfterAFailedSaveSendsTheEditAgain) {
+  open();
+  character_store().set_name("unsaved");
+  page_.advance(500);
+  ASSERT_TRUE(page_.reject("Read-only file system (os error 30)"));
+  dom_.click(button("Back to Library"));
+  ASSERT_EQ(saves(), 2u);
+  EXPECT_EQ(saved_name(1), "unsaved");
+  ASSERT_TRUE(page_.reject("Read-only file system (os error 30)"));
+  EXPECT_EQ(library_store().value().save_error,
+            "The character could not be saved: Read-only file system (os error 30)")
+      << "the library screen tells it";
+}
+
+TEST_F(WizardShellTest, TheSaveRecordsTheKarmaSpentAsTheCustomizationStepCountsIt) {
+  assign_priorities(5);  // Attributes at B, Skills at C
+  for (int i = 0; i < 30; ++i) character_store().raise_attribute(CoreAttribute::Body);
+  for (int i = 0; i < 40; ++i) character_store().raise_skill(ActiveSkill::Athletics);
+  character_store().increase_karma_to_nuyen();
+  const CustomizationFigures bar =
+      customization_figures(character_store().value(), shipped().get());
+  const std::int64_t spent = character_store().value().karma.total - bar.karma_remaining;
+  ASSERT_GT(spent, 1) << "points beyond the allowances are priced";
+  open();
+  page_.advance(500);
+  ASSERT_EQ(saves(), 1u);
+  EXPECT_EQ(page_.host_calls().front().args.at("character").at("karma").at("spent"), spent);
+  EXPECT_EQ(character_store().value().karma.spent, 0) << "the page's record is not rewritten";
 }
 
 TEST_F(WizardShellTest, LeavingSendsAWaitingSaveAtOnceInsteadOfDroppingIt) {

@@ -6,14 +6,18 @@
 #include "src/data/types/game_data_writer.h"
 #include "src/host_invoke/args.h"
 #include "src/host_invoke/invoke.h"
+#include "src/rules/recorded_karma.h"
 #include "src/store/character/character_json.h"
 
 namespace mg::ui {
 namespace {
 
-std::function<void(Answer)> or_drop(std::function<void(Answer)> done) {
-  if (done) return done;
-  return [](Answer) {};
+// A text answer (the Foundry export's path) is a success like null: only a refusal fails.
+std::function<void(Answer)> ended(ExportDone done) {
+  return [done = std::move(done)](const Answer& answer) {
+    if (!done) return;
+    done(answer ? Status() : Status(Error{answer.error()}));
+  };
 }
 
 }  // namespace
@@ -23,20 +27,20 @@ std::string foundry_file_name(const CharacterState& character) {
 }
 
 void print_character_sheet(const CharacterState& character, const GameData& catalogue,
-                           std::function<void(Answer)> done) {
-  const nlohmann::json record = write_character(character);
+                           ExportDone done) {
+  const nlohmann::json record = write_character(with_recorded_karma(character, &catalogue));
   const nlohmann::json game_data = write_game_data(catalogue);
   invoke("print_character_sheet", to_args(PrintSheetArgs{record, game_data}),
-         or_drop(std::move(done)));
+         ended(std::move(done)));
 }
 
 void export_foundry_json(const CharacterState& character, const GameData& catalogue,
-                         std::string default_name, std::function<void(Answer)> done) {
-  const nlohmann::json record = write_character(character);
+                         std::string default_name, ExportDone done) {
+  const nlohmann::json record = write_character(with_recorded_karma(character, &catalogue));
   const nlohmann::json game_data = write_game_data(catalogue);
   invoke("export_foundry_json",
          to_args(ExportFoundryArgs{record, game_data, std::move(default_name)}),
-         or_drop(std::move(done)));
+         ended(std::move(done)));
 }
 
 }  // namespace mg::ui

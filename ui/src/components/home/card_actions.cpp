@@ -19,34 +19,36 @@ namespace {
 OneAtATime g_print;
 OneAtATime g_export;
 
-// Loads the stored character afresh and hands it on. An answer that is no record (the host's
-// error text for a missing file included) is shown on the card as `failure` and the reason,
-// and `failed` runs.
+// Loads the stored character afresh and hands it on. A refusal (the host's error text for a
+// missing file) or a document that is no record is shown on the card as `failure` and the
+// reason, and `failed` runs.
 void load_then(const Uuid& id, std::string failure, std::function<void(const CharacterState&)> next,
                std::function<void()> failed) {
   library_store().set_card_error(id, "");
   invoke("load_character", to_args(LoadArgs{format_uuid(id)}),
          [id, failure = std::move(failure), next = std::move(next),
           failed = std::move(failed)](const Answer& answer) {
-           const auto character = read_character(answer);
+           const auto character =
+               answer ? read_character(*answer) : Result<CharacterState>(Error{answer.error()});
            if (character) {
              next(*character);
              return;
            }
-           const std::string why =
-               is_error_text(answer) ? answer.get<std::string>() : character.error();
-           library_store().set_card_error(id, failure + why);
+           library_store().set_card_error(id, failure + character.error());
            failed();
          });
 }
 
-// The answer of an export: an error text is shown on the card; a path or null (a cancelled
-// dialog) shows nothing.
-std::function<void(Answer)> export_answer(const Uuid& id, std::string failure, OneAtATime& run) {
-  return [id, failure = std::move(failure), &run](const Answer& answer) {
+// How an export ended: a refusal is shown on the card; anything else (a cancelled save dialog
+// too) is a success of this screen, which clears its failure lines.
+ExportDone export_answer(const Uuid& id, std::string failure, OneAtATime& run) {
+  return [id, failure = std::move(failure), &run](const Status& end) {
     run.end();
-    if (is_error_text(answer))
-      library_store().set_card_error(id, failure + answer.get<std::string>());
+    if (!end) {
+      library_store().set_card_error(id, failure + end.error());
+      return;
+    }
+    library_store().clear_action_errors();
   };
 }
 
@@ -56,6 +58,7 @@ void open_character(const Uuid& id) {
   load_then(
       id, "The character could not be opened: ",
       [](const CharacterState& character) {
+        library_store().clear_action_errors();
         character_store().replace_character(character);
         go_to_step(WizardStep::Step1RoleHistory);
       },
@@ -64,7 +67,7 @@ void open_character(const Uuid& id) {
 
 void print_character(const Uuid& id, SharedGameData catalogue) {
   if (!g_print.begin()) return;
-  const std::string failure = "The sheet could not be printed: ";
+  const std::string failure = kPrintFailure;
   load_then(
       id, failure,
       [id, failure, catalogue = std::move(catalogue)](const CharacterState& character) {
@@ -76,7 +79,7 @@ void print_character(const Uuid& id, SharedGameData catalogue) {
 
 void export_character(const Uuid& id, std::string default_name, SharedGameData catalogue) {
   if (!g_export.begin()) return;
-  const std::string failure = "The character could not be exported: ";
+  const std::string failure = kExportFailure;
   load_then(
       id, failure,
       [id, failure, default_name = std::move(default_name),
@@ -89,13 +92,15 @@ void export_character(const Uuid& id, std::string default_name, SharedGameData c
 }
 
 void delete_character(const Uuid& id) {
+  library_store().set_card_error(id, "");
   invoke("delete_character", to_args(DeleteArgs{format_uuid(id)}), [id](const Answer& answer) {
-    if (is_error_text(answer)) {
+    if (!answer) {
       library_store().set_card_error(
           id, "The character could not be deleted: " + logged_failure("delete_character", answer));
       return;
     }
     library_store().remove_summary(id);
+    library_store().clear_action_errors();
   });
 }
 

@@ -64,6 +64,8 @@ VNode home_view(const HomeView& view) {
             {h("button", {class_name("btn-secondary"), on_click(view.on_import)}, "Import"),
              h("button", {class_name("btn-primary"), on_click(view.on_new)}, "New Character")})}),
        view.library.import_error.empty() ? empty() : action_error(view.library.import_error),
+       // The save sent on leaving the wizard can fail after this screen is shown.
+       view.library.save_error.empty() ? empty() : action_error(view.library.save_error),
        h("main", behind_dialog("character-library", dialog_open),
          library_entries(view.library, view.catalogue)),
        dialog_open ? component(NewCharacterModal, *view.modal) : empty()});

@@ -28,11 +28,11 @@ void send_listing() {
   after_sent_saves([] {
     invoke("list_characters", nullptr, [](Answer answer) {
       const std::string failure = "The library could not be read: ";
-      if (is_error_text(answer)) {
-        library_store().fail_listing(failure + answer.get<std::string>());
+      if (!answer) {
+        library_store().fail_listing(failure + answer.error());
         return;
       }
-      auto summaries = read_summaries(std::move(answer));
+      auto summaries = read_summaries(std::move(*answer));
       if (!summaries) {
         library_store().fail_listing(failure + summaries.error());
         return;
@@ -62,11 +62,12 @@ void save_new_character(const CharacterState& character, std::function<void()> s
   send_save(args, [character, summary = std::move(summary),
                    saved = std::move(saved)](const Answer& answer) {
     g_create.end();
-    if (is_error_text(answer)) {
+    if (!answer) {
       library_store().set_create_error("The character could not be saved: " +
                                        logged_failure("save_character", answer));
       return;
     }
+    library_store().clear_action_errors();
     library_store().add_summary(summary);
     open_in_wizard(character);
     saved();
@@ -78,17 +79,19 @@ void import_character() {
   library_store().set_import_error("");
   invoke("import_character_file", nullptr, [](const Answer& answer) {
     g_import.end();
-    if (is_error_text(answer)) {
-      library_store().set_import_error("The file could not be imported: " +
-                                       logged_failure("import_character_file", answer));
+    const std::string failure = "The file could not be imported: ";
+    if (!answer) {
+      library_store().set_import_error(failure + logged_failure("import_character_file", answer));
       return;
     }
-    if (answer.is_null()) return;
-    auto character = read_character(answer);
+    // A cancelled dialog is no failure: the screen's failure lines are old news all the same.
+    if (answer->is_null()) return library_store().clear_action_errors();
+    auto character = read_character(*answer);
     if (!character) {
-      library_store().set_import_error("The file could not be imported: " + character.error());
+      library_store().set_import_error(failure + character.error());
       return;
     }
+    library_store().clear_action_errors();
     open_in_wizard(std::move(*character));
   });
 }

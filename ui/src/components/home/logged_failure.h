@@ -1,6 +1,6 @@
 #pragma once
-// A command answered with the host's error text: the console line the page has always written
-// ("{command} failed: {text}"), and the text handed back to be told on the screen as well.
+// A command the host refused: the console line the page has always written
+// ("{command} failed: {text}"), and the host's text handed back to be told on the screen as well.
 
 #include <string>
 
@@ -9,8 +9,8 @@
 
 namespace mg::ui {
 
-inline std::string logged_failure(const std::string& command, const Answer& error_text) {
-  std::string text = error_text.get<std::string>();
+inline std::string logged_failure(const std::string& command, const Answer& refused) {
+  const std::string& text = refused.error();
   page().console_warn(command + " failed: " + text);
   return text;
 }

@@ -152,7 +152,9 @@ struct KnowledgeSkill {
 
 struct KarmaBudget {
   std::int32_t total = 50;
-  std::int32_t spent = 0;  // as the document records it; never written by the program
+  // The customization step's figure, written into what is saved and exported
+  // (src/rules/recorded_karma.h); no store operation writes it.
+  std::int32_t spent = 0;
   std::int32_t karma_to_nuyen = 0;
 
   bool operator==(const KarmaBudget&) const = default;

@@ -5,6 +5,7 @@
 
 #include "framework/component.h"
 #include "framework/context.h"
+#include "src/components/home/action_error.h"
 #include "src/components/wizard/shell/step_tables.h"
 
 namespace mg::ui {
@@ -58,6 +59,9 @@ VNode rail(const WizardFrameView& frame) {
       {h("div", {class_name("rail-title")}, "MARROWGATE"),
        h("div", {class_name("rail-dossier")}, "Dossier: " + dossier_name(frame.character_name)),
        memo(StepperView, Stepper{frame.current, frame.go_to}),
+       // Between the stepper, which gives up the room, and the button held at the bottom: the
+       // line coming and going moves neither.
+       frame.save_error.empty() ? empty() : action_error(frame.save_error),
        h("button", {class_name("btn-secondary rail-library-btn"), on_click([go_to = frame.go_to] {
                       go_to(WizardStep::Home);
                     })},

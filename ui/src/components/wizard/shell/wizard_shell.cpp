@@ -10,6 +10,7 @@
 #include "src/components/wizard/shell/wizard_keys.h"
 #include "src/data/loader/game_data_provider.h"
 #include "src/store/character/character_store.h"
+#include "src/store/library/library_state.h"
 #include "src/store/ui/ui_state.h"
 
 namespace mg::ui {
@@ -26,7 +27,7 @@ VNode WizardShell() {
   AutoSave& autosave = *autosave_timer.current;
   // The first render and every render with a different record start the delay again; the
   // store holds a new record only when it really changed.
-  use_effect([&autosave, character] { autosave.arm(character); }, character);
+  use_effect([&autosave, character, catalogue] { autosave.arm(character, catalogue); }, character);
   use_mount_effect(
       [&autosave] { return [&autosave] { autosave.flush(character_store().get()); }; });
 
@@ -37,9 +38,11 @@ VNode WizardShell() {
         }
       });
 
+  const auto library = use_store(library_store());
+
   static const Callback<void(WizardStep)> go_to(go_to_step);
-  return wizard_frame_view(
-      {ui->current_step, character->meta.name, *findings, render_step(ui->current_step), go_to});
+  return wizard_frame_view({ui->current_step, character->meta.name, library->save_error, *findings,
+                            render_step(ui->current_step), go_to});
 }
 
 }  // namespace mg::ui

@@ -88,22 +88,37 @@ VNode archetype_input(const std::string& archetype, CharacterStore& store) {
        h("datalist", {id("archetype-suggestions")}, std::move(suggestions))});
 }
 
-// The record's metatype is shown by the `selected` mark on its option; the select itself
-// carries no value.
-VNode metatype_select(MetatypeId metatype, CharacterStore& store) {
+struct MetatypeChoice {
+  MetatypeId metatype;
+  CharacterStore* store;
+  bool operator==(const MetatypeChoice&) const = default;
+};
+
+// The record's metatype carries the `selected` mark on its option and is the select's value,
+// which is written at every render of the select: rendered again only when the metatype
+// changes, not while a field is typed into.
+VNode MetatypeSelectView(const MetatypeChoice& choice) {
+  const MetatypeId metatype = choice.metatype;
+  CharacterStore& store = *choice.store;
   Children options;
+  std::string current;
   for (const MetatypeOption& option : kMetatypeOptions) {
+    if (option.metatype == metatype) current = option.value;
     options.push_back(h(
         "option", {attr("value", std::string(option.value)), selected(option.metatype == metatype)},
         option.text));
   }
-  return form_group(
-      {label_for("char-metatype", "Metatype"),
-       h("select",
-         {id("char-metatype"), class_name("form-select"), on_change([&store](const Event& event) {
-            store.set_metatype(parse_metatype(event.value));
-          })},
-         std::move(options))});
+  return form_group({label_for("char-metatype", "Metatype"),
+                     h("select",
+                       {id("char-metatype"), class_name("form-select"), value(std::move(current)),
+                        on_change([&store](const Event& event) {
+                          store.set_metatype(parse_metatype(event.value));
+                        })},
+                       std::move(options))});
+}
+
+VNode metatype_select(MetatypeId metatype, CharacterStore& store) {
+  return memo(MetatypeSelectView, MetatypeChoice{metatype, &store});
 }
 
 // A box is ticked while the list holds its topic; a change toggles the topic whatever the box's

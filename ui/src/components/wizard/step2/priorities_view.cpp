@@ -86,12 +86,14 @@ VNode rank_row(const PriorityGrid& grid, PriorityRank rank, const PriorityTableD
   return h("div", {class_name("priority-row")}, std::move(cells));
 }
 
-// The options the magic column's rank offers; the record's type carries `selected`.
+// The options the magic column's rank offers; the record's type carries `selected` and is the
+// select's value, so a type the rank does not offer (Mundane, never chosen) shows blank and any
+// option picked is stored.
 VNode type_selector(const PriorityGrid& grid, const PriorityTableData* table,
                     const PrioritiesActions& actions) {
   Children options;
+  const std::string_view current = magic_type_to_str(grid.magic_type);
   if (const PriorityRowData* row = row_of(table, grid.magic_resonance)) {
-    const std::string_view current = magic_type_to_str(grid.magic_type);
     for (const MagicResonanceOption& option : row->magic_resonance) {
       std::vector<Prop> props{attr("value", option.type)};
       if (option.type == current) props.push_back(attr("selected", "selected"));
@@ -102,7 +104,8 @@ VNode type_selector(const PriorityGrid& grid, const PriorityTableData* table,
   return h("div", {class_name("magic-type-selector")},
            {h("label", {attr("for", "magic-type-select")}, "Magic/Resonance type:"),
             h("select",
-              {id("magic-type-select"), class_name("form-select"), on_change(actions.choose_type)},
+              {id("magic-type-select"), class_name("form-select"), value(std::string(current)),
+               on_change(actions.choose_type)},
               std::move(options))});
 }
 

@@ -4,6 +4,7 @@
 
 #include "src/rules/allowances.h"
 #include "src/rules/budget.h"
+#include "src/rules/recorded_karma.h"
 
 namespace mg::ui {
 namespace {
@@ -32,8 +33,7 @@ CustomizationFigures customization_figures(const CharacterState& character,
   figures.skill_points_free =
       free_points(figures.skill_allowance, skill_points_used(character.skills));
   figures.karma_remaining =
-      std::int64_t{character.karma.total} -
-      total_karma_spent_in_step4(character, figures.attribute_allowance, figures.skill_allowance);
+      std::int64_t{character.karma.total} - step4_karma_spent(character, catalogue);
   return figures;
 }
 

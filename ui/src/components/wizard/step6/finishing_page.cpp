@@ -12,7 +12,8 @@
 namespace mg::ui {
 
 VNode finishing_page(std::shared_ptr<const CharacterState> character,
-                     std::shared_ptr<const GameData> catalogue, const Findings& findings) {
+                     std::shared_ptr<const GameData> catalogue, const Findings& findings,
+                     const std::string& export_error) {
   const CharacterState& record = *character;
   return step_frame("FINISHING STEPS",
                     {
@@ -21,7 +22,7 @@ VNode finishing_page(std::shared_ptr<const CharacterState> character,
                         contacts_section(record),
                         knowledge_section(record),
                         summary_section(record, *catalogue),
-                        export_actions(std::move(character), std::move(catalogue)),
+                        export_actions(std::move(character), std::move(catalogue), export_error),
                     });
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The finishing page as a view of the record, the catalogue and the findings. Its controls
-// change the record through the character store's operations.
+// The finishing page as a view of the record, the catalogue, the findings and the last export's
+// failure. Its controls change the record through the character store's operations.
 
 #include <memory>
+#include <string>
 
 #include "framework/vnode.h"
 #include "src/components/wizard/elements/findings.h"
@@ -12,6 +13,7 @@
 namespace mg::ui {
 
 VNode finishing_page(std::shared_ptr<const CharacterState> character,
-                     std::shared_ptr<const GameData> catalogue, const Findings& findings);
+                     std::shared_ptr<const GameData> catalogue, const Findings& findings,
+                     const std::string& export_error);
 
 }  // namespace mg::ui

@@ -7,6 +7,7 @@
 #include "src/components/wizard/step6/finishing_page.h"
 #include "src/data/loader/game_data_provider.h"
 #include "src/store/character/character_store.h"
+#include "src/store/library/library_state.h"
 
 namespace mg::ui {
 namespace {
@@ -24,7 +25,11 @@ VNode Step6Finishing() {
   const std::shared_ptr<const CharacterState> character = use_store(character_store());
   const SharedGameData catalogue = use_game_data();
   const Findings& findings = use_findings();
-  return finishing_page(character, catalogue ? catalogue : empty_catalogue(), findings);
+  const auto library = use_store(library_store());
+  // A failure of an earlier visit is not this visit's.
+  use_mount_effect([] { library_store().set_finishing_error(""); });
+  return finishing_page(character, catalogue ? catalogue : empty_catalogue(), findings,
+                        library->finishing_error);
 }
 
 }  // namespace mg::ui

@@ -6,6 +6,7 @@
 
 #include "src/components/wizard/elements/step_elements.h"
 #include "src/components/wizard/step6/finishing_figures.h"
+#include "src/rules/recorded_karma.h"
 #include "src/store/character/enum_names.h"
 
 namespace mg::ui {
@@ -75,8 +76,8 @@ VNode summary_section(const CharacterState& character, const GameData& catalogue
             summary_line({{"Metatype:", std::string(enum_name(meta.metatype))},
                           {"Archetype:", or_dash(meta.archetype)}}),
             summary_line({{"Priorities:", priorities_text(character.priorities)}}),
-            summary_line({{"Karma spent:",
-                           number(character.karma.spent) + "/" + number(character.karma.total)},
+            summary_line({{"Karma spent:", number(step4_karma_spent(character, &catalogue)) + "/" +
+                                               number(character.karma.total)},
                           {"Nuyen:", number(character.nuyen.spent) + "¥/" +
                                          number(character.nuyen.total) + "¥"}}),
             summary_line(
