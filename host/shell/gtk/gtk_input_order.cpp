@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/shell/gtk/bridge/page_scripts.h"
@@ -133,6 +134,7 @@ void GtkInputOrder::on_keys_seen(WebKitUserContentManager*, WebKitJavascriptResu
   auto* order = static_cast<GtkInputOrder*>(self);
   order->order_.keys_seen(*count, Clock::now());
   order->arm_deadline();
+  order->run_when_settled();
 }
 
 void GtkInputOrder::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
@@ -140,6 +142,7 @@ void GtkInputOrder::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpoin
   auto* order = static_cast<GtkInputOrder*>(self);
   order->order_.restart(Clock::now());
   order->arm_deadline();
+  order->run_when_settled();
 }
 
 // One timer at a time: when it fires early (the page made progress meanwhile), it is set again
@@ -157,7 +160,19 @@ gboolean GtkInputOrder::on_deadline(gpointer self) {
   order->deadline_timer_ = 0;
   order->order_.expire(Clock::now());
   order->arm_deadline();
+  order->run_when_settled();
   return G_SOURCE_REMOVE;
+}
+
+void GtkInputOrder::after_keys(std::function<void()> then) {
+  after_keys_.push_back(std::move(then));
+  run_when_settled();
+}
+
+void GtkInputOrder::run_when_settled() {
+  if (after_keys_.empty() || !order_.settled()) return;
+  // A waiter may ask again from inside; it then waits anew.
+  for (auto& then : std::exchange(after_keys_, {})) then();
 }
 
 }  // namespace mg::host::shell
