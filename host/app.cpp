@@ -5,6 +5,7 @@
 
 #include "host/fatal.h"
 #include "host/stack_thread.h"
+#include "host/start_guard.h"
 
 namespace mg::host {
 
@@ -22,6 +23,7 @@ int Application::run() {
     if (Status opened = open_windows(); !opened) {
       fatal_stop("failed to set up the application: " + opened.error());
     }
+    end_start_guard();
   });
 }
 
