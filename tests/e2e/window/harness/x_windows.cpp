@@ -74,4 +74,16 @@ void XDisplay::destroy(XWindowId window) {
   XFlush(display_);
 }
 
+XWindowId XDisplay::input_focus() {
+  Window focus = None;
+  int revert_to = 0;
+  XGetInputFocus(display_, &focus, &revert_to);
+  return focus == PointerRoot ? None : focus;
+}
+
+void XDisplay::clear_input_focus() {
+  XSetInputFocus(display_, None, RevertToNone, CurrentTime);
+  XSync(display_, False);
+}
+
 }  // namespace mg::test

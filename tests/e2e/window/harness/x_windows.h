@@ -34,6 +34,9 @@ class XDisplay {
   void request_close(XWindowId window);
   // Destroys the window from outside, as `xdotool windowclose` does: no request, no answer.
   void destroy(XWindowId window);
+  // The window that has the keyboard focus (0 for none), and taking it from every window.
+  XWindowId input_focus();
+  void clear_input_focus();
 
  private:
   explicit XDisplay(_XDisplay* display) : display_(display) {}
