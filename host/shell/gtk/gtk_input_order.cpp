@@ -134,6 +134,7 @@ void GtkInputOrder::on_keys_seen(WebKitUserContentManager*, WebKitJavascriptResu
   auto* order = static_cast<GtkInputOrder*>(self);
   order->order_.keys_seen(*count, Clock::now());
   order->arm_deadline();
+  for (const AfterKeys& waiter : order->after_keys_) waiter.progress();
   order->run_when_settled();
 }
 
@@ -164,15 +165,15 @@ gboolean GtkInputOrder::on_deadline(gpointer self) {
   return G_SOURCE_REMOVE;
 }
 
-void GtkInputOrder::after_keys(std::function<void()> then) {
-  after_keys_.push_back(std::move(then));
+void GtkInputOrder::after_keys(std::function<void()> then, std::function<void()> progress) {
+  after_keys_.push_back({std::move(then), std::move(progress)});
   run_when_settled();
 }
 
 void GtkInputOrder::run_when_settled() {
   if (after_keys_.empty() || !order_.settled()) return;
   // A waiter may ask again from inside; it then waits anew.
-  for (auto& then : std::exchange(after_keys_, {})) then();
+  for (AfterKeys& waiter : std::exchange(after_keys_, {})) waiter.then();
 }
 
 }  // namespace mg::host::shell

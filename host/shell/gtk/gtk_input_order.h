@@ -30,8 +30,9 @@ class GtkInputOrder {
   GtkInputOrder& operator=(const GtkInputOrder&) = delete;
 
   // Runs `then` once the page has every key the window received so far, at once when it has
-  // (see InputOrder::settled). Dropped when this object goes first; the caller bounds the wait.
-  void after_keys(std::function<void()> then);
+  // (see InputOrder::settled), and `progress` for each report of the page's until then. Both
+  // are dropped when this object goes first; the caller bounds the wait.
+  void after_keys(std::function<void()> then, std::function<void()> progress);
 
  private:
   struct FreeEvent {
@@ -56,7 +57,11 @@ class GtkInputOrder {
   gulong keys_handler_ = 0;
   gulong load_handler_ = 0;
   guint deadline_timer_ = 0;
-  std::vector<std::function<void()>> after_keys_;
+  struct AfterKeys {
+    std::function<void()> then;
+    std::function<void()> progress;
+  };
+  std::vector<AfterKeys> after_keys_;
 };
 
 }  // namespace mg::host::shell

@@ -23,9 +23,17 @@ gboolean WindowClose::on_delete(GtkWidget*, GdkEvent*, gpointer self) {
   // A second request while the page finishes changes nothing: the bound still holds.
   if (close.asked_) return TRUE;
   close.asked_ = true;
-  close.bound_ = g_timeout_add(static_cast<guint>(kPageBound.count()), on_bound, self);
-  close.after_keys_([&close] { close.ask_page(); });
+  close.arm_bound();
+  close.after_keys_([&close] { close.ask_page(); }, [&close] { close.arm_bound(); });
   return TRUE;
+}
+
+// The bound runs from the request, and again from each key the page takes in before its last
+// word.
+void WindowClose::arm_bound() {
+  if (done_) return;
+  if (bound_ != 0) g_source_remove(bound_);
+  bound_ = g_timeout_add(static_cast<guint>(kPageBound.count()), on_bound, this);
 }
 
 void WindowClose::ask_page() {

@@ -2,8 +2,9 @@
 // Closing the window gives the page a last word: once the page has every key the window
 // received before the close request (the web view hands keys on one at a time, so the last few
 // may still be on their way), it sends what it still has to save, and the window goes once every
-// call it has made has been answered; or a few seconds after the request when the page does not
-// get that far (a stuck page must not keep the window open).
+// call it has made has been answered; or when the page goes a few seconds without progress (a
+// stuck page must not keep the window open, while a page starved of the CPU that still takes in
+// its keys one by one is given them all).
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -17,8 +18,9 @@ class WindowClose {
  public:
   static constexpr std::chrono::milliseconds kPageBound{3000};
 
-  // Runs its argument once the page has the keys received so far (or drops it).
-  using AfterKeys = std::function<void(std::function<void()>)>;
+  // Runs `then` once the page has the keys received so far, and `progress` each time the page
+  // takes in one of them meanwhile (or drops both).
+  using AfterKeys = std::function<void(std::function<void()> then, std::function<void()> progress)>;
 
   // Main thread. Takes over the window's close request; the object must outlive the window's
   // event loop.
@@ -31,6 +33,7 @@ class WindowClose {
   void ask_page();
   static void on_page_done(GObject* view, GAsyncResult* result, gpointer self);
   static gboolean on_bound(gpointer self);
+  void arm_bound();
   void finish();
 
   GtkWindow* window_;

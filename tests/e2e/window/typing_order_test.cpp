@@ -179,7 +179,7 @@ TEST_F(TypingOrderTest, KeysTypedRightBeforeTheCloseRequestAreSaved) {
     const auto records = data_files(".mgchar");
     ASSERT_EQ(records.size(), 1u);
     const auto record = nlohmann::json::parse(read_text_file(records.front()), nullptr, false);
-    EXPECT_EQ(record["meta"].value("name", ""), kName) << record.dump();
+    EXPECT_EQ(record["meta"].value("name", ""), kName) << read_text_file(dir_ / "stderr.txt");
   }
 }
 
