@@ -3,8 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "host/commands/library_files.h"
 #include "host/fatal.h"
 #include "host/stack_thread.h"
+#include "host/start_guard.h"
 
 namespace mg::host {
 
@@ -15,13 +17,27 @@ Application::Application(AppBuilder builder, AppContext context,
       engine_(std::move(engine)),
       paths_(shell::make_path_service(std::string(context_.config.identifier))) {}
 
-Status Application::build() { return engine_->start(context_.assets); }
+Result<Application::Start> Application::build() {
+  if (Status opened = engine_->open_display(); !opened) return std::move(opened).take_error();
+  if (!engine_->claim_single_instance(context_.config.identifier)) {
+    return Start::other_window_raised;
+  }
+  // Served first: a start under an address-space limit fails there and leaves no folder behind.
+  // Serving writes nothing, so a copy that the lock refuses has written nothing either.
+  engine_->serve(context_.assets);
+  if (Result<std::filesystem::path> folder = library_dir(*paths_)) {
+    library_lock_.emplace(LibraryLock::take(*folder));
+    if (library_lock_->state() == LibraryLock::State::busy) return Start::library_in_use;
+  }
+  return Start::own_window;
+}
 
 int Application::run() {
   return engine_->run([this] {
     if (Status opened = open_windows(); !opened) {
       fatal_stop("failed to set up the application: " + opened.error());
     }
+    end_start_guard();
   });
 }
 
@@ -49,8 +65,11 @@ void run(std::span<const EmbeddedAsset> assets) {
   }
 
   Application app(std::move(*builder), std::move(**context), shell::make_engine());
-  if (Status built = app.build(); !built) {
-    fatal_stop("error while running the application: " + built.error());
+  const Result<Application::Start> start = app.build();
+  if (!start) fatal_stop("error while running the application: " + start.error());
+  if (*start == Application::Start::other_window_raised) end_process(0);
+  if (*start == Application::Start::library_in_use) {
+    fatal_stop("the library is open in another window");
   }
   end_process(app.run());
 }

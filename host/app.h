@@ -2,12 +2,14 @@
 // The start routine and the application it assembles.
 
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "common/result.h"
 #include "host/app_builder.h"
 #include "host/app_context.h"
 #include "host/bundle/embedded_asset.h"
+#include "host/library_lock.h"
 #include "host/shell/shell.h"
 
 namespace mg::host {
@@ -18,8 +20,16 @@ class Application {
  public:
   Application(AppBuilder builder, AppContext context, std::unique_ptr<shell::Engine> engine);
 
-  // Opens the window system and serves the bundle. Fails without a display.
-  Status build();
+  // What a start that opened the window system comes to.
+  enum class Start {
+    own_window,           // this copy serves the bundle and opens the window
+    other_window_raised,  // a copy in this session runs: it was asked to show its window
+    library_in_use,       // a copy elsewhere (no shared session bus) holds the library
+  };
+
+  // Opens the window system, makes sure no other copy runs on the library and serves the
+  // bundle. Fails without a display.
+  Result<Start> build();
   // Runs the event loop until the window closes; every configured window is created when the
   // loop is ready. Answers the loop's exit code.
   int run();
@@ -31,11 +41,14 @@ class Application {
   AppContext context_;
   std::unique_ptr<shell::Engine> engine_;
   std::unique_ptr<PathService> paths_;
+  std::optional<LibraryLock> library_lock_;
 };
 
 // Creates the builder with a fresh key, builds the context on its own thread, builds the
-// application and runs it. Never returns: the process ends with the event loop, or with exit
-// code 101 and one line on the standard error stream when any step fails.
+// application and runs it. Never returns: the process ends with the event loop; with exit code
+// 0 at once when another copy in the session was asked to show its window instead; or with exit
+// code 101 and one line on the standard error stream when any step fails, a library held by
+// another copy included (no window of this start is open, as with every other failed start).
 [[noreturn]] void run(std::span<const EmbeddedAsset> assets);
 
 }  // namespace mg::host

@@ -38,6 +38,8 @@ Result<std::unique_ptr<WindowRun>> WindowRun::start(const std::string& program, 
   auto process = test::ChildProcess::start(
       {program},
       {{"DISPLAY", display}, {"WAYLAND_DISPLAY", ""},
+       // The program runs once per session bus: this copy must not meet one on the desktop's.
+       {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (home / "no-bus").string()},
        {"WEBKIT_INSPECTOR_HTTP_SERVER", "127.0.0.1:" + std::to_string(port)},
        {"HOME", home.string()}, {"XDG_DATA_HOME", (home / "data").string()}},
       home / "stderr.txt");

@@ -140,7 +140,10 @@ async function round(executable, title, prepare, display) {
   mkdirSync(join(home, 'tmp'));
   const port = 20000 + Math.floor(Math.random() * 20000);
   const env = { ...process.env, DISPLAY: display, WAYLAND_DISPLAY: '', HOME: home, XDG_DATA_HOME: join(home, 'data'),
-                TMPDIR: join(home, 'tmp'), WEBKIT_INSPECTOR_HTTP_SERVER: `127.0.0.1:${port}` };
+                TMPDIR: join(home, 'tmp'), WEBKIT_INSPECTOR_HTTP_SERVER: `127.0.0.1:${port}`,
+                // The program runs once per session bus: this copy must not meet one running on
+                // the desktop's.
+                DBUS_SESSION_BUS_ADDRESS: `unix:path=${join(home, 'no-bus')}` };
   const program = spawn(executable, [], { env, stdio: 'ignore' });
   let page;
   try {

@@ -141,11 +141,13 @@ auto run_beside(Task task) {
 
 }  // namespace
 
-Result<fs::path> library_dir(AppHandle& app) {
-  auto app_data = app.paths.app_data_dir();
+Result<fs::path> library_dir(PathService& paths) {
+  auto app_data = paths.app_data_dir();
   if (!app_data) return std::move(app_data).take_error();
   return *app_data / kProductFolder;
 }
+
+Result<fs::path> library_dir(AppHandle& app) { return library_dir(app.paths); }
 
 Result<fs::path> character_file_path(const fs::path& dir, std::string_view id) {
   if (!is_plain_file_name(id)) return Error{std::string(kBadIdText)};

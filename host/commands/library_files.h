@@ -24,6 +24,7 @@
 namespace mg::host {
 
 // The path service's application-data folder with `marrowgate` appended; touches nothing.
+Result<std::filesystem::path> library_dir(PathService& paths);
 Result<std::filesystem::path> library_dir(AppHandle& app);
 
 // `<dir>/characters/<id>.mgchar`, or a refusal of an id that is not a plain file name. Touches

@@ -61,9 +61,14 @@ class WebView {
 class Engine {
  public:
   virtual ~Engine() = default;
-  // Opens the window system and registers the application's origin, answered from `assets`
-  // (which must outlive the engine). Fails when there is no display.
-  virtual Status start(const AssetProvider& assets) = 0;
+  // Opens the window system. Fails when there is no display.
+  virtual Status open_display() = 0;
+  // Makes this process the one copy of the application `app_identifier` in the user's session.
+  // False when a copy already runs there: it has been asked to show its window, and this one is
+  // to end without a window. True also when the session offers no way to tell (no session bus).
+  virtual bool claim_single_instance(std::string_view app_identifier) = 0;
+  // Registers the application's origin, answered from `assets` (which must outlive the engine).
+  virtual void serve(const AssetProvider& assets) = 0;
   // Opens a window with a web view that has loaded nothing yet. Closing it ends the event loop.
   virtual Result<WebView*> create_window(const WindowOptions& options, const RgbaImage& icon) = 0;
   // Runs the event loop on the calling thread; `on_ready` runs once the loop runs. Answers the

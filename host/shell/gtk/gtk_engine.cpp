@@ -8,6 +8,7 @@
 #include "host/shell/gtk/app_scheme.h"
 #include "host/shell/gtk/gtk_web_view.h"
 #include "host/shell/gtk/services/web_process_tuning.h"
+#include "host/shell/gtk/single_instance.h"
 #include "host/shell/gtk/x_window_errors.h"
 #include "host/shell/shell.h"
 
@@ -16,13 +17,22 @@ namespace {
 
 class GtkEngine final : public Engine {
  public:
-  Status start(const AssetProvider& assets) override {
+  Status open_display() override {
     if (!gtk_init_check(nullptr, nullptr)) return Error{"cannot open display"};
     tolerate_vanished_windows();
+    return {};
+  }
+
+  bool claim_single_instance(std::string_view app_identifier) override {
+    return single_instance_.claim(app_identifier, [this] {
+      for (const auto& view : views_) gtk_window_present(view->window());
+    });
+  }
+
+  void serve(const AssetProvider& assets) override {
     tune_web_processes();
     context_ = webkit_web_context_get_default();
     register_app_scheme(context_, assets);
-    return {};
   }
 
   Result<WebView*> create_window(const WindowOptions& options, const RgbaImage& icon) override {
@@ -45,6 +55,7 @@ class GtkEngine final : public Engine {
   }
 
  private:
+  SingleInstance single_instance_;
   WebKitWebContext* context_ = nullptr;
   std::vector<std::unique_ptr<GtkWebView>> views_;
   std::function<void()> on_ready_;

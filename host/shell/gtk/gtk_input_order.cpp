@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/shell/gtk/bridge/page_scripts.h"
@@ -133,6 +134,8 @@ void GtkInputOrder::on_keys_seen(WebKitUserContentManager*, WebKitJavascriptResu
   auto* order = static_cast<GtkInputOrder*>(self);
   order->order_.keys_seen(*count, Clock::now());
   order->arm_deadline();
+  for (const AfterKeys& waiter : order->after_keys_) waiter.progress();
+  order->run_when_settled();
 }
 
 void GtkInputOrder::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
@@ -140,6 +143,7 @@ void GtkInputOrder::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpoin
   auto* order = static_cast<GtkInputOrder*>(self);
   order->order_.restart(Clock::now());
   order->arm_deadline();
+  order->run_when_settled();
 }
 
 // One timer at a time: when it fires early (the page made progress meanwhile), it is set again
@@ -157,7 +161,19 @@ gboolean GtkInputOrder::on_deadline(gpointer self) {
   order->deadline_timer_ = 0;
   order->order_.expire(Clock::now());
   order->arm_deadline();
+  order->run_when_settled();
   return G_SOURCE_REMOVE;
+}
+
+void GtkInputOrder::after_keys(std::function<void()> then, std::function<void()> progress) {
+  after_keys_.push_back({std::move(then), std::move(progress)});
+  run_when_settled();
+}
+
+void GtkInputOrder::run_when_settled() {
+  if (after_keys_.empty() || !order_.settled()) return;
+  // A waiter may ask again from inside; it then waits anew.
+  for (AfterKeys& waiter : std::exchange(after_keys_, {})) waiter.then();
 }
 
 }  // namespace mg::host::shell

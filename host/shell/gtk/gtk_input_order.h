@@ -8,7 +8,9 @@
 #include <webkit2/webkit2.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "host/shell/gtk/input_order.h"
 
@@ -27,6 +29,11 @@ class GtkInputOrder {
   GtkInputOrder(const GtkInputOrder&) = delete;
   GtkInputOrder& operator=(const GtkInputOrder&) = delete;
 
+  // Runs `then` once the page has every key the window received so far, at once when it has
+  // (see InputOrder::settled), and `progress` for each report of the page's until then. Both
+  // are dropped when this object goes first; the caller bounds the wait.
+  void after_keys(std::function<void()> then, std::function<void()> progress);
+
  private:
   struct FreeEvent {
     void operator()(GdkEvent* event) const { gdk_event_free(event); }
@@ -41,6 +48,7 @@ class GtkInputOrder {
   bool owns(const GdkEvent* event) const;
   void offer(GdkEvent* event);
   void arm_deadline();
+  void run_when_settled();
 
   GtkWindow* window_;
   WebKitWebView* view_;
@@ -49,6 +57,11 @@ class GtkInputOrder {
   gulong keys_handler_ = 0;
   gulong load_handler_ = 0;
   guint deadline_timer_ = 0;
+  struct AfterKeys {
+    std::function<void()> then;
+    std::function<void()> progress;
+  };
+  std::vector<AfterKeys> after_keys_;
 };
 
 }  // namespace mg::host::shell

@@ -58,8 +58,11 @@ GtkWebView::GtkWebView(WebKitWebContext* context, const WindowOptions& options,
   apply(window_, options);
   set_icon(window_, icon);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
-  close_ = std::make_unique<WindowClose>(window_, view_);
   input_order_ = std::make_unique<GtkInputOrder>(window_, view_);
+  close_ = std::make_unique<WindowClose>(
+      window_, view_, [this](std::function<void()> then, std::function<void()> progress) {
+        if (input_order_ != nullptr) input_order_->after_keys(std::move(then), std::move(progress));
+      });
   // Closing the window destroys it: from then on nothing here may touch the widgets.
   g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer self) {
                      auto* web_view = static_cast<GtkWebView*>(self);

@@ -73,6 +73,10 @@ class InputOrder {
     release();
   }
 
+  // Whether the page has everything handed to it: nothing is held, and every key handed on has
+  // been reported or written off.
+  bool settled() const { return held_.empty() && owed() == 0; }
+
   // When the events held now go on even if the page reports nothing more.
   std::optional<Clock::time_point> deadline() const {
     if (held_.empty()) return std::nullopt;

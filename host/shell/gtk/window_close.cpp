@@ -1,5 +1,7 @@
 #include "host/shell/gtk/window_close.h"
 
+#include <utility>
+
 namespace mg::host::shell {
 namespace {
 
@@ -8,7 +10,8 @@ constexpr const char* kClosing = "await window.marrowgate.closing();";
 
 }  // namespace
 
-WindowClose::WindowClose(GtkWindow* window, WebKitWebView* view) : window_(window), view_(view) {
+WindowClose::WindowClose(GtkWindow* window, WebKitWebView* view, AfterKeys after_keys)
+    : window_(window), view_(view), after_keys_(std::move(after_keys)) {
   g_signal_connect(window_, "delete-event", G_CALLBACK(on_delete), this);
   // A window destroyed from outside comes as a destroy event; it gets the same last word.
   g_signal_connect(window_, "destroy-event", G_CALLBACK(on_delete), this);
@@ -20,10 +23,23 @@ gboolean WindowClose::on_delete(GtkWidget*, GdkEvent*, gpointer self) {
   // A second request while the page finishes changes nothing: the bound still holds.
   if (close.asked_) return TRUE;
   close.asked_ = true;
-  close.bound_ = g_timeout_add(static_cast<guint>(kPageBound.count()), on_bound, self);
-  webkit_web_view_call_async_javascript_function(close.view_, kClosing, -1, nullptr, nullptr,
-                                                 nullptr, nullptr, on_page_done, self);
+  close.arm_bound();
+  close.after_keys_([&close] { close.ask_page(); }, [&close] { close.arm_bound(); });
   return TRUE;
+}
+
+// The bound runs from the request, and again from each key the page takes in before its last
+// word.
+void WindowClose::arm_bound() {
+  if (done_) return;
+  if (bound_ != 0) g_source_remove(bound_);
+  bound_ = g_timeout_add(static_cast<guint>(kPageBound.count()), on_bound, this);
+}
+
+void WindowClose::ask_page() {
+  if (done_) return;
+  webkit_web_view_call_async_javascript_function(view_, kClosing, -1, nullptr, nullptr, nullptr,
+                                                 nullptr, on_page_done, this);
 }
 
 void WindowClose::on_page_done(GObject* view, GAsyncResult* result, gpointer self) {

@@ -35,17 +35,22 @@ class AppWindowTest : public testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  Result<ChildProcess> start_app(int inspector_port) {
+  // The program runs once per session bus: by default each test's copy gets a bus address of
+  // its own that leads nowhere, so that copies of parallel tests never meet on a desktop's bus.
+  Result<ChildProcess> start_app(int inspector_port, const std::string& session_bus = {},
+                                 const std::filesystem::path& errors = {}) {
     return ChildProcess::start(
         {MG_APP_EXECUTABLE},
         {{"DISPLAY", xvfb_->display()},
          {"WAYLAND_DISPLAY", ""},
+         {"DBUS_SESSION_BUS_ADDRESS",
+          session_bus.empty() ? "unix:path=" + (dir_ / "no-bus").string() : session_bus},
          {"WEBKIT_INSPECTOR_HTTP_SERVER", "127.0.0.1:" + std::to_string(inspector_port)},
          {"HOME", dir_.string()},
          {"XDG_CONFIG_HOME", (dir_ / ".config").string()},
          {"XDG_DATA_HOME", (dir_ / "data").string()},
          {"TMPDIR", (dir_ / "tmp").string()}},
-        dir_ / "stderr.txt");
+        errors.empty() ? dir_ / "stderr.txt" : errors);
   }
 
   // The main window: GTK also maps nothing but keeps a small leader window of the same title.
@@ -79,9 +84,9 @@ class AppWindowTest : public testing::Test {
     TopLevelWindow window;
     std::unique_ptr<Inspector> inspector;
   };
-  std::optional<Running> launch() {
+  std::optional<Running> launch(const std::string& session_bus = {}) {
     const int port = free_local_port();
-    auto app = start_app(port);
+    auto app = start_app(port, session_bus);
     EXPECT_TRUE(app.ok()) << app.error();
     auto x = XDisplay::open(xvfb_->display());
     EXPECT_TRUE(x.ok()) << x.error();

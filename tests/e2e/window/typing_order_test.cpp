@@ -127,6 +127,30 @@ TEST_F(TypingOrderTest, KeysTypedFastLandInTheirFieldWhateverIsClickedRightAfter
   }
 }
 
+// The close request right after the last key: the web view may still be handing the last keys
+// on, and the window must not go before the page has them and has saved them.
+TEST_F(TypingOrderTest, KeysTypedRightBeforeTheCloseRequestAreSaved) {
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::filesystem::remove_all(dir_ / "data");
+    auto running = launch();
+    ASSERT_TRUE(running.has_value());
+    Typist typist(xvfb_->display(), running->window.id, dir_ / "xdotool.txt");
+    typist.focus_window();
+    auto opened = running->inspector->evaluate(page_script(kOpenWizard), kStepBound);
+    ASSERT_TRUE(opened.ok()) << opened.error() << read_text_file(dir_ / "stderr.txt");
+
+    typist.type(kName);
+    running->x.request_close(running->window.id);
+    EXPECT_EQ(running->app.wait_for_exit(kStepBound), 0) << read_text_file(dir_ / "stderr.txt");
+
+    const auto records = data_files(".mgchar");
+    ASSERT_EQ(records.size(), 1u);
+    const auto record = nlohmann::json::parse(read_text_file(records.front()), nullptr, false);
+    EXPECT_EQ(record["meta"].value("name", ""), kName) << read_text_file(dir_ / "stderr.txt");
+  }
+}
+
 TEST_F(TypingOrderTest, AClickHeldBehindKeysKeepsItsPlaceModifiersAndClickCount) {
   auto running = launch();
   ASSERT_TRUE(running.has_value());

@@ -1,5 +1,7 @@
 #include "child_process.h"
 
+#include <sys/resource.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -26,8 +28,17 @@ void pump_events_for(std::chrono::milliseconds period) {
 
 Result<ChildProcess> ChildProcess::start(const std::vector<std::string>& argv,
                                          const std::map<std::string, std::string>& env,
-                                         const std::filesystem::path& stderr_file) {
+                                         const std::filesystem::path& stderr_file,
+                                         std::optional<std::uint64_t> address_space_bytes) {
   GSubprocessLauncher* launcher = g_subprocess_launcher_new(G_SUBPROCESS_FLAGS_STDOUT_SILENCE);
+  // Set in the child between fork and exec, which happen before this call returns.
+  rlimit limit{};
+  if (address_space_bytes) {
+    limit.rlim_cur = limit.rlim_max = *address_space_bytes;
+    g_subprocess_launcher_set_child_setup(
+        launcher, [](gpointer bounds) { setrlimit(RLIMIT_AS, static_cast<rlimit*>(bounds)); },
+        &limit, nullptr);
+  }
   for (const auto& [name, value] : env) {
     if (value.empty()) g_subprocess_launcher_unsetenv(launcher, name.c_str());
     else g_subprocess_launcher_setenv(launcher, name.c_str(), value.c_str(), TRUE);

@@ -4,6 +4,7 @@
 #include <gio/gio.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -17,10 +18,12 @@ namespace mg::test {
 class ChildProcess {
  public:
   // Starts `argv` with the test's environment changed by `env` (an empty value removes the
-  // variable); its standard output is dropped, its standard error goes to `stderr_file`.
+  // variable); its standard output is dropped, its standard error goes to `stderr_file`. With
+  // `address_space_bytes`, the program starts under that limit of its address space.
   static Result<ChildProcess> start(const std::vector<std::string>& argv,
                                     const std::map<std::string, std::string>& env,
-                                    const std::filesystem::path& stderr_file);
+                                    const std::filesystem::path& stderr_file,
+                                    std::optional<std::uint64_t> address_space_bytes = {});
   ChildProcess(ChildProcess&& other) noexcept : process_(std::exchange(other.process_, nullptr)) {}
   ChildProcess& operator=(ChildProcess&&) = delete;
   ~ChildProcess();  // kills the program if it still runs

@@ -83,4 +83,16 @@ std::optional<std::pair<int, int>> XDisplay::smallest_size(XWindowId window) {
   return std::pair{hints.min_width, hints.min_height};
 }
 
+XWindowId XDisplay::input_focus() {
+  Window focus = None;
+  int revert_to = 0;
+  XGetInputFocus(display_, &focus, &revert_to);
+  return focus == PointerRoot ? None : focus;
+}
+
+void XDisplay::clear_input_focus() {
+  XSetInputFocus(display_, None, RevertToNone, CurrentTime);
+  XSync(display_, False);
+}
+
 }  // namespace mg::test

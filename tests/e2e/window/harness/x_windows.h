@@ -39,6 +39,9 @@ class XDisplay {
   // The smallest size (width, height) the window asks a window manager to keep it at; none
   // when it asks for none.
   std::optional<std::pair<int, int>> smallest_size(XWindowId window);
+  // The window that has the keyboard focus (0 for none), and taking it from every window.
+  XWindowId input_focus();
+  void clear_input_focus();
 
  private:
   explicit XDisplay(_XDisplay* display) : display_(display) {}

@@ -18,7 +18,7 @@ constexpr std::chrono::milliseconds kBound{1000};
 // One step of a sequence. Events are named by their first letter: 'k' a key press, 'c' a click
 // (button press or release), 'o' other input; "seen 3" is the page's report of three keys,
 // "at 500" moves the clock to 500 ms (firing a deadline that has passed, as the timer does),
-// "load" is a new page.
+// "load" is a new page, and "settled?" notes "settled" when the page has everything.
 std::vector<std::string> run(const std::vector<std::string>& steps) {
   std::vector<std::string> delivered;
   InputOrder<std::string> order(kBound, [&](std::string event) { delivered.push_back(event); });
@@ -31,6 +31,8 @@ std::vector<std::string> run(const std::vector<std::string>& steps) {
       order.expire(now);
     } else if (step == "load") {
       order.restart(now);
+    } else if (step == "settled?") {
+      if (order.settled()) delivered.push_back("settled");
     } else {
       const InputKind kind = step[0] == 'k'   ? InputKind::key_press
                              : step[0] == 'c' ? InputKind::button
@@ -120,6 +122,28 @@ TEST(InputOrderTest, ANewPageStartsItsCountAfreshAndWhatWaitedGoesOn) {
       {"keys handed on to the old page are not owed by the new one",
        {"k1", "k2", "load", "c1"},
        {"k1", "k2", "c1"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(run(c.steps), c.delivered) << c.what;
+}
+
+// What the window's close waits for: the page has every key, and nothing waits to go on.
+TEST(InputOrderTest, ThePageHasEverythingOnceEveryKeyIsSeenAndNothingIsHeld) {
+  const Case cases[] = {
+      {"nothing typed", {"settled?"}, {"settled"}},
+      {"a key on its way", {"k1", "k2", "seen 1", "settled?"}, {"k1", "k2"}},
+      {"every key seen", {"k1", "k2", "seen 2", "settled?"}, {"k1", "k2", "settled"}},
+      {"a click held behind a key", {"k1", "c1", "settled?"}, {"k1"}},
+      {"a key handed on behind a click that went",
+       {"k1", "c1", "k2", "seen 1", "settled?"},
+       {"k1", "c1", "k2"}},
+      {"and seen",
+       {"k1", "c1", "k2", "seen 1", "seen 2", "settled?"},
+       {"k1", "c1", "k2", "settled"}},
+      {"keys written off at the bound",
+       {"k1", "c1", "at 1000", "settled?"},
+       {"k1", "c1", "settled"}},
+      {"motion and key releases are never owed", {"o1", "o2", "settled?"}, {"o1", "o2", "settled"}},
+      {"a new page owes nothing of the old one's", {"k1", "load", "settled?"}, {"k1", "settled"}},
   };
   for (const auto& c : cases) EXPECT_EQ(run(c.steps), c.delivered) << c.what;
 }
