@@ -1,4 +1,5 @@
-// The body of the function that makes the bridge's script object.
+// The body of the function that makes the bridge's script object. The names between at signs are
+// numbers from ../page_protocol.txt.
 // Receives `dispatch` (the module's entry for answers), `hostObject` (the name of the host's
 // global API object, whose `invokeText` is the command call answering the result's JSON text),
 // `event` and `reserve` (the event entry and the one that makes room in the inbox) and `heap`
@@ -33,8 +34,8 @@
   const notText = ['button', 'checkbox', 'color', 'file', 'hidden', 'image', 'radio', 'range',
                    'reset', 'submit'];
   const textEntry = (t) => t instanceof HTMLTextAreaElement ||
-      (t instanceof HTMLInputElement && !notText.includes(t.type)) ? 32 : 0;
-  const keyFlags = (event) => textEntry(event.target) | (event.shiftKey ? 64 : 0);
+      (t instanceof HTMLInputElement && !notText.includes(t.type)) ? @EventFlag_TextEntry@ : 0;
+  const keyFlags = (event) => textEntry(event.target) | (event.shiftKey ? @EventFlag_Shift@ : 0);
   const responses = new Map();
   let nextResponse = 1;
   const documentListeners = types.map((type, index) => (event) => {
@@ -48,7 +49,7 @@
         while (node && node.__mg === undefined) node = node.parentNode;
         if (!node) return;
         const target = event.target;
-        post(node.__mg, index | (target.checked ? 16 : 0) | keyFlags(event),
+        post(node.__mg, index | (target.checked ? @EventFlag_Checked@ : 0) | keyFlags(event),
              textOf(target.value), textOf(event.key));
       }));
     },
@@ -60,17 +61,17 @@
       Promise.resolve().then(() => fetch(new Request(url))).then((response) => {
         const handle = nextResponse++;
         responses.set(handle, response);
-        dispatch(3, id, handle, '');
-      }, (error) => dispatch(3, id, -1, String(error)));
+        dispatch(@Dispatch_Fetched@, id, handle, '');
+      }, (error) => dispatch(@Dispatch_Fetched@, id, -1, String(error)));
     },
     readText(id, handle) {
       const response = responses.get(handle);
       responses.delete(handle);
       Promise.resolve().then(() => response.text()).then(
-          (text) => dispatch(4, id, 1, text), (error) => dispatch(4, id, 0, String(error)));
+          (text) => dispatch(@Dispatch_BodyRead@, id, 1, text), (error) => dispatch(@Dispatch_BodyRead@, id, 0, String(error)));
     },
     dropResponse(handle) { responses.delete(handle); },
-    setTimer(id, ms) { return setTimeout(() => dispatch(2, id, 0, ''), ms); },
+    setTimer(id, ms) { return setTimeout(() => dispatch(@Dispatch_Timer@, id, 0, ''), ms); },
     clearTimer(handle) { clearTimeout(handle); },
     // The result's text reaches the module as the host wrote it: the module reads it itself.
     invoke(id, command, argsJson) {
@@ -80,7 +81,7 @@
       } catch (error) {
         call = Promise.reject(error);
       }
-      Promise.resolve(call).then((text) => dispatch(5, id, 1, String(text)),
-                                 (error) => dispatch(5, id, 0, JSON.stringify(String(error))));
+      Promise.resolve(call).then((text) => dispatch(@Dispatch_Answer@, id, 1, String(text)),
+                                 (error) => dispatch(@Dispatch_Answer@, id, 0, JSON.stringify(String(error))));
     },
   };
