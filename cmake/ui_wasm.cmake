@@ -11,6 +11,9 @@ set(MG_UI_E2E_GLUE ${MG_UI_WASM_DIR}/marrowgate_ui_e2e.js)
 set(MG_UI_E2E_MODULE ${MG_UI_WASM_DIR}/marrowgate_ui_e2e.wasm)
 set(MG_UI_BENCH_GLUE ${MG_UI_WASM_DIR}/marrowgate_ui_bench.js)
 set(MG_UI_BENCH_MODULE ${MG_UI_WASM_DIR}/marrowgate_ui_bench.wasm)
+# The page module of the browser backends' own test.
+set(MG_UI_BATCH_GLUE ${MG_UI_WASM_DIR}/marrowgate_ui_batch.js)
+set(MG_UI_BATCH_MODULE ${MG_UI_WASM_DIR}/marrowgate_ui_batch.wasm)
 # Emscripten's optimiser needs Debian's acorn.
 set(mg_em_env ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
@@ -23,7 +26,8 @@ ExternalProject_Add(ui_wasm
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
   BUILD_BYPRODUCTS ${MG_UI_GLUE} ${MG_UI_MODULE} ${MG_UI_E2E_GLUE} ${MG_UI_E2E_MODULE}
-                   ${MG_UI_BENCH_GLUE} ${MG_UI_BENCH_MODULE})
+                   ${MG_UI_BENCH_GLUE} ${MG_UI_BENCH_MODULE}
+                   ${MG_UI_BATCH_GLUE} ${MG_UI_BATCH_MODULE})
 
 # Where the bundle packer writes the generated source and the bootstrap page it filled in.
 set(MG_BUNDLE_DIR ${CMAKE_BINARY_DIR}/bundle)

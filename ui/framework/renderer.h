@@ -65,6 +65,11 @@ class Renderer final : private DomEventSink {
   void replace_child(Node& parent, std::size_t index, VNode&& vnode, Instance* owner);
   // children.cpp
   void reconcile(Node& parent, std::vector<VNode>&& next, Instance* owner);
+  void clear_children(Node& parent);
+  // Unmounts the old children left over, then patches the matched ones and mounts the others.
+  void update_children(Node& parent, std::vector<std::unique_ptr<Node>>& leftovers,
+                       std::vector<std::unique_ptr<Node>>& matched, std::vector<VNode>&& next,
+                       Instance* owner);
   NodeId place_children(Node& parent, NodeId dom_parent, NodeId before, bool force = false);
   NodeId place(Node& node, NodeId dom_parent, NodeId before, bool force = false);
   NodeId dom_parent_of(const Node& node) const;

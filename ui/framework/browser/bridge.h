@@ -11,15 +11,9 @@
 #include <string>
 #include <string_view>
 
-namespace mg::ui::browser {
+#include "framework/browser/page_protocol.h"  // generated: Dispatch, EventFlag
 
-// What the page tells the module through the dispatch entry.
-enum class Dispatch : int {
-  Timer = 2,     // id: timer
-  Fetched = 3,   // id: request, flag: response handle or -1, text: error text
-  BodyRead = 4,  // id: request, flag: 1 when read, text: body or error text
-  Answer = 5,    // id: call, flag: 1 answered, 0 refused, text: the answer's JSON or the refusal
-};
+namespace mg::ui::browser {
 
 // The script object (created on first use).
 emscripten::val& bridge();
@@ -37,8 +31,8 @@ void set_page_receiver(DispatchReceiver* receiver);
 class EventReceiver {
  public:
   virtual ~EventReceiver() = default;
-  // `target` is the routed element's id, or 0 for a document-level event; `flag` holds the event
-  // type | checked << 4 | text entry << 5 | shift << 6. The texts live until the call returns.
+  // `target` is the routed element's id, or 0 for a document-level event; `flag` holds the
+  // EventFlag bits. The texts live until the call returns.
   virtual void receive_event(int target, int flag, std::string_view value, std::string_view key) = 0;
 };
 void set_event_receiver(EventReceiver* receiver);

@@ -8,6 +8,7 @@
 
 namespace mg::ui {
 
+using browser::EventFlag;
 using browser::Op;
 
 BrowserDom::BrowserDom() : last_id_(browser::kBodyId) { browser::set_event_receiver(this); }
@@ -99,14 +100,17 @@ void BrowserDom::listen_on_document(EventType type, bool listening) {
   browser::bridge().call<void>("listenOnDocument", static_cast<int>(type), listening);
 }
 
+static_assert(kEventTypeCount <= EventFlag::TypeMask + 1,
+              "the event flag's type bits hold every type");
+
 // The texts are copied before any handler runs: an event the handler causes reuses the inbox.
 void BrowserDom::receive_event(int target, int flag, std::string_view value, std::string_view key) {
   if (!sink_) return;
   Event event;
-  event.type = static_cast<EventType>(flag & 15);
-  event.checked = (flag & 16) != 0;
-  event.text_entry = (flag & 32) != 0;
-  event.shift = (flag & 64) != 0;
+  event.type = static_cast<EventType>(flag & EventFlag::TypeMask);
+  event.checked = (flag & EventFlag::Checked) != 0;
+  event.text_entry = (flag & EventFlag::TextEntry) != 0;
+  event.shift = (flag & EventFlag::Shift) != 0;
   event.value = value;
   event.key = key;
   if (target != 0) {

@@ -9,8 +9,6 @@
 namespace mg::ui::browser {
 namespace {
 
-// Marks a text named by number rather than carried inline.
-constexpr std::uint32_t kNamedText = 0xFFFFFFFF;
 // Longer texts, and any once the table is full, travel inline: the table must stay small.
 constexpr std::size_t kLongestShared = 64;
 constexpr std::size_t kMostShared = 4096;
@@ -33,7 +31,7 @@ TextRef CommandBuffer::shared(std::string_view text) {
     const TextRef definition = carried(text);
     op(Op::DefineText, {number, definition.first, definition.second});
   }
-  return {kNamedText, found->second};
+  return {SharedText::Marker, found->second};
 }
 
 void CommandBuffer::send() {

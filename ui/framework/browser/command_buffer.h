@@ -12,25 +12,9 @@
 #include <unordered_map>
 #include <vector>
 
-namespace mg::ui::browser {
+#include "framework/browser/page_protocol.h"  // generated: Op
 
-// The interpreter's operations; the words after each are listed beside it (a text is two words).
-enum class Op : std::uint32_t {
-  CreateElement = 1,  // id, tag
-  CreateText = 2,     // id, content
-  SetText = 3,        // id, content
-  SetAttribute = 4,   // id, name, value
-  RemoveAttribute = 5,  // id, name
-  SetValue = 6,       // id, value (written only when the field holds another)
-  SyncChecked = 7,    // id, 0 or 1 (written only when the box is otherwise)
-  InsertBefore = 8,   // parent, child, before or 0 for the end
-  Remove = 9,         // id
-  Release = 10,       // count, then that many ids
-  RemoveChildren = 11,  // id
-  DefineText = 12,    // number, text
-  SetTextContent = 13,  // id, content (the element's only text, kept as one text node)
-  RouteEvents = 14,   // id (delegated events find the element by it)
-};
+namespace mg::ui::browser {
 
 // A text's two words: its place in the byte block and its length, or a marker and its number.
 struct TextRef {

@@ -2,71 +2,15 @@
 
 #include <string>
 
-#include "framework/browser/focus_keeper.h"
+#include "page_script_sources.h"  // generated from page_scripts/*.js
 
 namespace mg::ui::browser {
-namespace {
-
-// A routed element carries its id in `__mg`, so that delegated events find their way back; the
-// body is the container.
-// Short ASCII texts are built directly: a decoder call per text costs more.
-constexpr const char* kInterpreterSource = R"js(
-  const nodes = [undefined, document.body];
-  document.body.__mg = 1;
-  const strings = [];
-  const decoder = new TextDecoder();
-  const decode = (bytes, at, length) => {
-    if (length > 32) return decoder.decode(bytes.subarray(at, at + length));
-    let text = '';
-    for (let i = at; i < at + length; i++) {
-      const c = bytes[i];
-      if (c > 127) return decoder.decode(bytes.subarray(at, at + length));
-      text += String.fromCharCode(c);
-    }
-    return text;
-  };
-  return {
-    node(id) { return nodes[id]; },
-    apply(words, bytes) {
-      const focused = focusKeeper.hold();
-      let i = 0;
-      const text = () => {
-        const first = words[i++];
-        const second = words[i++];
-        return first === 0xFFFFFFFF ? strings[second] : decode(bytes, first, second);
-      };
-      while (i < words.length) {
-        switch (words[i++]) {
-          case 1: { const id = words[i++]; nodes[id] = document.createElement(text()); break; }
-          case 2: { const id = words[i++]; nodes[id] = document.createTextNode(text()); break; }
-          case 3: { const node = nodes[words[i++]]; node.nodeValue = text(); break; }
-          case 4: { const node = nodes[words[i++]]; const name = text(); node.setAttribute(name, text()); break; }
-          case 5: { const node = nodes[words[i++]]; node.removeAttribute(text()); break; }
-          case 6: { const node = nodes[words[i++]]; const value = text(); if (node.value !== value) node.value = value; break; }
-          case 7: { const node = nodes[words[i++]]; const on = words[i++] === 1; if (node.checked !== on) node.checked = on; break; }
-          case 8: { const parent = nodes[words[i++]]; const child = nodes[words[i++]]; const before = words[i++];
-                    parent.insertBefore(child, before === 0 ? null : nodes[before]); break; }
-          case 9: nodes[words[i++]].remove(); break;
-          case 10: { const end = i + 1 + words[i]; for (i++; i < end; i++) nodes[words[i]] = undefined; break; }
-          case 11: nodes[words[i++]].textContent = ''; break;
-          case 12: { const number = words[i++]; strings[number] = text(); break; }
-          case 13: { const node = nodes[words[i++]]; const content = text(); const only = node.firstChild;
-                     if (only !== null && content !== '') only.nodeValue = content; else node.textContent = content; break; }
-          case 14: { const id = words[i++]; nodes[id].__mg = id; break; }
-          default: throw new Error('marrowgate: unknown document operation ' + words[i - 1]);
-        }
-      }
-      focusKeeper.restore(focused);
-    },
-  };
-)js";
-
-}  // namespace
 
 emscripten::val& dom_interpreter() {
   static emscripten::val object =
       emscripten::val::global("Function")
-          .new_(emscripten::val(std::string(focus_keeper_source()) + kInterpreterSource))();
+          .new_(emscripten::val(std::string(page_script_sources::focus_keeper) +
+                                page_script_sources::dom_interpreter))();
   return object;
 }
 

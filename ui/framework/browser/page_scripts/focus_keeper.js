@@ -1,9 +1,14 @@
-#include "framework/browser/focus_keeper.h"
-
-namespace mg::ui::browser {
-
-const char* focus_keeper_source() {
-  return R"js(
+// The page side of keeping the keyboard focus through a render: a render that disables or
+// removes the focused control would leave the focus on the page body, where the next Tab starts
+// over from the top and keys reach nothing.
+// Declares `focusKeeper`, at the head of the document interpreter's body; its `hold()` is called before a batch of document
+// operations and whose `restore(held)` after it. When the batch disabled or removed the focused
+// control and nothing else took the focus, the focus moves to the nearest usable control around
+// where it was: first within its own row or group, then further out; after it in the page where
+// there is one (the next entry of a list, the first control of a page shown in its place). With
+// none after it, a disabled control hands the focus to its neighbour before it (the "-" beside a
+// "+" at its bound), and a part that went to its container's first control (a closed dialog's to
+// the screen's first): never to a control that happens to stand last, such as a Delete.
   const focusKeeper = (() => {
     const controls = 'button, input, select, textarea, a[href], [tabindex]';
     const usable = (c) => !c.disabled && c.tabIndex >= 0 && c.getClientRects().length > 0;
@@ -49,7 +54,3 @@ const char* focus_keeper_source() {
       },
     };
   })();
-)js";
-}
-
-}  // namespace mg::ui::browser
