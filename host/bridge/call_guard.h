@@ -5,19 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "host/shell/shell.h"
+
 namespace mg::host {
 
-// The origin the embedded bundle is served under, e.g. scheme "marrowgate" and host "app".
-struct AppOrigin {
-  std::string scheme;
-  std::string host;
-};
-
-// True when `uri` (the web view's current address) is a page of `origin`.
-bool is_app_page(const char* uri, const AppOrigin& origin);
-
-// The user-script pattern that matches every page of `origin`.
-std::string app_page_pattern(const AppOrigin& origin);
+// True when `address` (the web view's current address) is a page of `origin`.
+bool is_app_page(const std::string& address, const shell::AppOrigin& origin);
 
 // Compares in time that depends on the expected key's length only.
 bool invocation_keys_match(std::string_view given, std::string_view expected);

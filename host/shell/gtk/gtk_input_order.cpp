@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/shell/gtk/bridge/page_scripts.h"
+#include "host/shell/shell.h"
 
 namespace mg::host::shell {
 namespace {

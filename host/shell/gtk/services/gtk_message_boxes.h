@@ -3,7 +3,7 @@
 
 #include <gtk/gtk.h>
 
-#include "host/shell/gtk/bridge/page_dialogs.h"
+#include "host/shell/page_dialogs.h"
 
 namespace mg::host {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../bridge/test_window.h"
+#include "../test_window.h"
 #include "host/shell/gtk/services/gtk_file_dialogs.h"
 
 namespace mg::host {
