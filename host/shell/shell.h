@@ -77,8 +77,8 @@ struct PostedCall {
   PageText arguments;
 };
 
-// The page's promise of one posted message. Main thread only; answered at most once. Let go
-// unanswered, the promise stays pending.
+// The page's promise of one posted message, answered at most once, on the main thread. Let go
+// unanswered (main thread), the promise stays pending; once answered, any thread may let it go.
 class CallReply {
  public:
   virtual ~CallReply() = default;
@@ -112,7 +112,7 @@ class PageChannel {
   virtual void take_calls(PageCallHandler* handler) = 0;
 };
 
-// Runs `task` on the main thread, soon; callable from any thread.
+// Runs `task` on the main thread: at once when called there, else soon from its event loop.
 void run_on_main_thread(std::function<void()> task);
 
 // The native services of one window. They live as long as its view.
