@@ -45,7 +45,10 @@ Status Application::open_windows() {
   for (const shell::WindowOptions& options : context_.config.windows) {
     Result<shell::WebView*> view = engine_->create_window(options, context_.icon);
     if (!view) return std::move(view).take_error();
-    (*view)->attach_host(*paths_, builder_.invocation_key());
+    page_hosts_.push_back(std::make_unique<PageHost>(
+        (*view)->page(), (*view)->services(), *paths_,
+        shell::AppOrigin{std::string(shell::kAppScheme), std::string(shell::kAppHost)},
+        builder_.invocation_key()));
     (*view)->navigate(std::string(shell::kAppOrigin) + "/" + options.start_page);
   }
   return {};

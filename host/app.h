@@ -4,10 +4,12 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "common/result.h"
 #include "host/app_builder.h"
 #include "host/app_context.h"
+#include "host/bridge/page_host.h"
 #include "host/bundle/embedded_asset.h"
 #include "host/library_lock.h"
 #include "host/shell/shell.h"
@@ -15,7 +17,8 @@
 namespace mg::host {
 
 // The assembled application: the builder's invocation key, the context and the engine. Each
-// window's view attaches the host services and the command router before its first page.
+// window's page host (host/bridge/) joins the view's page channel and services to the command
+// router before its first page.
 class Application {
  public:
   Application(AppBuilder builder, AppContext context, std::unique_ptr<shell::Engine> engine);
@@ -42,6 +45,7 @@ class Application {
   std::unique_ptr<shell::Engine> engine_;
   std::unique_ptr<PathService> paths_;
   std::optional<LibraryLock> library_lock_;
+  std::vector<std::unique_ptr<PageHost>> page_hosts_;
 };
 
 // Creates the builder with a fresh key, builds the context on its own thread, builds the

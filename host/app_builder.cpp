@@ -1,6 +1,6 @@
 #include "host/app_builder.h"
 
-#include "host/invocation_key.h"
+#include "host/bridge/invocation_key.h"
 
 namespace mg::host {
 

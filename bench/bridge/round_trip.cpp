@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "host/shell/gtk/bridge/page_bridge.h"
+#include "host/bridge/page_bridge.h"
+#include "host/shell/gtk/page_channel.h"
 #include "test_window.h"
 
 namespace {
@@ -46,7 +47,8 @@ int main() {
   RouterSetup router{table, app, pool, lane, nullptr};
   {
     testing_window::TestWindow window;
-    PageBridge bridge(window.view(), {{"mgtest", "app"}, "benchkey", router, services, services});
+    shell::GtkPageChannel page(window.view());
+    PageBridge bridge(page, {{"mgtest", "app"}, "benchkey", router, services, services});
     if (!window.load("mgtest://app/index.html")) {
       std::fprintf(stderr, "the bench page did not load\n");
       return 1;

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/shell/gtk/bridge/page_scripts.h"
+#include "host/shell/shell.h"
 
 namespace mg::host::shell {
 namespace {

@@ -63,6 +63,8 @@ GtkWebView::GtkWebView(WebKitWebContext* context, const WindowOptions& options,
       window_, view_, [this](std::function<void()> then, std::function<void()> progress) {
         if (input_order_ != nullptr) input_order_->after_keys(std::move(then), std::move(progress));
       });
+  page_ = std::make_unique<GtkPageChannel>(view_);
+  services_ = std::make_unique<GtkWindowServices>(window_);
   // Closing the window destroys it: from then on nothing here may touch the widgets.
   g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer self) {
                      auto* web_view = static_cast<GtkWebView*>(self);
@@ -77,13 +79,6 @@ GtkWebView::~GtkWebView() { g_object_unref(content_); }
 
 void GtkWebView::navigate(std::string_view url) {
   if (view_ != nullptr) webkit_web_view_load_uri(view_, std::string(url).c_str());
-}
-
-void GtkWebView::attach_host(PathService& paths, std::string invocation_key) {
-  if (view_ == nullptr || host_ != nullptr) return;
-  host_ = std::make_unique<PageHost>(window_, view_, paths,
-                                     AppOrigin{std::string(kAppScheme), std::string(kAppHost)},
-                                     std::move(invocation_key));
 }
 
 }  // namespace mg::host::shell

@@ -6,7 +6,8 @@
 #include <memory>
 
 #include "host/shell/gtk/gtk_input_order.h"
-#include "host/shell/gtk/services/page_host.h"
+#include "host/shell/gtk/page_channel.h"
+#include "host/shell/gtk/services/gtk_window_services.h"
 #include "host/shell/gtk/window_close.h"
 #include "host/shell/shell.h"
 
@@ -21,7 +22,8 @@ class GtkWebView final : public WebView {
   GtkWebView& operator=(const GtkWebView&) = delete;
 
   void navigate(std::string_view url) override;
-  void attach_host(PathService& paths, std::string invocation_key) override;
+  PageChannel& page() override { return *page_; }
+  WindowServices services() override { return services_->services(); }
 
   GtkWindow* window() const { return window_; }
 
@@ -33,8 +35,9 @@ class GtkWebView final : public WebView {
   std::unique_ptr<WindowClose> close_;
   // Goes with the window: it holds events of the window's own.
   std::unique_ptr<GtkInputOrder> input_order_;
-  // Lives as long as the view: command tasks answer through it until the process ends.
-  std::unique_ptr<PageHost> host_;
+  // Live as long as the view: command tasks answer through them until the process ends.
+  std::unique_ptr<GtkPageChannel> page_;
+  std::unique_ptr<GtkWindowServices> services_;
 };
 
 }  // namespace mg::host::shell

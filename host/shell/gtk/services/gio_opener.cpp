@@ -5,8 +5,8 @@
 #include <string>
 #include <system_error>
 
-#include "host/router/grants.h"
 #include "host/shell/gtk/services/web_process_tuning.h"
+#include "host/shell/openable_url.h"
 
 namespace mg::host {
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "host/services.h"
-#include "host/shell/gtk/bridge/page_dialogs.h"
+#include "host/shell/page_dialogs.h"
 
 namespace mg::host {
 

@@ -1,4 +1,4 @@
-#include "host/z85.h"
+#include "host/bridge/z85.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "host/invocation_key.h"
+#include "host/bridge/invocation_key.h"
 
 #include <sys/random.h>
 
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "host/z85.h"
+#include "host/bridge/z85.h"
 
 namespace mg::host {
 

@@ -1,4 +1,4 @@
-#include "host/shell/gtk/bridge/page_scripts.h"
+#include "host/bridge/page_scripts.h"
 
 #include <nlohmann/json.hpp>
 

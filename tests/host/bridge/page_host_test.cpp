@@ -1,14 +1,16 @@
 // The whole page side of the host in a real window: the eight commands of the command table
 // reached from a page through the injected host API.
 
-#include "host/shell/gtk/services/page_host.h"
+#include "host/bridge/page_host.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "../bridge/test_window.h"
+#include "host/shell/gtk/page_channel.h"
+#include "host/shell/gtk/services/gtk_window_services.h"
+#include "test_window.h"
 
 namespace mg::host {
 namespace {
@@ -25,7 +27,9 @@ TEST(PageHost, ThePageReachesTheLibraryCommands) {
   testing_window::serve_test_bundle({{"mgtest://app/index.html", "<!doctype html><p>app</p>"}});
   ScratchPaths paths;
   testing_window::TestWindow window;
-  PageHost host(GTK_WINDOW(window.window()), window.view(), paths, {"mgtest", "app"}, "key");
+  shell::GtkPageChannel page(window.view());
+  shell::GtkWindowServices services(GTK_WINDOW(window.window()));
+  PageHost host(page, services.services(), paths, {"mgtest", "app"}, "key");
   ASSERT_TRUE(window.load("mgtest://app/index.html"));
 
   EXPECT_EQ(

@@ -1,10 +1,11 @@
-#include "host/router/grants.h"
+#include "host/bridge/grants.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
 #include "host/json/record_errors.h"
+#include "host/shell/openable_url.h"
 
 namespace mg::host {
 
@@ -104,22 +105,6 @@ Status check_scope(const Grant& grant, const nlohmann::json& arguments) {
 }  // namespace
 
 std::span<const Grant> page_grants() { return kGrants; }
-
-bool has_openable_scheme(std::string_view url) {
-  const auto colon = url.find(':');
-  if (colon == std::string_view::npos) return false;
-  std::string scheme(url.substr(0, colon));
-  // ASCII only: the locale that GTK sets must not change what a scheme is.
-  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  });
-  return scheme == "http" || scheme == "https" || scheme == "mailto" || scheme == "tel";
-}
-
-Status check_openable_url(std::string_view url) {
-  if (has_openable_scheme(url)) return {};
-  return Error{"not allowed to open the URL " + quoted(url)};
-}
 
 Status authorize_service_call(std::string_view command, const nlohmann::json& arguments) {
   const auto grant = std::find_if(kGrants.begin(), kGrants.end(),

@@ -1,4 +1,4 @@
-#include "host/shell/gtk/bridge/call_guard.h"
+#include "host/bridge/call_guard.h"
 
 #include <glib.h>
 
@@ -16,9 +16,8 @@ bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-bool is_app_page(const char* uri, const AppOrigin& origin) {
-  if (uri == nullptr) return false;
-  GUri* parsed = g_uri_parse(uri, G_URI_FLAGS_NONE, nullptr);
+bool is_app_page(const std::string& address, const shell::AppOrigin& origin) {
+  GUri* parsed = g_uri_parse(address.c_str(), G_URI_FLAGS_NONE, nullptr);
   if (parsed == nullptr) return false;
   const char* scheme = g_uri_get_scheme(parsed);
   const char* host = g_uri_get_host(parsed);
@@ -28,10 +27,6 @@ bool is_app_page(const char* uri, const AppOrigin& origin) {
                     equal_ignoring_ascii_case(host, origin.host);
   g_uri_unref(parsed);
   return same;
-}
-
-std::string app_page_pattern(const AppOrigin& origin) {
-  return origin.scheme + "://" + origin.host + "/*";
 }
 
 bool invocation_keys_match(std::string_view given, std::string_view expected) {

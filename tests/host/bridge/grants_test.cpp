@@ -1,6 +1,8 @@
-#include "host/router/grants.h"
+#include "host/bridge/grants.h"
 
 #include <gtest/gtest.h>
+
+#include "host/shell/openable_url.h"
 
 namespace mg::host {
 namespace {

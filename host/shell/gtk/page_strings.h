@@ -1,20 +1,16 @@
 #pragma once
-// Reads the string members of a message the page posted: whole, as UTF-8, with a NUL inside
-// kept. A script string may hold unpaired surrogates, which have no UTF-8 form and which the
-// plain conversion silently cuts off; such a string is told apart and given with each of them
-// replaced by U+FFFD.
+// Reads the string members of a message the page posted into PageText (host/shell/shell.h). The
+// plain conversion silently cuts a string off at an unpaired surrogate; two functions compiled in
+// the page's context tell such a string apart and mend it.
 
 #include <jsc/jsc.h>
 
 #include <optional>
 #include <string>
 
-namespace mg::host {
+#include "host/shell/shell.h"
 
-struct PageString {
-  std::string text;         // the mended form when the string is not well-formed
-  bool well_formed = true;  // no unpaired surrogate
-};
+namespace mg::host::shell {
 
 class PageStrings {
  public:
@@ -24,7 +20,7 @@ class PageStrings {
   PageStrings& operator=(const PageStrings&) = delete;
 
   // The member `name` of `message` when it is a string; nothing otherwise.
-  std::optional<PageString> read(JSCValue* message, const char* name);
+  std::optional<PageText> read(JSCValue* message, const char* name);
 
  private:
   JSCValue* call(JSCValue* function, JSCValue* argument);
@@ -36,4 +32,4 @@ class PageStrings {
   JSCValue* to_well_formed_ = nullptr;
 };
 
-}  // namespace mg::host
+}  // namespace mg::host::shell

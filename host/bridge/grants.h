@@ -26,11 +26,6 @@ struct Grant {
 // The allowed service commands of the window `main`.
 std::span<const Grant> page_grants();
 
-// The schemes of addresses the opener hands to the default handler: http, https, mailto, tel.
-bool has_openable_scheme(std::string_view url);
-// Success for such an address; otherwise the refusal text.
-Status check_openable_url(std::string_view url);
-
 // Success when the service call may run; otherwise the refusal text.
 Status authorize_service_call(std::string_view command, const nlohmann::json& arguments);
 

@@ -1,11 +1,12 @@
+#include "host/bridge/z85.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
-#include "host/invocation_key.h"
-#include "host/z85.h"
+#include "host/bridge/invocation_key.h"
 
 namespace mg::host {
 namespace {

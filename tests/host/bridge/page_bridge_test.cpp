@@ -1,13 +1,15 @@
 // The real transport in a real window: a page of the test bundle calls the host through the
-// injected host API object, and the answers come back through the main loop.
+// injected host API object, over the GTK backend's page channel, and the answers come back
+// through the main loop.
 
-#include "host/shell/gtk/bridge/page_bridge.h"
+#include "host/bridge/page_bridge.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <mutex>
 
+#include "host/shell/gtk/page_channel.h"
 #include "test_window.h"
 
 namespace mg::host {
@@ -16,7 +18,7 @@ namespace {
 using testing_window::TestWindow;
 
 constexpr const char* kKey = "0123456789abcdefghij";
-const AppOrigin kOrigin{"mgtest", "app"};
+const shell::AppOrigin kOrigin{"mgtest", "app"};
 
 constexpr const char* kAppPage = R"(<!doctype html><html><body>
   <a id="blank" target="_blank" href="https://example.org/news?a=1">news</a>
@@ -69,7 +71,7 @@ struct FakeServices : PathService, DialogService, OpenerService, PageDialogs {
   bool confirm_answer = true;
 };
 
-// One window, router and bridge for the whole suite: starting a web view takes a while.
+// One window, channel, router and bridge for the whole suite: starting a web view takes a while.
 struct Host {
   FakeServices services;
   AppHandle app{services, services, services};
@@ -77,7 +79,8 @@ struct Host {
   WorkerPool lane{1, 1};
   RouterSetup router{kTable, app, pool, lane, nullptr};
   TestWindow window;
-  PageBridge bridge{window.view(), {kOrigin, kKey, router, services, services}};
+  shell::GtkPageChannel page{window.view()};
+  PageBridge bridge{page, {kOrigin, kKey, router, services, services}};
 };
 
 class PageBridgeTest : public ::testing::Test {

@@ -1,6 +1,6 @@
-#include "host/shell/gtk/bridge/page_strings.h"
+#include "host/shell/gtk/page_strings.h"
 
-namespace mg::host {
+namespace mg::host::shell {
 
 namespace {
 
@@ -40,20 +40,20 @@ JSCValue* PageStrings::call(JSCValue* function, JSCValue* argument) {
   return jsc_value_function_call(function, JSC_TYPE_VALUE, argument, G_TYPE_NONE);
 }
 
-std::optional<PageString> PageStrings::read(JSCValue* message, const char* name) {
+std::optional<PageText> PageStrings::read(JSCValue* message, const char* name) {
   JSCValue* value = jsc_value_object_get_property(message, name);
   if (value == nullptr) return std::nullopt;
-  std::optional<PageString> read;
+  std::optional<PageText> read;
   if (jsc_value_is_string(value)) {
     adopt(jsc_value_get_context(value));
     JSCValue* checked = call(is_well_formed_, value);
     const bool well_formed = jsc_value_to_boolean(checked);
     g_object_unref(checked);
     if (well_formed) {
-      read = PageString{utf8_bytes(value), true};
+      read = PageText{utf8_bytes(value), true};
     } else {
       JSCValue* mended = call(to_well_formed_, value);
-      read = PageString{utf8_bytes(mended), false};
+      read = PageText{utf8_bytes(mended), false};
       g_object_unref(mended);
     }
   }
@@ -61,4 +61,4 @@ std::optional<PageString> PageStrings::read(JSCValue* message, const char* name)
   return read;
 }
 
-}  // namespace mg::host
+}  // namespace mg::host::shell
