@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string>
 
-#include "src/data/types/catalogue_reader.h"
-#include "src/data/types/game_data_writer.h"
+#include "src/catalogue/catalogue_reader.h"
+#include "src/catalogue/game_data_writer.h"
 
 namespace {
 

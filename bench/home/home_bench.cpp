@@ -14,11 +14,11 @@
 #include "framework/renderer.h"
 #include "framework/testing/memory_dom.h"
 #include "framework/testing/scripted_page.h"
-#include "src/components/home/home_screen.h"
-#include "src/data/loader/game_data_provider.h"
-#include "src/store/library/character_summary.h"
-#include "src/store/library/library_state.h"
-#include "src/store/ui/ui_state.h"
+#include "src/screens/home/home_screen.h"
+#include "src/loader/game_data_provider.h"
+#include "src/library/character_summary.h"
+#include "src/library/library_state.h"
+#include "src/ui_state/ui_state.h"
 
 namespace mg::ui {
 namespace {

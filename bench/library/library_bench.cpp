@@ -14,9 +14,9 @@
 #include <sstream>
 
 #include "host/commands/commands.h"
-#include "host/commands/file_read.h"
-#include "host/commands/file_write.h"
-#include "host/commands/library_files.h"
+#include "host/files/file_read.h"
+#include "host/files/file_write.h"
+#include "host/library/library_files.h"
 #include "host/json/reader.h"
 #include "host/json/writer.h"
 

@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "src/rules/validation.h"
-#include "src/store/character/character_json.h"
-#include "src/store/character/character_store.h"
+#include "src/record/character_json.h"
+#include "src/record/character_store.h"
 #include "tests/ui/rules/shipped_catalogue.h"
 
 namespace {

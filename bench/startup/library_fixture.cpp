@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "host/commands/library_files.h"
+#include "host/library/library_files.h"
 #include "host/json/reader.h"
 
 namespace mg::bench {

@@ -10,7 +10,7 @@
 import { readFileSync } from 'node:fs';
 import { openBrowser } from '../../tests/e2e/browser.mjs';
 import { serve } from '../../tests/e2e/serve.mjs';
-import { summaries } from '../../tests/e2e/shell/characters.mjs';
+import { summaries } from '../../tests/e2e/page/characters.mjs';
 
 const HOST_STAND_IN = readFileSync(new URL('../../tests/e2e/host_stand_in.js', import.meta.url), 'utf8');
 const REFERENCE = {

@@ -20,11 +20,11 @@
 #include "framework/renderer.h"
 #include "framework/testing/memory_dom.h"
 #include "framework/testing/scripted_page.h"
-#include "src/components/wizard/shell/wizard_shell.h"
-#include "src/data/loader/game_data_provider.h"
-#include "src/store/character/character_json.h"
-#include "src/store/character/character_store.h"
-#include "src/store/ui/ui_state.h"
+#include "src/screens/wizard/frame/wizard_shell.h"
+#include "src/loader/game_data_provider.h"
+#include "src/record/character_json.h"
+#include "src/record/character_store.h"
+#include "src/ui_state/ui_state.h"
 #include "tests/ui/rules/shipped_catalogue.h"
 
 namespace mg::ui {

@@ -1,6 +1,6 @@
 #include "host/bridge/page_host.h"
 
-#include "host/commands/character_summary.h"
+#include "host/library/character_summary.h"
 
 namespace mg::host {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "host/commands/commands.h"
-#include "host/commands/file_read.h"
-#include "host/commands/library_files.h"
+#include "host/files/file_read.h"
+#include "host/library/library_files.h"
 #include "host/commands/user_file_save.h"
 #include "host/json/reader.h"
 #include "host/json/writer.h"

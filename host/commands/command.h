@@ -16,7 +16,7 @@
 
 namespace mg::host {
 
-struct CharacterSummary;  // the library index entry (host/commands/character_summary.h)
+struct CharacterSummary;  // the library index entry (host/library/character_summary.h)
 
 // Compact JSON text a command has written itself, to keep an order of members that a generic
 // value would sort (the library listing).

@@ -2,8 +2,8 @@
 // one library routine.
 
 #include "host/commands/commands.h"
-#include "host/commands/file_write.h"
-#include "host/commands/library_files.h"
+#include "host/files/file_write.h"
+#include "host/library/library_files.h"
 
 namespace mg::host {
 

@@ -2,7 +2,7 @@
 #include <system_error>
 
 #include "host/commands/commands.h"
-#include "host/commands/file_write.h"
+#include "host/files/file_write.h"
 #include "host/export/sheet/print_sheet.h"
 
 namespace mg::host {

@@ -1,6 +1,6 @@
 #include "host/commands/user_file_save.h"
 
-#include "host/commands/file_write.h"
+#include "host/files/file_write.h"
 #include "host/commands/proposed_file_name.h"
 #include "host/json/reader.h"
 

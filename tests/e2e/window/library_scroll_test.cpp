@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "app_window_test.h"
-#include "host/config.h"
+#include "host/start/config.h"
 #include "pointer.h"
 
 namespace mg::test {

@@ -10,8 +10,8 @@
 
 #include "common/json/messages.h"
 #include "common/json/value_reader.h"
-#include "host/commands/summary_reader.h"
-#include "src/data/types/catalogue_reader.h"
+#include "host/library/summary_reader.h"
+#include "src/catalogue/catalogue_reader.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "host/commands/summary_reader.h"
-#include "host/commands/summary_writer.h"
+#include "host/library/summary_reader.h"
+#include "host/library/summary_writer.h"
 #include "host/json/reader.h"
 
 namespace {

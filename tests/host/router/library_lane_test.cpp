@@ -7,7 +7,7 @@
 #include <atomic>
 #include <future>
 
-#include "../commands/library/library_fixture.h"
+#include "tests/host/library/library_fixture.h"
 #include "host/router/router.h"
 #include "router_fixture.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "host/commands/character_summary.h"
+#include "host/library/character_summary.h"
 #include "host/router/router.h"
 
 namespace mg::host {

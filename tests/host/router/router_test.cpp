@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "host/commands/commands.h"
-#include "host/commands/summary_writer.h"
+#include "host/library/summary_writer.h"
 #include "router_fixture.h"
 
 namespace mg::host {

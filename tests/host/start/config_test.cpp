@@ -2,8 +2,8 @@
 
 #include <regex>
 
-#include "host/app_context.h"
-#include "host/config.h"
+#include "host/start/app_context.h"
+#include "host/start/config.h"
 
 namespace mg::host {
 namespace {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "host/stack_thread.h"
+#include "host/start/stack_thread.h"
 
 namespace mg::host {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/semantic_version.h"
+#include "host/start/semantic_version.h"
 
 namespace mg::host {
 namespace {

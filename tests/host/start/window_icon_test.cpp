@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "host/window_icon.h"
+#include "host/start/window_icon.h"
 
 namespace mg::host {
 namespace {

@@ -1,4 +1,4 @@
-#include "src/data/types/catalogue_reader.h"
+#include "src/catalogue/catalogue_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "src/data/types/game_data_writer.h"
+#include "src/catalogue/game_data_writer.h"
 
 #include <gtest/gtest.h>
 
-#include "src/data/types/catalogue_reader.h"
+#include "src/catalogue/catalogue_reader.h"
 
 namespace mg::ui {
 namespace {

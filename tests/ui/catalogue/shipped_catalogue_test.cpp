@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "src/data/types/catalogue_reader.h"
-#include "src/data/types/game_data_writer.h"
-#include "src/data/types/record_fields.h"
+#include "src/catalogue/catalogue_reader.h"
+#include "src/catalogue/game_data_writer.h"
+#include "src/catalogue/record_fields.h"
 
 namespace mg::ui {
 namespace {

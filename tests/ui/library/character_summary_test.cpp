@@ -1,6 +1,6 @@
 // The library entry built from a record and written for the host.
 
-#include "src/store/library/character_summary.h"
+#include "src/library/character_summary.h"
 
 #include <gtest/gtest.h>
 

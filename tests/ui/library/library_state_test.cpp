@@ -1,6 +1,6 @@
 // The library store's three operations and when it tells its subscribers.
 
-#include "src/store/library/library_state.h"
+#include "src/library/library_state.h"
 
 #include <gtest/gtest.h>
 

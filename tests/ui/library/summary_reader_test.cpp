@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "src/store/library/character_summary.h"
+#include "src/library/character_summary.h"
 
 namespace mg::ui {
 namespace {

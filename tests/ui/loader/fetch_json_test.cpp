@@ -1,4 +1,4 @@
-#include "src/data/loader/fetch_json.h"
+#include "src/loader/fetch_json.h"
 
 #include <gtest/gtest.h>
 

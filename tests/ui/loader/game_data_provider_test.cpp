@@ -1,4 +1,4 @@
-#include "src/data/loader/game_data_provider.h"
+#include "src/loader/game_data_provider.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "framework/testing/memory_dom.h"
 #include "framework/testing/scripted_page.h"
 #include "shipped_files.h"
-#include "src/data/loader/game_data_ahead.h"
-#include "src/data/loader/load_game_data.h"
+#include "src/loader/game_data_ahead.h"
+#include "src/loader/load_game_data.h"
 
 namespace mg::ui {
 namespace {

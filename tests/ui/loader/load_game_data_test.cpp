@@ -1,4 +1,4 @@
-#include "src/data/loader/load_game_data.h"
+#include "src/loader/load_game_data.h"
 
 #include <gtest/gtest.h>
 

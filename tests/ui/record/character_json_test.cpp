@@ -1,4 +1,4 @@
-#include "src/store/character/character_json.h"
+#include "src/record/character_json.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/json/value_reader.h"
-#include "src/store/character/character_json.h"
+#include "src/record/character_json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Read as the page reads the host's answers.

@@ -1,4 +1,4 @@
-#include "src/store/character/character_store.h"
+#include "src/record/character_store.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "src/store/character/character_state.h"
-#include "src/store/character/priority_selection.h"
+#include "src/record/character_state.h"
+#include "src/record/priority_selection.h"
 
 namespace mg::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "src/store/character/uuid.h"
+#include "src/record/uuid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "src/store/character/white_space.h"
+#include "src/record/white_space.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A small catalogue for the rule tests: every figure a test relies on is set here.
 
-#include "src/data/types/game_data.h"
+#include "src/catalogue/game_data.h"
 
 namespace mg::ui::testing_fixture {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/result.h"
-#include "src/data/types/catalogue_reader.h"
+#include "src/catalogue/catalogue_reader.h"
 
 namespace mg::ui::testing_fixture {
 

@@ -3,7 +3,7 @@
 // strength 2), athletics and biotech at 6 with a specialisation each, 3 karma converted. With
 // allowances of 12 points and 10 ranks that is 25 + 65 + 3 = 93 karma.
 
-#include "src/store/character/character_state.h"
+#include "src/record/character_state.h"
 
 namespace mg::ui::testing_fixture {
 

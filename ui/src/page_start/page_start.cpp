@@ -7,7 +7,7 @@
 #include "framework/renderer.h"
 #include "src/app/app.h"
 #include "src/app/panic_reporter.h"
-#include "src/data/loader/game_data_ahead.h"
+#include "src/loader/game_data_ahead.h"
 #include "src/page_start/sweep_focus.h"
 #include "src/page_start/window_closing.h"
 

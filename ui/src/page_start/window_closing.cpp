@@ -4,7 +4,7 @@
 #include <emscripten/val.h>
 
 #include "framework/panic.h"
-#include "src/components/wizard/shell/auto_save.h"
+#include "src/screens/wizard/frame/auto_save.h"
 
 namespace mg::ui {
 namespace {

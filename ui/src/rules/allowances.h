@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "src/data/types/priority_table.h"
-#include "src/store/character/character_state.h"
+#include "src/catalogue/priority_table.h"
+#include "src/record/character_state.h"
 
 namespace mg::ui {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "src/data/types/qualities.h"
-#include "src/store/character/character_state.h"
-#include "src/store/character/width.h"
+#include "src/catalogue/qualities.h"
+#include "src/record/character_state.h"
+#include "src/record/width.h"
 
 namespace mg::ui {
 

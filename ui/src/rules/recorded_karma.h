@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "src/data/types/game_data.h"
-#include "src/store/character/character_state.h"
+#include "src/catalogue/game_data.h"
+#include "src/record/character_state.h"
 
 namespace mg::ui {
 

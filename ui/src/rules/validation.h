@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "src/data/types/game_data.h"
-#include "src/store/character/character_state.h"
-#include "src/store/ui/ui_state.h"  // WizardStep
+#include "src/catalogue/game_data.h"
+#include "src/record/character_state.h"
+#include "src/ui_state/ui_state.h"  // WizardStep
 
 namespace mg::ui {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/commands/summary_writer.h"
-#include "library_fixture.h"
+#include "host/library/summary_writer.h"
+#include "tests/host/library/library_fixture.h"
 
 namespace mg::host::testing {
 namespace {

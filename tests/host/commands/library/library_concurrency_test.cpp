@@ -6,8 +6,8 @@
 #include <set>
 #include <thread>
 
-#include "host/commands/summary_reader.h"
-#include "library_fixture.h"
+#include "host/library/summary_reader.h"
+#include "tests/host/library/library_fixture.h"
 
 namespace mg::host::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/router/router.h"
-#include "library_fixture.h"
+#include "tests/host/library/library_fixture.h"
 
 namespace mg::host::testing {
 namespace {

@@ -1,0 +1,64 @@
+#pragma once
+// Whole-file writes that report failures with the system's own error description.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "common/result.h"
+
+namespace mg::host {
+
+// Creates the folder together with every missing folder above it; an existing folder is no error.
+Status create_folder_tree(const std::filesystem::path& folder);
+
+// Who may read a file that a replacement creates where there was none; a file that is replaced
+// keeps its own mode.
+enum class NewFileMode {
+  owner_only,  // 0600: the library's own files
+  usual,       // 0666 less the umask, as any program creates a file for the user
+};
+
+// Writes the bytes to a new private file (mode 0600, created beside the target under a name
+// nobody holds) and renames it over the target. In a shared folder such as /tmp nobody else's
+// file or planted link at the target's name is ever opened, written or followed; the target is
+// replaced as one step or not at all, and a failed attempt leaves no temporary file behind.
+Status replace_file_privately(const std::filesystem::path& target, std::string_view bytes);
+
+// Like replace_file_privately, and the new content reaches the disk (fsync) before the rename,
+// and the rename itself (the folder is synced after it) before the answer, so a crash, a full
+// disk or a power loss leaves either the former file or the whole new one, and an answered
+// replacement stays. A target that is a symbolic link, or a chain of them, is written through:
+// the temporary file goes beside the final target and is renamed over it, so every link stays a
+// link. The temporary file's name (host/files/temporary_files.h) ends in ".tmp", never in the
+// target's extension, and fits the folder's name limit whenever the target's name does.
+Status replace_file_durably(const std::filesystem::path& target, std::string_view bytes,
+                            NewFileMode mode = NewFileMode::owner_only);
+
+// replace_file_durably in two steps, so several files can be written and synced at once and
+// then put in place in a chosen order: `prepare` writes and syncs the temporary file beside the
+// (final) target, `commit` renames it over the target and syncs the folder. A replacement
+// dropped before its commit (or whose rename fails) removes its temporary file; a failed folder
+// sync is reported with the new file already in place.
+class PendingReplacement {
+ public:
+  static Result<PendingReplacement> prepare(const std::filesystem::path& target,
+                                            std::string_view bytes,
+                                            NewFileMode mode = NewFileMode::owner_only);
+
+  PendingReplacement(PendingReplacement&& other) noexcept;
+  PendingReplacement& operator=(PendingReplacement&&) = delete;
+  PendingReplacement(const PendingReplacement&) = delete;
+  ~PendingReplacement();
+
+  Status commit();
+
+ private:
+  PendingReplacement(std::filesystem::path target, std::string temporary)
+      : target_(std::move(target)), temporary_(std::move(temporary)) {}
+
+  std::filesystem::path target_;
+  std::string temporary_;  // empty once committed or moved from
+};
+
+}  // namespace mg::host

@@ -1,0 +1,240 @@
+#include "host/library/library_files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <system_error>
+
+#include "host/files/file_read.h"
+#include "host/library/file_stamp.h"
+#include "host/files/file_write.h"
+#include "host/library/library_index.h"
+#include "host/files/os_error.h"
+#include "host/library/summary_reader.h"
+#include "host/files/temporary_files.h"
+#include "host/json/reader.h"
+#include "host/json/writer.h"
+
+namespace mg::host {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kProductFolder = "marrowgate";
+constexpr std::string_view kIndexFile = "library.json";
+constexpr std::string_view kCharactersFolder = "characters";
+constexpr std::string_view kCharacterExtension = ".mgchar";
+constexpr std::string_view kBadIdText = "the character id is not a plain file name";
+
+// What the process knows of the data folder in use. The index is kept as last read or written,
+// with the stamp of the file it matches; the stamp is set only while the two agree, so a failed
+// change, or a file changed from outside, is read again.
+struct LibraryState {
+  fs::path dir;
+  std::optional<FileStamp> index_stamp;
+  LibraryIndex index;
+};
+
+// Guards the state and every library routine from its first file access to its last, so two
+// routines never interleave (a save and a delete of one id agree on file and entry). One lock
+// and one state: the process uses one data folder at a time.
+std::mutex& library_mutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+// A name that stays one entry of the `characters` folder: nothing that climbs or cuts the path
+// (a separator, "." or "..", or a control character, NUL included, which would end a C path).
+bool is_plain_file_name(std::string_view id) {
+  if (id.empty() || id == "." || id == "..") return false;
+  return std::none_of(id.begin(), id.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == '/' || c == '\\' || c == ':';
+  });
+}
+
+// Whether a file is at the path, links followed; a path that leads nowhere (ENOENT, ENOTDIR)
+// has none, and any other failure to read its metadata is the system's description.
+Result<bool> file_presence(const fs::path& path) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) == 0) return true;
+  if (errno == ENOENT || errno == ENOTDIR) return false;
+  return os_error(errno);
+}
+
+// Temporary files that a crashed save left behind: the index's in the data folder, and a
+// character file's (its name, or a cut of a long one) in the `characters` folder. Safe only
+// while no replacement of this process is under way, which the lock ensures.
+void remove_stale_temporaries(const fs::path& dir) {
+  remove_temporary_files(dir, [](std::string_view stem, bool) { return stem == kIndexFile; });
+  remove_temporary_files(dir / kCharactersFolder, [](std::string_view stem, bool cut) {
+    return cut || stem.ends_with(kCharacterExtension);
+  });
+}
+
+// The state of the folder; the first touch of a folder (after start, or after the data folder
+// moved) sweeps it. The caller holds library_mutex().
+LibraryState& library_state(const fs::path& dir) {
+  static LibraryState state;
+  if (state.dir != dir) {
+    state = LibraryState{dir, std::nullopt, {}};
+    remove_stale_temporaries(dir);
+  }
+  return state;
+}
+
+// The index as the file holds it now: the kept one when the file is unchanged since it was last
+// read or written, else read anew. No index is the empty list.
+Result<LibraryIndex*> current_index(LibraryState& state) {
+  const fs::path path = state.dir / kIndexFile;
+  const std::optional<FileStamp> stamp = file_stamp(path);
+  if (stamp && stamp == state.index_stamp) return &state.index;
+  state.index_stamp.reset();
+  state.index = LibraryIndex{};
+  if (!stamp) return &state.index;
+  // Stamped before the reading: a change during it makes the next stamp differ.
+  auto text = read_utf8_file(path);
+  if (!text) return std::move(text).take_error();
+  auto list = read_summary_list(*text);
+  if (!list) return std::move(list).take_error();
+  state.index = LibraryIndex(std::move(*list));
+  state.index_stamp = stamp;
+  return &state.index;
+}
+
+// Writes the index (already changed in memory) to the file. Until it is in place the kept index
+// counts as unknown, so a failure leaves the next routine reading the file.
+Result<PendingReplacement> prepare_index(LibraryState& state) {
+  state.index_stamp.reset();
+  if (Status made = create_folder_tree(state.dir); !made) return std::move(made).take_error();
+  return PendingReplacement::prepare(state.dir / kIndexFile,
+                                     state.index.text(json::Layout::pretty));
+}
+
+Status commit_index(LibraryState& state, PendingReplacement& index) {
+  if (Status placed = index.commit(); !placed) return placed;
+  state.index_stamp = file_stamp(state.dir / kIndexFile);
+  return {};
+}
+
+Status write_index(LibraryState& state) {
+  auto index = prepare_index(state);
+  if (!index) return std::move(index).take_error();
+  return commit_index(state, *index);
+}
+
+// Runs the task on a thread of its own, or on this one (when the future is read) if no thread
+// can be had.
+template <class Task>
+auto run_beside(Task task) {
+  try {
+    return std::async(std::launch::async, task);
+  } catch (const std::system_error&) {
+    return std::async(std::launch::deferred, task);
+  }
+}
+
+}  // namespace
+
+Result<fs::path> library_dir(PathService& paths) {
+  auto app_data = paths.app_data_dir();
+  if (!app_data) return std::move(app_data).take_error();
+  return *app_data / kProductFolder;
+}
+
+Result<fs::path> library_dir(AppHandle& app) { return library_dir(app.paths); }
+
+Result<fs::path> character_file_path(const fs::path& dir, std::string_view id) {
+  if (!is_plain_file_name(id)) return Error{std::string(kBadIdText)};
+  std::string file_name(id);
+  file_name += kCharacterExtension;
+  return dir / kCharactersFolder / file_name;
+}
+
+Result<LibraryList> read_library(const fs::path& dir) {
+  std::lock_guard lock(library_mutex());
+  auto index = current_index(library_state(dir));
+  if (!index) return std::move(index).take_error();
+  return (*index)->entries();
+}
+
+Result<std::string> read_listing(const fs::path& dir) {
+  std::lock_guard lock(library_mutex());
+  auto index = current_index(library_state(dir));
+  if (!index) return std::move(index).take_error();
+  return (*index)->text(json::Layout::compact);
+}
+
+Status write_library(const fs::path& dir, const LibraryList& list) {
+  std::lock_guard lock(library_mutex());
+  LibraryState& state = library_state(dir);
+  state.index = LibraryIndex(list);
+  return write_index(state);
+}
+
+Result<nlohmann::json> read_character_file(const fs::path& dir, std::string_view id) {
+  auto path = character_file_path(dir, id);
+  if (!path) return std::move(path).take_error();
+  std::lock_guard lock(library_mutex());
+  library_state(dir);  // a load may be the first touch, which sweeps the folder
+  auto text = read_utf8_file(*path);
+  if (!text) return std::move(text).take_error();
+  return json::read(*text);
+}
+
+Status store_character(const fs::path& dir, const nlohmann::json& character,
+                       CharacterSummary entry) {
+  auto path = character_file_path(dir, entry.id);
+  if (!path) return std::move(path).take_error();
+  std::lock_guard lock(library_mutex());
+  LibraryState& state = library_state(dir);
+  // The index is read before anything is written: an index that cannot be read refuses the
+  // save and leaves the folder as it was.
+  auto current = current_index(state);
+  if (!current) return std::move(current).take_error();
+  if (Status made = create_folder_tree(dir / kCharactersFolder); !made) return made;
+
+  // The character file is written and synced on a helper thread while this one rewrites the
+  // index, so the two syncs overlap instead of adding up. Both must be ready before either goes
+  // in place: the character file first, and the index only once the character file is there.
+  auto character_file =
+      run_beside([&] { return PendingReplacement::prepare(*path, json::write_pretty(character)); });
+  (*current)->put(std::move(entry));
+  auto index = prepare_index(state);
+
+  auto written = character_file.get();
+  if (!written) return std::move(written).take_error();
+  if (!index) return std::move(index).take_error();
+  if (Status placed = written->commit(); !placed) return placed;
+  return commit_index(state, *index);
+}
+
+Status remove_character(const fs::path& dir, std::string_view id) {
+  auto path = character_file_path(dir, id);
+  if (!path) return std::move(path).take_error();
+  std::lock_guard lock(library_mutex());
+  LibraryState& state = library_state(dir);
+  auto current = current_index(state);
+  if (!current) return std::move(current).take_error();
+  auto file = file_presence(*path);
+  if (!file) return std::move(file).take_error();
+  const bool listed = (*current)->contains(id);
+  // Nothing to remove is a failed delete: the id the page sent names no character here.
+  if (!*file && !listed) return os_error(ENOENT);
+
+  // The new index waits, written and synced, while the file goes: a file that cannot be deleted
+  // leaves the index as it was.
+  (*current)->remove(id);
+  auto index = prepare_index(state);
+  if (!index) return std::move(index).take_error();
+  // unlink, not std::filesystem::remove: a folder of that name must fail, not vanish.
+  if (*file && ::unlink(path->c_str()) != 0) return os_error(errno);
+  return commit_index(state, *index);
+}
+
+}  // namespace mg::host

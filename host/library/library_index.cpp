@@ -1,0 +1,60 @@
+#include "host/library/library_index.h"
+
+#include <algorithm>
+
+#include "host/library/summary_writer.h"
+
+namespace mg::host {
+
+LibraryIndex::LibraryIndex(LibraryList list) {
+  entries_.reserve(list.size());
+  for (CharacterSummary& summary : list) entries_.push_back(Entry{std::move(summary), {}, {}});
+}
+
+LibraryList LibraryIndex::entries() const {
+  LibraryList list;
+  list.reserve(entries_.size());
+  for (const Entry& entry : entries_) list.push_back(entry.summary);
+  return list;
+}
+
+void LibraryIndex::put(CharacterSummary summary) {
+  const auto same_id = std::find_if(entries_.begin(), entries_.end(),
+                                    [&](const Entry& e) { return e.summary.id == summary.id; });
+  if (same_id != entries_.end()) {
+    *same_id = Entry{std::move(summary), {}, {}};
+  } else {
+    entries_.push_back(Entry{std::move(summary), {}, {}});
+  }
+}
+
+void LibraryIndex::remove(std::string_view id) {
+  std::erase_if(entries_, [&](const Entry& e) { return e.summary.id == id; });
+}
+
+bool LibraryIndex::contains(std::string_view id) const {
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const Entry& e) { return e.summary.id == id; });
+}
+
+std::string LibraryIndex::text(json::Layout layout) {
+  const auto entry_text = [layout](Entry& e) -> const std::string& {
+    std::string& text = layout == json::Layout::pretty ? e.pretty : e.compact;
+    if (text.empty()) write_summary(e.summary, text, layout, 1);
+    return text;
+  };
+  // The frame adds at most a separator, a line break and an indent of two per entry.
+  std::size_t size = 4;
+  for (Entry& entry : entries_) size += entry_text(entry).size() + 4;
+  std::string out;
+  out.reserve(size);
+  json::ContainerWriter array(out, json::ContainerWriter::Kind::array, layout, 0);
+  for (Entry& entry : entries_) {
+    array.element();
+    out += entry_text(entry);
+  }
+  array.finish();
+  return out;
+}
+
+}  // namespace mg::host

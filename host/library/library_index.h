@@ -1,0 +1,43 @@
+#pragma once
+// The library index held in memory: its entries in stored order, each kept with its text in the
+// file's layout and in the listing's (each written when first needed), so a change rewrites
+// `library.json` and a listing answers by joining texts already written instead of writing every
+// entry again.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/library/character_summary.h"
+#include "host/json/writer.h"
+
+namespace mg::host {
+
+class LibraryIndex {
+ public:
+  LibraryIndex() = default;
+  explicit LibraryIndex(LibraryList list);
+
+  LibraryList entries() const;
+
+  // Replaces the first entry with the same id, in place, or appends the entry.
+  void put(CharacterSummary entry);
+  // Drops every entry with the id.
+  void remove(std::string_view id);
+  bool contains(std::string_view id) const;
+
+  // The same bytes as write_summary_list of the entries in that layout: pretty is the whole
+  // content of `library.json`, compact the listing's answer.
+  std::string text(json::Layout layout);
+
+ private:
+  struct Entry {
+    CharacterSummary summary;
+    std::string pretty;   // at level 1 of the file; empty until needed
+    std::string compact;  // empty until needed
+  };
+
+  std::vector<Entry> entries_;
+};
+
+}  // namespace mg::host

@@ -1,4 +1,0 @@
-// The program entry: it reads no arguments and hands the embedded bundle to the start routine.
-#include "host/app.h"
-
-int main() { mg::host::run(mg::host::embedded_assets()); }

@@ -1,0 +1,251 @@
+// Every screen at 1280 x 800 with the real bundle and stylesheet, a scripted host and characters
+// that fill every row: nothing covers a control, nothing spills sideways, and a disabled button
+// looks disabled. Each visit leaves a screenshot in MG_SCREENSHOT_DIR for a person to look at.
+import assert from 'node:assert/strict';
+import { mkdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { openBrowser } from '../browser.mjs';
+import { serve } from '../serve.mjs';
+import { fullCharacter, summaries } from './characters.mjs';
+import { installLayoutChecks } from './layout_checks.mjs';
+
+const HOST_STAND_IN = readFileSync(new URL('../host_stand_in.js', import.meta.url), 'utf8');
+const SHOTS = process.env.MG_SCREENSHOT_DIR;
+const STEPS = ['role', 'priorities', 'qualities', 'customization', 'gear', 'finishing'];
+
+let server;
+let browser;
+
+before(async () => {
+  server = await serve(process.env.MG_BUNDLE_DIR);
+  browser = await openBrowser();
+  if (SHOTS) mkdirSync(SHOTS, { recursive: true });
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// The home screen at `size` (1280 x 800 unless given) listing `entries`; Open loads `character`.
+// Page errors are collected in `errors`.
+async function openLibrary(entries, character = null, size = { width: 1280, height: 800 }) {
+  const page = await browser.context.newPage();
+  await page.setViewportSize(size);
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await installLayoutChecks(page);
+  await page.addInitScript(`${HOST_STAND_IN}
+    window.__hostAnswers.list_characters = { resolve: ${JSON.stringify(entries)} };
+    window.__hostAnswers.load_character = { resolve: ${JSON.stringify(character)} };`);
+  await page.goto(server.url + '/index.html');
+  await page.waitForFunction((count) => document.querySelectorAll('.character-card').length === count,
+    entries.length);
+  return { page, errors };
+}
+
+// Opens the first card's character and shows wizard step `step` (1 to 6) by its stepper entry.
+async function showStep(page, step) {
+  if (await page.locator('.wizard-layout').count() === 0) {
+    await page.locator('.character-card').first().locator('button:text-is("Open")').click();
+    await page.waitForSelector('.wizard-layout');
+  }
+  await page.locator('.stepper-step').nth(step - 1).click();
+  await page.waitForFunction((n) => document.querySelectorAll('.stepper-step')[n]?.classList.contains('active'),
+    step - 1);
+}
+
+async function screenshot(page, name) {
+  if (!SHOTS) return;
+  await page.evaluate(() => document.querySelectorAll('.wizard-content, .character-library, .gear-catalog')
+    .forEach((e) => { e.scrollTop = 0; }));
+  await page.screenshot({ path: join(SHOTS, `${name}.png`) });
+}
+
+// The faults of the screen now shown; also returns how many disabled buttons were looked at.
+async function layoutFaults(page) {
+  return page.evaluate(() => {
+    const { coveredControls, sidewaysOverflow, disabledLooks, misplacedHeaders, fieldTextSizes } =
+      window.layoutChecks;
+    const disabled = disabledLooks();
+    return {
+      faults: [...coveredControls(), ...sidewaysOverflow(), ...disabled.faults, ...misplacedHeaders(),
+        ...fieldTextSizes()],
+      disabledChecked: disabled.checked,
+    };
+  });
+}
+
+const VISITS = [
+  { name: 'full', entries: summaries(200), character: fullCharacter() },
+  { name: 'long-texts', entries: [...summaries(3, { long: true }), ...summaries(197)], character: fullCharacter({ long: true }) },
+];
+
+// The smallest inner size of the program's window (host/start/config.cpp).
+const SMALLEST_WINDOW = { width: 1024, height: 600 };
+
+// Home, the new-character dialog and the six wizard pages at `size`, checked for every fault.
+function visitEveryScreen(visit, size, shots) {
+  test(`home and the six wizard pages with a ${visit.name} character`, async () => {
+    const { page, errors } = await openLibrary(visit.entries, visit.character, size);
+    let disabledChecked = 0;
+    const faults = [];
+    const look = async (screen) => {
+      const found = await layoutFaults(page);
+      disabledChecked += found.disabledChecked;
+      faults.push(...found.faults.map((fault) => `${screen}: ${fault}`));
+      await screenshot(page, `${shots}${visit.name}-${screen}`);
+    };
+    await look('home');
+    await page.click('button:text-is("New Character")');
+    await page.waitForSelector('.modal');
+    await look('new-character');
+    await page.click('.modal button:text-is("Cancel")');
+    await page.waitForSelector('.modal', { state: 'detached' });
+    for (const [n, step] of STEPS.entries()) {
+      await showStep(page, n + 1);
+      await look(`${n + 1}-${step}`);
+    }
+    assert.deepEqual(faults, []);
+    assert.ok(disabledChecked > 0, 'some disabled button was looked at');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+}
+
+describe(`layout at the smallest window, ${SMALLEST_WINDOW.width} x ${SMALLEST_WINDOW.height}`, () => {
+  for (const visit of VISITS) visitEveryScreen(visit, SMALLEST_WINDOW, 'smallest-');
+});
+
+describe('layout at 1280 x 800', () => {
+  for (const visit of VISITS) visitEveryScreen(visit, { width: 1280, height: 800 }, '');
+
+  test('names, timestamps and rows that must keep one line keep it', async () => {
+    const { page } = await openLibrary(summaries(12), fullCharacter());
+    // The lines a text takes: one client rectangle per line fragment of its contents.
+    const lines = (selector) => page.evaluate((s) => [...document.querySelectorAll(s)].map((element) => {
+      const range = document.createRange();
+      range.selectNodeContents(element);
+      return new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size;
+    }), selector);
+    const ones = (counts) => counts.length > 0 && counts.every((n) => n === 1);
+    const cases = [
+      ['home', 0, '.character-modified'],
+      ['customization', 4, '.attr-row .attr-name'],
+      ['customization', 4, '.skill-row .attr-name'],
+      ['gear', 5, '.gear-catalog-item-actions .attr-btn'],
+      ['finishing', 6, '.contact-row > .attr-btn:not(.btn-remove)'],
+    ];
+    for (const [screen, step, selector] of cases) {
+      if (step > 0) await showStep(page, step);
+      const counts = await lines(selector);
+      assert.ok(ones(counts), `${screen}: ${selector} takes one line each (${JSON.stringify(counts)})`);
+    }
+    // A knowledge or contact row holds its controls on one line, and the spinners stay in one column.
+    // The spread of the children's vertical centres: a wrapped row spreads by a line or more.
+    const rows = await page.evaluate(() => [...document.querySelectorAll('.contact-row')].map((row) => {
+      const centres = [...row.children].map((c) => { const b = c.getBoundingClientRect(); return (b.top + b.bottom) / 2; });
+      return Math.max(...centres) - Math.min(...centres);
+    }));
+    assert.ok(rows.length === 20 && rows.every((spread) => spread <= 2), `finishing rows: ${JSON.stringify(rows)}`);
+    await showStep(page, 4);
+    const columns = await page.evaluate(() =>
+      new Set([...document.querySelectorAll('.attr-value')].map((v) => Math.round(v.getBoundingClientRect().left))).size);
+    assert.equal(columns, 1, 'every attribute and skill value stands in one column');
+    await page.close();
+  });
+
+  test('choosing a priority cell moves no cell of the grid', async () => {
+    const unassigned = fullCharacter({ unassigned: true });
+    const boxes = (page) => page.evaluate(() => [...document.querySelectorAll('.priority-cell')].map((cell) => {
+      const box = cell.getBoundingClientRect();
+      return [box.left, box.top, box.width, box.height].map(Math.round).join(' ');
+    }));
+    // Columns left to right, then right to left: every row and column has cells chosen in turn.
+    for (const columns of [[0, 1, 2, 3, 4], [4, 3, 2, 1, 0]]) {
+      const { page } = await openLibrary(summaries(1), unassigned);
+      await showStep(page, 2);
+      const resting = await boxes(page);
+      let chosen = 0;
+      for (const column of columns) {
+        for (let rank = 0; rank < 5; rank++) {
+          const cell = page.locator('.priority-row:not(.priority-header-row)').nth(rank).locator('.priority-cell').nth(column);
+          if (await cell.evaluate((c) => c.classList.contains('other-selected'))) continue;
+          await cell.click();
+          await page.waitForFunction((c) => c.classList.contains('selected'), await cell.elementHandle());
+          chosen++;
+          assert.deepEqual(await boxes(page), resting, `after choosing rank ${'ABCDE'[rank]} in column ${column}`);
+        }
+      }
+      assert.equal(chosen, 15);
+      await page.close();
+    }
+  });
+
+  test('pressing a knowledge row\'s native toggle moves none of the row\'s controls', async () => {
+    const { page } = await openLibrary(summaries(1), fullCharacter());
+    await showStep(page, 6);
+    const toggle = page.locator('.contact-row > .attr-btn:not(.btn-remove)').first();
+    // Each control's box in the row's, which a click may scroll.
+    const boxes = () => toggle.evaluate((button) => {
+      const row = button.parentElement.getBoundingClientRect();
+      return [...button.parentElement.children].map((child) => {
+        const box = child.getBoundingClientRect();
+        return [box.left - row.left, box.top - row.top, box.width, box.height].map(Math.round).join(' ');
+      });
+    });
+    const before = await boxes();
+    for (const shown of ['Native', 'Native?']) {
+      await toggle.click();
+      await page.waitForFunction((t) => document.querySelector('.contact-row > .attr-btn:not(.btn-remove)')
+        .textContent === t, shown);
+      assert.deepEqual(await boxes(), before, `with "${shown}"`);
+    }
+    await page.close();
+  });
+
+  test('a budget bar sticks to the top edge of the scroll area, and two bars never stack', async () => {
+    const { page } = await openLibrary(summaries(1), fullCharacter());
+    const at = (y) => page.evaluate((to) => {
+      const content = document.querySelector('.wizard-content');
+      content.scrollTop = to;
+      const top = content.getBoundingClientRect().top;
+      const bars = [...document.querySelectorAll('.karma-bar')].map((b) => b.getBoundingClientRect());
+      const hit = document.elementFromPoint(content.getBoundingClientRect().left + 40, top + 4);
+      return { top, bars: bars.map((b) => [b.top, b.bottom]), under: hit.closest('.karma-bar') !== null };
+    }, y);
+    await showStep(page, 4);
+    for (const y of [300, 700, 1200]) {
+      const { top, bars: [bar], under } = await at(y);
+      assert.equal(Math.round(bar[0]), Math.round(top), `the bar's top at scroll ${y}`);
+      assert.ok(under, `the bar, not a row, is just below the scroll area's top at scroll ${y}`);
+    }
+    await showStep(page, 6);
+    for (let y = 0; y <= 2400; y += 100) {
+      const { bars } = await at(y);
+      assert.equal(bars.length, 2);
+      const [[, firstBottom], [secondTop]] = bars;
+      assert.ok(firstBottom <= secondTop, `the two bars overlap at scroll ${y}: ${JSON.stringify(bars)}`);
+    }
+    await page.close();
+  });
+
+  test('a disabled Next is dimmed, shows the default cursor and does not brighten under the pointer', async () => {
+    const { page } = await openLibrary(summaries(1), fullCharacter({ unassigned: true }));
+    await showStep(page, 2);
+    const next = page.locator('button.btn-primary:text-is("Next")');
+    assert.equal(await next.isDisabled(), true);
+    const look = () => next.evaluate((button) => {
+      const style = getComputedStyle(button);
+      return { opacity: Number(style.opacity), cursor: style.cursor, background: style.backgroundColor,
+        border: style.borderTopColor };
+    });
+    const resting = await look();
+    assert.ok(resting.opacity <= 0.5, `opacity ${resting.opacity}`);
+    assert.equal(resting.cursor, 'default');
+    await next.hover({ force: true });
+    await new Promise((resolve) => setTimeout(resolve, 300));  // past the colour transition
+    assert.deepEqual(await look(), resting);
+    await page.close();
+  });
+});

@@ -1,0 +1,109 @@
+// An answered change survives a power loss only when the rename that put the file in place has
+// reached the disk too: the folder is synced after each rename, and the index goes in place only
+// once the character file's rename is synced. This suite sees the order of the system calls
+// through its own fsync and rename, which forward to the C library's.
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <limits.h>
+#include <unistd.h>
+
+#include <mutex>
+
+#include "host/files/file_write.h"
+#include "tests/host/library/library_fixture.h"
+
+namespace {
+
+struct Call {
+  std::string what;  // "fsync" or "rename"
+  std::string path;  // what was synced, or where the file went
+};
+
+std::mutex calls_mutex;
+std::vector<Call> calls;
+
+void record(std::string what, std::string path) {
+  std::lock_guard lock(calls_mutex);
+  calls.push_back({std::move(what), std::move(path)});
+}
+
+std::string path_of(int fd) {
+  char target[PATH_MAX];
+  const std::string link = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t length = ::readlink(link.c_str(), target, sizeof target);
+  return length > 0 ? std::string(target, static_cast<std::size_t>(length)) : "";
+}
+
+}  // namespace
+
+extern "C" int fsync(int fd) {
+  static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+  record("fsync", path_of(fd));
+  return real(fd);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+  static const auto real =
+      reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "rename"));
+  record("rename", std::filesystem::weakly_canonical(to).string());
+  return real(from, to);
+}
+
+namespace mg::host::testing {
+namespace {
+
+using nlohmann::json;
+
+class FolderSync : public LibraryTest {
+ protected:
+  void SetUp() override {
+    fs::create_directories(dir / "characters");
+    std::lock_guard lock(calls_mutex);
+    calls.clear();
+  }
+
+  // Where the call stands among those recorded, or -1.
+  static int position(const std::string& what, const fs::path& path) {
+    std::lock_guard lock(calls_mutex);
+    const std::string wanted = fs::weakly_canonical(path).string();
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      if (calls[i].what == what && calls[i].path == wanted) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
+  // The calls happened, each after the one before it.
+  static void expect_in_order(const std::vector<Call>& expected) {
+    int before = -1;
+    for (const Call& call : expected) {
+      const int at = position(call.what, call.path);
+      ASSERT_NE(at, -1) << "no " << call.what << " of " << call.path;
+      EXPECT_GT(at, before) << call.what << " of " << call.path << " came too early";
+      before = at;
+    }
+  }
+};
+
+TEST_F(FolderSync, AReplacementSyncsTheFolderAfterItsRename) {
+  const fs::path target = dir / "characters" / "k.mgchar";
+  ASSERT_TRUE(replace_file_durably(target, "{}").ok());
+  expect_in_order({{"rename", target}, {"fsync", target.parent_path()}});
+}
+
+TEST_F(FolderSync, ASaveSyncsTheCharacterFileInPlaceBeforeTheIndexGoesInPlace) {
+  ASSERT_EQ(answer_text(save(json::object(), summary_of("a"))), "null");
+  expect_in_order({{"rename", character_file("a")},
+                   {"fsync", dir / "characters"},
+                   {"rename", index},
+                   {"fsync", dir}});
+}
+
+TEST_F(FolderSync, ADeleteSyncsTheIndexInPlace) {
+  write_file(character_file("a"), "{}");
+  ASSERT_EQ(answer_text(remove("a")), "null");
+  expect_in_order({{"rename", index}, {"fsync", dir}});
+}
+
+}  // namespace
+}  // namespace mg::host::testing

@@ -1,0 +1,99 @@
+#include "src/screens/home/library_actions.h"
+
+#include <utility>
+
+#include "src/screens/home/logged_failure.h"
+#include "src/screens/home/one_at_a_time.h"
+#include "src/library/args.h"
+#include "src/bridge/invoke.h"
+#include "src/record/character_json.h"
+#include "src/record/character_store.h"
+#include "src/library/library_state.h"
+#include "src/library/save_calls.h"
+#include "src/ui_state/ui_state.h"
+
+namespace mg::ui {
+namespace {
+
+OneAtATime g_create;
+OneAtATime g_import;
+bool g_listed_ahead = false;  // the next visit's listing is already on its way
+
+void open_in_wizard(CharacterState character) {
+  character_store().replace_character(std::move(character));
+  go_to_step(WizardStep::Step1RoleHistory);
+}
+
+void send_listing() {
+  after_sent_saves([] {
+    invoke("list_characters", nullptr, [](Answer answer) {
+      const std::string failure = "The library could not be read: ";
+      if (!answer) {
+        library_store().fail_listing(failure + answer.error());
+        return;
+      }
+      auto summaries = read_summaries(std::move(*answer));
+      if (!summaries) {
+        library_store().fail_listing(failure + summaries.error());
+        return;
+      }
+      library_store().set_summaries(std::move(*summaries));
+    });
+  });
+}
+
+}  // namespace
+
+void list_library() {
+  if (std::exchange(g_listed_ahead, false)) return;
+  send_listing();
+}
+
+void list_library_ahead() {
+  g_listed_ahead = true;
+  send_listing();
+}
+
+void save_new_character(const CharacterState& character, std::function<void()> saved) {
+  if (!g_create.begin()) return;
+  library_store().set_create_error("");
+  CharacterSummary summary = summary_of(character, "");
+  SaveArgs args{write_character(character), write_summary(summary)};
+  send_save(args, [character, summary = std::move(summary),
+                   saved = std::move(saved)](const Answer& answer) {
+    g_create.end();
+    if (!answer) {
+      library_store().set_create_error("The character could not be saved: " +
+                                       logged_failure("save_character", answer));
+      return;
+    }
+    library_store().clear_action_errors();
+    library_store().add_summary(summary);
+    open_in_wizard(character);
+    saved();
+  });
+}
+
+void import_character() {
+  if (!g_import.begin()) return;
+  library_store().set_import_error("");
+  invoke("import_character_file", nullptr, [](const Answer& answer) {
+    g_import.end();
+    const std::string failure = "The file could not be imported: ";
+    if (!answer) {
+      library_store().set_import_error(failure + logged_failure("import_character_file", answer));
+      return;
+    }
+    // A cancelled dialog is no failure: the screen's failure lines are old news all the same.
+    if (answer->is_null()) return library_store().clear_action_errors();
+    auto character = read_character(*answer);
+    if (!character) {
+      library_store().set_import_error(failure + character.error());
+      return;
+    }
+    library_store().clear_action_errors();
+    open_in_wizard(std::move(*character));
+  });
+}
+
+}  // namespace mg::ui

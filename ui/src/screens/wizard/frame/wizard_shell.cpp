@@ -1,0 +1,48 @@
+#include "src/screens/wizard/frame/wizard_shell.h"
+
+#include <memory>
+
+#include "framework/hooks.h"
+#include "src/screens/wizard/frame/auto_save.h"
+#include "src/screens/wizard/frame/findings_memo.h"
+#include "src/screens/wizard/frame/step_tables.h"
+#include "src/screens/wizard/frame/wizard_frame_view.h"
+#include "src/screens/wizard/frame/wizard_keys.h"
+#include "src/loader/game_data_provider.h"
+#include "src/record/character_store.h"
+#include "src/library/library_state.h"
+#include "src/ui_state/ui_state.h"
+
+namespace mg::ui {
+
+VNode WizardShell() {
+  const auto ui = use_store(ui_store());
+  const auto character = use_store(character_store());
+  const SharedGameData catalogue = use_game_data();
+  const std::shared_ptr<const Findings> findings =
+      use_ref<FindingsMemo>().current.of(character, catalogue);
+
+  auto& autosave_timer = use_ref<std::unique_ptr<AutoSave>>();
+  if (!autosave_timer.current) autosave_timer.current = std::make_unique<AutoSave>();
+  AutoSave& autosave = *autosave_timer.current;
+  // The first render and every render with a different record start the delay again; the
+  // store holds a new record only when it really changed.
+  use_effect([&autosave, character, catalogue] { autosave.arm(character, catalogue); }, character);
+  use_mount_effect(
+      [&autosave] { return [&autosave] { autosave.flush(character_store().get()); }; });
+
+  use_document_listener(
+      EventType::KeyDown, [step = ui->current_step, findings](const Event& event) {
+        if (auto target = key_target(event.key, event.text_entry, step, *findings)) {
+          go_to_step(*target);
+        }
+      });
+
+  const auto library = use_store(library_store());
+
+  static const Callback<void(WizardStep)> go_to(go_to_step);
+  return wizard_frame_view({ui->current_step, character->meta.name, library->save_error, *findings,
+                            render_step(ui->current_step), go_to});
+}
+
+}  // namespace mg::ui

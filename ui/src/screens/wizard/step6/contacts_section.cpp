@@ -1,0 +1,73 @@
+#include "src/screens/wizard/step6/contacts_section.h"
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "framework/component.h"
+#include "src/screens/wizard/elements/step_elements.h"
+#include "src/screens/wizard/step6/finishing_elements.h"
+#include "src/screens/wizard/step6/finishing_figures.h"
+#include "src/record/character_store.h"
+
+namespace mg::ui {
+namespace {
+
+// Loyalty and connection may exceed Charisma (lowered later, or imported): "+" stays disabled
+// and "-" still lowers them.
+struct ContactRow {
+  std::size_t index;
+  Contact contact;
+  std::uint8_t charisma;
+  bool operator==(const ContactRow&) const = default;
+};
+
+// Rendered again only when its contact, place or the Charisma bound changes.
+VNode ContactRowView(const ContactRow& row) {
+  const std::size_t i = row.index;
+  const Contact& contact = row.contact;
+  const std::uint8_t charisma = row.charisma;
+  CharacterStore& store = character_store();
+  return h(
+      "div", {class_name("contact-row")},
+      {
+          row_text_input(
+              "Name", contact.name,
+              [&store, i](std::string text) { store.set_contact_name(i, std::move(text)); }),
+          row_text_input(
+              "Archetype", contact.archetype,
+              [&store, i](std::string text) { store.set_contact_archetype(i, std::move(text)); }),
+          spinner_group(
+              "Loy", contact.loyalty, {contact.loyalty <= 1, contact.loyalty >= charisma},
+              [&store, i] { store.lower_contact_loyalty(i); },
+              [&store, i, charisma] { store.raise_contact_loyalty(i, charisma); }),
+          spinner_group(
+              "Con", contact.connection, {contact.connection <= 1, contact.connection >= charisma},
+              [&store, i] { store.lower_contact_connection(i); },
+              [&store, i, charisma] { store.raise_contact_connection(i, charisma); }),
+          remove_button([&store, i] { store.remove_contact(i); }),
+      });
+}
+
+}  // namespace
+
+VNode contacts_section(const CharacterState& character) {
+  const std::uint8_t charisma = character.attributes.charisma.value();
+  const std::uint8_t total = contact_points_total(charisma);
+  Children rows;
+  rows.reserve(character.contacts.size());
+  for (std::size_t i = 0; i < character.contacts.size(); ++i) {
+    rows.push_back(memo(ContactRowView, ContactRow{i, character.contacts[i], charisma},
+                        row_key(i, character.contacts.size())));
+  }
+  return fragment({
+      section_divider("CONTACTS"),
+      points_budget_bar("Contact points: " + std::to_string(int{total}) + " (Cha " +
+                            std::to_string(int{charisma}) + " × 6)",
+                        contact_points_used(character.contacts), total, "Over contact budget."),
+      fragment(std::move(rows)),
+      add_row_button("+ Add Contact", [] { character_store().add_contact(); }),
+  });
+}
+
+}  // namespace mg::ui

@@ -1,0 +1,77 @@
+#include "src/screens/wizard/step6/knowledge_section.h"
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "src/screens/wizard/elements/step_elements.h"
+#include "src/screens/wizard/step6/finishing_elements.h"
+#include "src/screens/wizard/step6/finishing_figures.h"
+#include "src/record/character_store.h"
+
+namespace mg::ui {
+namespace {
+
+VNode category_option(KnowledgeCategory option, KnowledgeCategory current) {
+  const std::string name(enum_name(option));
+  return h("option", {attr("value", name), selected(option == current)}, name);
+}
+
+VNode category_list(std::size_t i, KnowledgeCategory category) {
+  CharacterStore& store = character_store();
+  return h("select",
+           {class_name("gear-select"), value(std::string(enum_name(category))),
+            on_change([&store, i](const Event& e) { store.set_knowledge_category(i, e.value); })},
+           {category_option(KnowledgeCategory::Knowledge, category),
+            category_option(KnowledgeCategory::Language, category)});
+}
+
+VNode native_toggle(std::size_t i, bool native) {
+  CharacterStore& store = character_store();
+  return h("button",
+           {class_name(native ? "attr-btn" : "attr-btn btn-secondary"),
+            on_click([&store, i] { store.toggle_native_language(i); })},
+           native ? "Native" : "Native?");
+}
+
+// "+" has no bound of its own: the store keeps the rank at 255.
+VNode knowledge_row(std::size_t i, std::size_t count, const KnowledgeSkill& skill) {
+  CharacterStore& store = character_store();
+  return h("div", {class_name("contact-row"), key(row_key(i, count))},
+           {
+               row_text_input(
+                   "Skill name", skill.name,
+                   [&store, i](std::string text) { store.set_knowledge_name(i, std::move(text)); }),
+               category_list(i, skill.category),
+               spinner_group(
+                   "Rank", skill.rank, {skill.rank <= 1, false},
+                   [&store, i] { store.lower_knowledge_rank(i); },
+                   [&store, i] { store.raise_knowledge_rank(i); }),
+               native_toggle(i, skill.is_native_language),
+               remove_button([&store, i] { store.remove_knowledge_skill(i); }),
+           });
+}
+
+}  // namespace
+
+VNode knowledge_section(const CharacterState& character) {
+  const std::uint8_t logic = character.attributes.logic.value();
+  const std::uint8_t free_points = knowledge_budget(logic);
+  Children rows;
+  rows.reserve(character.knowledge_skills.size());
+  for (std::size_t i = 0; i < character.knowledge_skills.size(); ++i) {
+    rows.push_back(
+        knowledge_row(i, character.knowledge_skills.size(), character.knowledge_skills[i]));
+  }
+  return fragment({
+      section_divider("KNOWLEDGE & LANGUAGE SKILLS"),
+      points_budget_bar("Free knowledge skills: " + std::to_string(int{free_points}) + " (Logic " +
+                            std::to_string(int{logic}) + ")",
+                        knowledge_used(character.knowledge_skills), free_points,
+                        "Over knowledge budget."),
+      fragment(std::move(rows)),
+      add_row_button("+ Add Skill", [] { character_store().add_knowledge_skill(); }),
+  });
+}
+
+}  // namespace mg::ui
