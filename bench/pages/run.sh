@@ -17,7 +17,7 @@ cmake --build "$top/build" -j 4 --target e2e_bundle_files >/dev/null
 NODE_PATH=/usr/share/nodejs cmake --build "$top/build/ui_wasm" -j 4 --target marrowgate_ui_profile >/dev/null
 bundle="$top/build/bench/pages/bundle"
 rm -rf "$bundle"
-"$top/build/tests/e2e/shell/e2e_bundle_files" "$bundle"
+"$top/build/tests/e2e/page/e2e_bundle_files" "$bundle"
 export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
 profile="$top/build/ui_wasm/marrowgate_ui_profile"
 node "$here/home_bench.mjs" "$bundle" "${1:-15}" "$profile.js" "$profile.wasm"
