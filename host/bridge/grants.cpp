@@ -104,8 +104,6 @@ Status check_scope(const Grant& grant, const nlohmann::json& arguments) {
 
 }  // namespace
 
-std::span<const Grant> page_grants() { return kGrants; }
-
 Status authorize_service_call(std::string_view command, const nlohmann::json& arguments) {
   const auto grant = std::find_if(kGrants.begin(), kGrants.end(),
                                   [command](const Grant& g) { return g.command == command; });

@@ -5,7 +5,6 @@
 // are not service calls and never pass through this table.
 
 #include <nlohmann/json.hpp>
-#include <span>
 #include <string_view>
 
 #include "common/result.h"
@@ -22,9 +21,6 @@ struct Grant {
   std::string_view command;
   GrantScope scope;
 };
-
-// The allowed service commands of the window `main`.
-std::span<const Grant> page_grants();
 
 // Success when the service call may run; otherwise the refusal text.
 Status authorize_service_call(std::string_view command, const nlohmann::json& arguments);

@@ -9,19 +9,12 @@
 #include "host/bundle/embedded_asset.h"
 #include "host/bundle/lookup/asset_provider.h"
 #include "host/start/config.h"
-#include "host/start/semantic_version.h"
 #include "host/shell/shell.h"
 
 namespace mg::host {
 
-struct PackageInfo {
-  std::string_view name;
-  SemanticVersion version;
-};
-
 struct AppContext {
   AppConfig config;
-  PackageInfo package;
   AssetProvider assets;
   shell::RgbaImage icon;
 };

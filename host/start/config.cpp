@@ -26,11 +26,7 @@ AppConfig compiled_config() {
   main_window.focus = true;
   main_window.centered = false;
   return AppConfig{
-      .product_name = kProductName,
-      .version = kVersion,
       .identifier = kAppIdentifier,
-      .package_name = kProductName,
-      .global_host_api = true,
       .windows = {main_window},
   };
 }

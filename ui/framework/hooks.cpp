@@ -14,8 +14,6 @@ Instance& require_instance() {
 }
 }  // namespace detail
 
-Lifetime use_lifetime() { return Lifetime(detail::require_instance().weak_from_this()); }
-
 void use_document_listener(EventType type, Handler handler) {
   Renderer& renderer = detail::require_instance().renderer;
   Ref<Handler>& latest = use_ref<Handler>();

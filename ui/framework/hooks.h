@@ -186,29 +186,6 @@ Callback<Sig> use_callback(F&& fn, const Deps&... deps) {
   return slot.callback;
 }
 
-// Whether the component that asked is still mounted; `guard` wraps a continuation so that it
-// never reaches into a destroyed component.
-class Lifetime {
- public:
-  explicit Lifetime(std::weak_ptr<Instance> owner) : owner_(std::move(owner)) {}
-  bool alive() const {
-    auto owner = owner_.lock();
-    return owner && owner->alive;
-  }
-  template <class F>
-  auto guard(F f) const {
-    return [owner = owner_, f = std::move(f)](auto&&... args) mutable {
-      auto live = owner.lock();
-      if (live && live->alive) f(std::forward<decltype(args)>(args)...);
-    };
-  }
-
- private:
-  std::weak_ptr<Instance> owner_;
-};
-
-Lifetime use_lifetime();
-
 // Listens for `type` on the whole document while the component is mounted; the handler of the
 // latest render is the one called.
 void use_document_listener(EventType type, Handler handler);

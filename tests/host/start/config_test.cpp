@@ -24,23 +24,17 @@ TEST(ConfigTest, DeclaresTheOneWindowMain) {
                main.centered);
 }
 
-TEST(ConfigTest, NamesTheProduct) {
+TEST(ConfigTest, HoldsAReverseDomainIdentifier) {
   const AppConfig config = compiled_config();
-  EXPECT_EQ(config.product_name, "marrowgate");
-  EXPECT_EQ(config.package_name, "marrowgate");
-  EXPECT_EQ(config.version, "1.2.2");
-  EXPECT_TRUE(config.global_host_api);
   EXPECT_TRUE(std::regex_match(std::string(config.identifier),
                                std::regex("[a-z0-9-]+(\\.[a-z0-9-]+)+\\.marrowgate")))
       << config.identifier;
 }
 
-TEST(AppContextTest, HoldsTheParsedVersionTheAssetsAndTheIcon) {
+TEST(AppContextTest, HoldsTheConfigurationTheAssetsAndTheIcon) {
   const std::vector<EmbeddedAsset> no_assets;
   auto context = build_app_context(no_assets);
   ASSERT_TRUE(context.ok()) << context.error();
-  EXPECT_EQ(context->package.name, "marrowgate");
-  EXPECT_EQ(context->package.version, (SemanticVersion{1, 2, 2}));
   EXPECT_EQ(context->icon.pixels.size(), 4096u);
   EXPECT_EQ(context->assets.table().size(), 0u);
   EXPECT_EQ(context->config.windows.size(), 1u);

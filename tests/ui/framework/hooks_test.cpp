@@ -19,7 +19,6 @@ struct Probe {
   int renders = 0;
   std::vector<std::string> log;
   std::optional<Setter<int>> setter;
-  std::function<void()> later;
 };
 
 struct ProbeProps {
@@ -217,35 +216,6 @@ TEST(Callbacks, KeepTheirIdentityWhileTheDependenciesKeepTheirValues) {
   ASSERT_EQ(probe.seen.size(), 3u);
   EXPECT_EQ(probe.seen[0], probe.seen[1]);
   EXPECT_FALSE(probe.seen[1] == probe.seen[2]);
-}
-
-VNode async_starter(const ProbeProps& props) {
-  auto [text, set_text] = use_state<std::string>("waiting");
-  Ref<int>& answers = use_ref(0);
-  Lifetime lifetime = use_lifetime();
-  Probe* probe = props.probe;
-  use_mount_effect([probe, lifetime, set = set_text, &answers] {
-    probe->later = lifetime.guard([set, &answers] {
-      ++answers.current;  // would touch freed memory if it ran after unmount
-      set("answered");
-    });
-  });
-  return h("p", {}, text);
-}
-
-TEST(Lifetime, AGuardedContinuationNeverReachesADestroyedComponent) {
-  MemoryDom dom;
-  Renderer renderer(dom);
-  Probe first;
-  renderer.render(dom.body(), component(async_starter, ProbeProps{&first}));
-  first.later();
-  EXPECT_EQ(dom.html(), "<body><p>answered</p></body>");
-
-  Probe second;
-  renderer.render(dom.body(), component(async_starter, ProbeProps{&second, 1}, "other"));
-  renderer.render(dom.body(), empty());
-  second.later();  // the answer arrives after the component went away
-  EXPECT_EQ(dom.html(), "<body></body>");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "issue_printer.h"
 #include "shipped_catalogue.h"
 #include "src/rules/allowances.h"
-#include "src/rules/budget.h"
+#include "src/record/budget.h"
 #include "src/rules/validation.h"
 #include "worked_example.h"
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -15,7 +16,9 @@ namespace mg::ui {
 
 using Answer = HostAnswer;
 
-void invoke(const std::string& command, const nlohmann::json& args,
-            std::function<void(Answer)> done);
+inline void invoke(const std::string& command, const nlohmann::json& args,
+                   std::function<void(Answer)> done) {
+  page().invoke(command, args, std::move(done));
+}
 
 }  // namespace mg::ui

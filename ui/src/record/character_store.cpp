@@ -4,8 +4,8 @@
 #include <limits>
 #include <utility>
 
-#include "src/rules/budget.h"
-#include "src/rules/exact_budget.h"
+#include "src/record/budget.h"
+#include "src/record/exact_budget.h"
 #include "src/record/priority_selection.h"
 #include "src/record/white_space.h"
 #include "src/record/width.h"

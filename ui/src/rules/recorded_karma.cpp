@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "src/rules/allowances.h"
-#include "src/rules/budget.h"
+#include "src/record/budget.h"
 
 namespace mg::ui {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "src/rules/allowances.h"
-#include "src/rules/budget.h"
-#include "src/rules/exact_budget.h"
+#include "src/record/budget.h"
+#include "src/record/exact_budget.h"
 
 namespace mg::ui {
 namespace {

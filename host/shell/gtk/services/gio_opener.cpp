@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "host/shell/gtk/services/web_process_tuning.h"
+#include "host/shell/gtk/web_process_tuning.h"
 #include "host/shell/openable_url.h"
 
 namespace mg::host {

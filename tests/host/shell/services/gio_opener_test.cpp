@@ -2,7 +2,7 @@
 // folder that records the address it was asked to open.
 
 #include "host/shell/gtk/services/gio_opener.h"
-#include "host/shell/gtk/services/web_process_tuning.h"
+#include "host/shell/gtk/web_process_tuning.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -18,7 +18,7 @@
 #include "framework/testing/memory_dom.h"
 #include "src/screens/wizard/elements/findings.h"
 #include "src/loader/game_data_provider.h"
-#include "src/rules/budget.h"
+#include "src/record/budget.h"
 #include "src/rules/validation.h"
 #include "src/record/character_store.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "src/rules/budget.h"
+#include "src/record/budget.h"
 #include "src/rules/validation.h"
 
 namespace mg::ui {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "src/rules/allowances.h"
-#include "src/rules/budget.h"
+#include "src/record/budget.h"
 #include "src/rules/recorded_karma.h"
 
 namespace mg::ui {

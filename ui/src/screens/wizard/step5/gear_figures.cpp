@@ -1,6 +1,6 @@
 #include "src/screens/wizard/step5/gear_figures.h"
 
-#include "src/rules/exact_budget.h"
+#include "src/record/exact_budget.h"
 #include "src/record/width.h"
 
 namespace mg::ui {

@@ -7,7 +7,7 @@
 #include "src/screens/wizard/elements/step_elements.h"
 #include "src/screens/wizard/step5/gear_figures.h"
 #include "src/screens/wizard/step5/yen.h"
-#include "src/rules/budget.h"
+#include "src/record/budget.h"
 #include "src/rules/validation.h"
 
 namespace mg::ui {

@@ -1,12 +1,12 @@
-#include "src/rules/budget.h"
+#include "src/record/budget.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "catalogue_fixture.h"
+#include "tests/ui/rules/catalogue_fixture.h"
 #include "src/rules/allowances.h"
-#include "worked_example.h"
+#include "tests/ui/rules/worked_example.h"
 
 namespace mg::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/shell/gtk/services/web_process_tuning.h"
+#include "host/shell/gtk/web_process_tuning.h"
 
 namespace mg::host {
 namespace {
