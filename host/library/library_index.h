@@ -26,8 +26,8 @@ class LibraryIndex {
   void remove(std::string_view id);
   bool contains(std::string_view id) const;
 
-  // The same bytes as write_summary_list of the entries in that layout: pretty is the whole
-  // content of `library.json`, compact the listing's answer.
+  // The entries in that layout: pretty is the whole content of `library.json`, compact the
+  // listing's answer.
   std::string text(json::Layout layout);
 
  private:
@@ -39,5 +39,8 @@ class LibraryIndex {
 
   std::vector<Entry> entries_;
 };
+
+// A list written whole, as the index writes it.
+std::string write_summary_list(const LibraryList& list, json::Layout layout);
 
 }  // namespace mg::host

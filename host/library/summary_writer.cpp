@@ -1,7 +1,5 @@
 #include "host/library/summary_writer.h"
 
-#include "host/library/library_index.h"
-
 namespace mg::host {
 
 void write_summary(const CharacterSummary& entry, std::string& out, json::Layout layout,
@@ -12,10 +10,6 @@ void write_summary(const CharacterSummary& entry, std::string& out, json::Layout
     json::append_string(out, summary_field(entry, field));
   }
   object.finish();
-}
-
-std::string write_summary_list(const LibraryList& list, json::Layout layout) {
-  return LibraryIndex(list).text(layout);
 }
 
 }  // namespace mg::host

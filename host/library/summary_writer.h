@@ -1,7 +1,6 @@
 #pragma once
-// The library entries written by hand, members in declaration order (a generic value would sort
-// them). The pretty list at level 0 is the whole content of `library.json`; the compact list is
-// the listing's answer.
+// One library entry written by hand, members in declaration order (a generic value would sort
+// them); the index writes its lists of them (host/library/library_index.h).
 
 #include <string>
 
@@ -12,7 +11,5 @@ namespace mg::host {
 
 // Appends the object of one entry standing at the given nesting level.
 void write_summary(const CharacterSummary& entry, std::string& out, json::Layout layout, int level);
-
-std::string write_summary_list(const LibraryList& list, json::Layout layout);
 
 }  // namespace mg::host

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "host/library/summary_reader.h"
+#include "host/library/library_index.h"
 #include "host/library/summary_writer.h"
 #include "host/json/reader.h"
 

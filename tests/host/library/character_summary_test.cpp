@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/library/library_index.h"
 #include "host/library/summary_writer.h"
 #include "library_fixture.h"
 

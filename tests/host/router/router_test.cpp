@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "host/commands/commands.h"
+#include "host/library/library_index.h"
 #include "host/library/summary_writer.h"
 #include "router_fixture.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/library/library_files.h"
+#include "host/library/library_index.h"
 #include "host/library/summary_writer.h"
 #include "tests/host/library/library_fixture.h"
 
