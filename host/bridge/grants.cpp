@@ -4,7 +4,8 @@
 #include <array>
 #include <string>
 
-#include "host/json/record_errors.h"
+#include "common/json/record_errors.h"
+#include "host/json/reader.h"
 #include "host/shell/openable_url.h"
 
 namespace mg::host {

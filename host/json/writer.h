@@ -8,10 +8,11 @@
 // does), and a broken UTF-8 sequence inside a string or key is written as U+FFFD, so a file is
 // always written whole and always reads back.
 
-#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+
+#include "common/json/printers.h"
 
 namespace mg::host::json {
 
@@ -19,21 +20,16 @@ namespace mg::host::json {
 // containers. Compact: no whitespace at all. Neither ends with a line break.
 enum class Layout { compact, pretty };
 
+using ::mg::json::append_float;
+using ::mg::json::append_signed;
+using ::mg::json::append_string;
+using ::mg::json::append_unsigned;
+
 std::string write_pretty(const nlohmann::json& value);
 std::string write_compact(const nlohmann::json& value);
 
 // Appends a value that stands at the given nesting level (0 for a whole document).
 void append_value(std::string& out, const nlohmann::json& value, Layout layout, int level);
-
-// A quoted string: only the quotation mark, the backslash and the characters below U+0020 are
-// escaped (\b \t \n \f \r, the others as \u00xx in lower case); everything else stays UTF-8.
-void append_string(std::string& out, std::string_view text);
-
-// The shortest text that reads back to the same double, always with a fraction or an exponent
-// (6.0, 0.1, 1e21, 1e-7).
-void append_float(std::string& out, double value);
-void append_signed(std::string& out, std::int64_t value);
-void append_unsigned(std::string& out, std::uint64_t value);
 
 // The frame of one array or object: separators, line breaks and indentation. The caller writes
 // each element's value, at `inner_level()`, right after `element()` or `member(key)`.

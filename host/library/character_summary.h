@@ -3,7 +3,6 @@
 // `id` is ever looked into (it names the character file). The declaration order is the member
 // order of every object written and the element order of the array form.
 
-#include <array>
 #include <cstddef>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -12,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/json/record_reader.h"
 #include "common/result.h"
 
 namespace mg::host {
@@ -27,29 +27,36 @@ struct CharacterSummary {
   bool operator==(const CharacterSummary&) const = default;
 };
 
+// The fields by key in declaration order: the readers, the writer and the key recogniser all
+// walk this one list. An entry may also be given as the array of its six texts.
+template <json::RecordOf<CharacterSummary> R, class Visit>
+void visit_fields(R& entry, Visit&& visit) {
+  visit("id", entry.id);
+  visit("name", entry.name);
+  visit("metatype", entry.metatype);
+  visit("archetype", entry.archetype);
+  visit("last_modified", entry.last_modified);
+  visit("file_path", entry.file_path);
+}
+constexpr json::RecordForm record_form(const CharacterSummary&) {
+  return {"CharacterSummary", true};
+}
+
 // The library index: entries in stored order, duplicates of an id allowed.
 using LibraryList = std::vector<CharacterSummary>;
 
 enum class SummaryField { Id, Name, Metatype, Archetype, LastModified, FilePath };
 
-inline constexpr std::array<SummaryField, 6> kSummaryFields = {
-    SummaryField::Id,        SummaryField::Name,         SummaryField::Metatype,
-    SummaryField::Archetype, SummaryField::LastModified, SummaryField::FilePath};
-
-// The expectations named in reading errors.
-inline constexpr std::string_view kSummaryExpectation = "struct CharacterSummary";
-inline constexpr std::string_view kSummaryArrayExpectation =
-    "struct CharacterSummary with 6 elements";
-
-std::string_view summary_field_name(SummaryField field);
-
 // The field a key selects: only an exact match of a field name (after escapes are decoded).
 std::optional<SummaryField> summary_field_of_key(std::string_view key);
 
-std::string& summary_field(CharacterSummary& entry, SummaryField field);
-const std::string& summary_field(const CharacterSummary& entry, SummaryField field);
+// Reads the whole text of `library.json`: whitespace, one array of entries, whitespace. The
+// grammar, nesting limit and wording are every reader's; a key given twice is refused, and every
+// error names its line and column. Any fault fails the whole list.
+Result<LibraryList> read_summary_list(std::string_view text);
 
-// Reads an entry from a generic value: an object by key (other keys ignored) or an array of the
+// Reads an entry from a generic value: an object by key (other keys ignored; a wrong field is
+// reported for the first key in sorted order, the order the value holds them) or an array of the
 // six texts in declaration order. Errors carry no position.
 Result<CharacterSummary> summary_from_value(const nlohmann::json& value);
 

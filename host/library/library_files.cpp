@@ -15,7 +15,7 @@
 #include "host/files/file_write.h"
 #include "host/library/library_index.h"
 #include "host/files/os_error.h"
-#include "host/library/summary_reader.h"
+#include "host/library/character_summary.h"
 #include "host/files/temporary_files.h"
 #include "host/json/reader.h"
 #include "host/json/writer.h"

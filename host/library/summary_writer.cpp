@@ -5,10 +5,10 @@ namespace mg::host {
 void write_summary(const CharacterSummary& entry, std::string& out, json::Layout layout,
                    int level) {
   json::ContainerWriter object(out, json::ContainerWriter::Kind::object, layout, level);
-  for (SummaryField field : kSummaryFields) {
-    object.member(summary_field_name(field));
-    json::append_string(out, summary_field(entry, field));
-  }
+  visit_fields(entry, [&](std::string_view key, const std::string& text) {
+    object.member(key);
+    json::append_string(out, text);
+  });
   object.finish();
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "host/json/reader.h"
-#include "host/json/record_errors.h"
+#include "common/json/record_reader.h"
 
 namespace mg::host {
 
@@ -14,9 +14,11 @@ Result<CallArgs::Value> read_value(const ArgSpec& spec, const nlohmann::json& va
   switch (spec.kind) {
     case ArgKind::AnyJson:
       return CallArgs::Value{value};
-    case ArgKind::Text:
-      if (!value.is_string()) return Error{json::invalid_type(value, json::expecting_string)};
-      return CallArgs::Value{value.get<std::string>()};
+    case ArgKind::Text: {
+      auto text = json::read_from_value<std::string>(value);
+      if (!text) return std::move(text).take_error();
+      return CallArgs::Value{std::move(*text)};
+    }
     case ArgKind::Summary: {
       auto summary = read_summary(value);
       if (!summary) return std::move(summary).take_error();

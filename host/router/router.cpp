@@ -3,7 +3,8 @@
 #include <exception>
 #include <memory>
 
-#include "host/json/record_errors.h"
+#include "common/json/record_errors.h"
+#include "host/json/reader.h"
 #include "host/json/writer.h"
 
 namespace mg::host {

@@ -8,7 +8,8 @@
 #include <string_view>
 
 #include "common/result.h"
-#include "host/json/record_errors.h"
+#include "common/json/record_errors.h"
+#include "host/json/reader.h"
 
 namespace mg::host {
 

@@ -7,7 +7,7 @@
 namespace mg::json {
 namespace {
 
-TEST(JsonRecordErrors, DescribesTheValueATokenStartsAsTheTextWritesIt) {
+TEST(JsonRecordErrors, DescribesTheValueATokenStartsItsNumberAsTheTextWritesIt) {
   const struct {
     const char* text;
     const char* description;
@@ -21,7 +21,8 @@ TEST(JsonRecordErrors, DescribesTheValueATokenStartsAsTheTextWritesIt) {
       {"1.0", "floating point `1.0`"},
       {"5e1", "floating point `5e1`"},
       {"1e400", "floating point `1e400`"},
-      {R"("a\u00e9\"b")", R"(string "a\u00e9\"b")"},
+      // A string as the writer writes its decoded text.
+      {R"("a\u00e9\"b\u0001")", "string \"a\xC3\xA9\\\"b\\u0001\""},
       {"[1, 2]", "array"},
       {"{\"k\": 1}", "object"},
   };
@@ -33,11 +34,42 @@ TEST(JsonRecordErrors, DescribesTheValueATokenStartsAsTheTextWritesIt) {
   }
 }
 
+TEST(JsonRecordErrors, DescribesAParsedValueItsNumberAsTheWriterPrintsIt) {
+  using nlohmann::json;
+  const std::pair<json, std::string> cases[] = {
+      {json(nullptr), "null"},
+      {json(true), "boolean `true`"},
+      {json(false), "boolean `false`"},
+      {json(5), "integer `5`"},
+      {json(-5), "integer `-5`"},
+      {json(6.0), "floating point `6.0`"},
+      {json(1e21), "floating point `1e21`"},
+      {json("a\"b"), "string \"a\\\"b\""},
+      {json::array(), "array"},
+      {json::object(), "object"},
+  };
+  for (const auto& [value, description] : cases) {
+    EXPECT_EQ(describe_value(value), description) << value.dump();
+  }
+}
+
+TEST(JsonRecordErrors, EchoesAFoundTextShortAndWhole) {
+  EXPECT_EQ(describe_found(FoundKind::string, std::string(100, 's')),
+            "string \"" + std::string(100, 's') + "\"");
+  EXPECT_EQ(describe_found(FoundKind::string, std::string(101, 's')),
+            "string \"" + std::string(100, 's') + "\u2026\"");
+  EXPECT_EQ(echoed("a\xC3("), "a\xEF\xBF\xBD(");
+}
+
 TEST(JsonRecordErrors, WordsEachKindOfMismatch) {
   EXPECT_EQ(invalid_type("integer `5`", expecting_string),
             "invalid type: integer `5`, expected a string");
   EXPECT_EQ(invalid_value("integer `256`", "an integer from 0 to 255"),
             "invalid value: integer `256`, expected an integer from 0 to 255");
+  EXPECT_EQ(invalid_length(5, "struct CharacterSummary with 6 elements"),
+            "invalid length 5, expected struct CharacterSummary with 6 elements");
+  EXPECT_EQ(duplicate_field("id"), "duplicate field `id`");
+  EXPECT_EQ(missing_field("name"), "missing field `name`");
 }
 
 }  // namespace

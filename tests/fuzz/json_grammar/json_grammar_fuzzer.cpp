@@ -10,7 +10,7 @@
 
 #include "common/json/messages.h"
 #include "common/json/value_reader.h"
-#include "host/library/summary_reader.h"
+#include "host/library/character_summary.h"
 #include "src/catalogue/catalogue_reader.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "host/library/summary_reader.h"
+#include "host/library/character_summary.h"
 #include "host/library/library_index.h"
 #include "host/library/summary_writer.h"
 #include "host/json/reader.h"

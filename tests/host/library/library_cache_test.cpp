@@ -121,7 +121,7 @@ TEST_F(LibraryTest, AFailedSaveLeavesTheKeptIndexAsTheFileIs) {
 TEST_F(LibraryTest, AnIndexThatStopsParsingFailsTheListingUntilItIsMended) {
   ASSERT_TRUE(save(json::object(), summary_of("a")).ok());
   write_file(index, "[");
-  EXPECT_EQ(answer_text(list()), "error: EOF while parsing a value at line 1 column 1");
+  EXPECT_EQ(answer_text(list()), "error: EOF while parsing a list at line 1 column 1");
   write_file(index, write_summary_list({summary_of("b")}, kPretty));
   EXPECT_EQ(answer_text(list()), write_summary_list({summary_of("b")}, kCompact));
 }

@@ -72,72 +72,73 @@ TEST(CatalogueReader, AcceptsAndRefusesByTheReadingRules) {
                       R"("forbidden": false, "notes": "\"\\\/\b\f\n\r\t\u00e9\ud83d\ude00")")),
        ""},
       {"seven-element array", gear_file(R"(["knife", "Knife", 50, 0, false, false, null])"),
-       "invalid length 7, expected GearData as an array of 8 fields at line 2 column 45"},
+       "`categories[0].gear[0]`: invalid length 7, expected struct GearData with 8 elements at line 2 "
+       "column 45"},
       {"nine-element array",
        gear_file(R"(["knife", "Knife", 50, 0, false, false, null, "Blade.", 1])"),
-       "invalid length 9, expected GearData as an array of 8 fields at line 2 column 57"},
+       "`categories[0].gear[0]`: trailing characters at line 2 column 57"},
       {"array form takes the field kinds in order",
        gear_file(R"(["knife", "Knife", "50", 0, false, false, null, "Blade."])"),
-       "`cost`: invalid type: string \"50\", expected an integer from -2147483648 to 2147483647 "
+       "`categories[0].gear[0].cost`: invalid type: string \"50\", expected an integer from -2147483648 to 2147483647 "
        "at line 2 column 20"},
       {"cost beyond signed 32-bit",
        gear_file(knife_with(R"("cost": 2147483648, "availability": 0, "restricted": false, )"
                             R"("forbidden": false)")),
-       "`cost`: invalid value: integer `2147483648`, expected an integer from -2147483648 to "
+       "`categories[0].gear[0].cost`: invalid value: integer `2147483648`, expected an integer from -2147483648 to "
        "2147483647 at line 2 column 42"},
       {"cost below signed 32-bit",
        gear_file(knife_with(R"("cost": -2147483649, "availability": 0, "restricted": false, )"
                             R"("forbidden": false)")),
-       "`cost`: invalid value: integer `-2147483649`, expected an integer from -2147483648 to "
+       "`categories[0].gear[0].cost`: invalid value: integer `-2147483649`, expected an integer from -2147483648 to "
        "2147483647 at line 2 column 42"},
       {"a very long integer does not overflow",
        gear_file(knife_with(R"("cost": 18446744073709551617123, "availability": 0, )"
                             R"("restricted": false, "forbidden": false)")),
-       "`cost`: invalid value: integer `18446744073709551617123`, expected an integer from "
+       "`categories[0].gear[0].cost`: invalid value: integer `18446744073709551617123`, expected an integer from "
        "-2147483648 to 2147483647 at line 2 column 42"},
       {"availability 256",
        gear_file(knife_with(R"("cost": 50, "availability": 256, "restricted": false, )"
                             R"("forbidden": false)")),
-       "`availability`: invalid value: integer `256`, expected an integer from 0 to 255 at line 2 "
+       "`categories[0].gear[0].availability`: invalid value: integer `256`, expected an integer from 0 to 255 at line 2 "
        "column 62"},
       {"availability -1",
        gear_file(knife_with(R"("cost": 50, "availability": -1, "restricted": false, )"
                             R"("forbidden": false)")),
-       "`availability`: invalid value: integer `-1`, expected an integer from 0 to 255 at line 2 "
+       "`categories[0].gear[0].availability`: invalid value: integer `-1`, expected an integer from 0 to 255 at line 2 "
        "column 62"},
       {"availability with an exponent",
        gear_file(knife_with(R"("cost": 50, "availability": 5e1, "restricted": false, )"
                             R"("forbidden": false)")),
-       "`availability`: invalid type: floating point `5e1`, expected an integer from 0 to 255 at "
+       "`categories[0].gear[0].availability`: invalid type: floating point `5e1`, expected an integer from 0 to 255 at "
        "line 2 column 62"},
       {"max_level 1.0", quality_file("1.0"),
-       "`max_level`: invalid type: floating point `1.0`, expected an integer from 0 to 255 at "
+       "`qualities[0].max_level`: invalid type: floating point `1.0`, expected an integer from 0 to 255 at "
        "line 1 column 148"},
       {"max_level null", quality_file("null"),
-       "`max_level`: invalid type: null, expected an integer from 0 to 255 at line 1 column 148"},
+       "`qualities[0].max_level`: invalid type: null, expected an integer from 0 to 255 at line 1 column 148"},
       {"boolean given as a number",
        gear_file(knife_with(R"("cost": 50, "availability": 0, "restricted": 0, )"
                             R"("forbidden": false)")),
-       "`restricted`: invalid type: integer `0`, expected true or false at line 2 column 79"},
+       "`categories[0].gear[0].restricted`: invalid type: integer `0`, expected a boolean at line 2 column 79"},
       {"essence given as a string", gear_file(knife_with(kBase + R"(, "essence_cost": "0.1")")),
-       "`essence_cost`: invalid type: string \"0.1\", expected a number or null at line 2 "
+       "`categories[0].gear[0].essence_cost`: invalid type: string \"0.1\", expected a number or null at line 2 "
        "column 122"},
       {"essence beyond single precision",
        gear_file(knife_with(kBase + R"(, "essence_cost": 1e39)")),
-       "`essence_cost`: invalid value: floating point `1e39`, expected a number within single "
+       "`categories[0].gear[0].essence_cost`: invalid value: floating point `1e39`, expected a number within single "
        "precision at line 2 column 122"},
       {"the same key twice with equal values", gear_file(knife_with(kBase + R"(, "cost": 50)")),
-       "duplicate field `cost` at line 2 column 106"},
+       "`categories[0].gear[0]`: duplicate field `cost` at line 2 column 106"},
       {"an unknown key twice", gear_file(knife_with(kBase + R"(, "notes": 1, "notes": 1)")),
-       "duplicate field `notes` at line 2 column 118"},
+       "`categories[0].gear[0]`: duplicate field `notes` at line 2 column 118"},
       {"misspelt key is skipped and the real one is missing",
        gear_file(knife_with(R"("Cost": 50, "availability": 0, "restricted": false, )"
                             R"("forbidden": false)")),
-       "missing field `cost` at line 2 column 129"},
+       "`categories[0].gear[0]`: missing field `cost` at line 2 column 129"},
       {"missing description", gear_file(R"({"id": "knife", "name": "Knife", )" + kBase + "}"),
-       "missing field `description` at line 2 column 104"},
+       "`categories[0].gear[0]`: missing field `description` at line 2 column 104"},
       {"a record given as a string", gear_file(R"("knife")"),
-       "`gear`: invalid type: string \"knife\", expected GearData as an object or an array at "
+       "`categories[0].gear[0]`: invalid type: string \"knife\", expected struct GearData at "
        "line 2 column 1"},
       {"trailing text", gear_file(kKnife) + " x",
        "trailing characters at line 3 column 6"},
@@ -169,7 +170,7 @@ TEST(CatalogueReader, AcceptsAndRefusesByTheReadingRules) {
       {"a number beyond any double in a skipped key",
        gear_file(knife_with(kBase + R"(, "notes": [1e400, -1e400])")), ""},
       {"essence beyond any double", gear_file(knife_with(kBase + R"(, "essence_cost": -1e400)")),
-       "`essence_cost`: invalid value: floating point `-1e400`, expected a number within single "
+       "`categories[0].gear[0].essence_cost`: invalid value: floating point `-1e400`, expected a number within single "
        "precision at line 2 column 122"},
       // The item's members stand inside five arrays and objects, so 122 more reach the limit.
       {"nesting at the limit", gear_file(knife_with(kBase + R"(, "notes": )" + nested_arrays(122))),
@@ -178,13 +179,13 @@ TEST(CatalogueReader, AcceptsAndRefusesByTheReadingRules) {
        gear_file(knife_with(kBase + R"(, "notes": )" + nested_arrays(123))),
        "recursion limit exceeded at line 2 column 237"},
       {"an integer field given a container", gear_file(R"(["knife", "Knife", {}, 0])"),
-       "`cost`: invalid type: object, expected an integer from -2147483648 to 2147483647 at line "
+       "`categories[0].gear[0].cost`: invalid type: object, expected an integer from -2147483648 to 2147483647 at line "
        "2 column 20"},
       {"a member without a value", gear_file(knife_with(kBase + R"(, "notes": })")),
        "expected value at line 2 column 115"},
       {"carriage returns do not start lines", "{\r\n\"categories\":\r\n  [1]}",
-       "`categories`: invalid type: integer `1`, expected GearCategory as an object or an array "
-       "at line 3 column 4"},
+       "`categories[0]`: invalid type: integer `1`, expected struct GearCategory at line 3 "
+       "column 4"},
   };
   for (const ReadCase& c : cases) {
     EXPECT_EQ(read_error(c), c.error) << c.name;

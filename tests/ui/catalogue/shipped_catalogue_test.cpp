@@ -55,17 +55,21 @@ TEST(ShippedCatalogue, BytesArePlainAsciiWithCrlfLines) {
 
 // Every object holds exactly the keys of its record, in field order (`essence_cost` may be
 // absent); rows are keyed by letter.
-template <CatalogueRecord Record>
+template <json::Record Record>
 void expect_record_form(const nlohmann::ordered_json& value, const std::string& where);
 
 template <class T>
 struct IsList : std::false_type {};
 template <class T>
 struct IsList<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
 
 template <class T>
 void expect_form(const nlohmann::ordered_json& value, const std::string& where, const T*) {
-  if constexpr (CatalogueRecord<T>) {
+  if constexpr (json::Record<T>) {
     expect_record_form<T>(value, where);
   } else if constexpr (requires { typename T::mapped_type; }) {
     ASSERT_TRUE(value.is_object()) << where;
@@ -81,18 +85,18 @@ void expect_form(const nlohmann::ordered_json& value, const std::string& where, 
   }
 }
 
-template <CatalogueRecord Record>
+template <json::Record Record>
 void expect_record_form(const nlohmann::ordered_json& value, const std::string& where) {
   ASSERT_TRUE(value.is_object()) << where;
   auto member = value.items().begin();
-  for_each_field<Record>([&](const auto& f) {
-    using Member = std::remove_cvref_t<decltype(std::declval<Record&>().*(f.member))>;
-    if (member != value.items().end() && member.key() == f.key) {
-      expect_form(member.value(), where + "." + std::string(f.key),
+  const Record sample{};
+  visit_fields(sample, [&]<class Member>(std::string_view key, const Member&) {
+    if (member != value.items().end() && member.key() == key) {
+      expect_form(member.value(), where + "." + std::string(key),
                   static_cast<const Member*>(nullptr));
       ++member;
     } else {
-      EXPECT_TRUE(IsOptional<Member>::value) << where << " lacks " << f.key;
+      EXPECT_TRUE(IsOptional<Member>::value) << where << " lacks " << key;
     }
   });
   EXPECT_TRUE(member == value.items().end()) << where << " has the extra key " << member.key();

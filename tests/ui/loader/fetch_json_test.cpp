@@ -30,7 +30,7 @@ TEST(FetchJson, TellsFetchFailuresFromParseFailures) {
        "parse /assets/data/skills.json: TypeError: network error"},
       {"a body that does not hold the record",
        [](ScriptedPage& p) { p.respond(kUrl, R"({"skills": [{"id": "con"}]})"); },
-       "parse /assets/data/skills.json: missing field `name` at line 1 column 25"},
+       "parse /assets/data/skills.json: `skills[0]`: missing field `name` at line 1 column 25"},
   };
   for (const FetchCase& c : cases) {
     ScriptedPage page;

@@ -17,8 +17,8 @@ nlohmann::json write(bool value) { return value; }
 nlohmann::json write(std::uint8_t value) { return static_cast<std::uint64_t>(value); }
 nlohmann::json write(std::int32_t value) { return static_cast<std::int64_t>(value); }
 nlohmann::json write(float value) { return widened_number(value); }
-template <CatalogueRecord Record>
-nlohmann::json write(const Record& record);
+template <json::Record R>
+nlohmann::json write(const R& record);
 
 template <class T>
 nlohmann::json write(const std::vector<T>& list) {
@@ -44,10 +44,10 @@ void add_member(nlohmann::json& object, std::string_view key, const std::optiona
   if (value) object[std::string(key)] = write(*value);
 }
 
-template <CatalogueRecord Record>
-nlohmann::json write(const Record& record) {
+template <json::Record R>
+nlohmann::json write(const R& record) {
   nlohmann::json object = nlohmann::json::object();
-  for_each_field<Record>([&](const auto& f) { add_member(object, f.key, record.*(f.member)); });
+  visit_fields(record, [&](std::string_view key, const auto& field) { add_member(object, key, field); });
   return object;
 }
 

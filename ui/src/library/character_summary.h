@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/json/record_reader.h"
 #include "common/result.h"
 #include "src/record/character_state.h"
 #include "src/record/uuid.h"
@@ -22,6 +23,18 @@ struct CharacterSummary {
 
   bool operator==(const CharacterSummary&) const = default;
 };
+
+// The six keys in declared order; an entry is always an object.
+template <json::RecordOf<CharacterSummary> R, class Visit>
+void visit_fields(R& summary, Visit&& visit) {
+  visit("id", summary.id);
+  visit("name", summary.name);
+  visit("metatype", summary.metatype);
+  visit("archetype", summary.archetype);
+  visit("last_modified", summary.last_modified);
+  visit("file_path", summary.file_path);
+}
+constexpr json::RecordForm record_form(const CharacterSummary&) { return {"CharacterSummary"}; }
 
 // The summary of `character` as saved at `last_modified` (empty for a character not saved yet).
 CharacterSummary summary_of(const CharacterState& character, std::string last_modified);

@@ -1,17 +1,16 @@
 #pragma once
-// The one list of every record's fields, by JSON key in declared order. The writer and the
-// reader of the JSON form both walk it, so the two can never disagree on a key or its order.
+// The one list of every record's fields, by JSON key in declared order, and each record's name.
+// The writer and the reader of the JSON form both walk it, so the two can never disagree on a key
+// or its order. None takes the positional form: a record is always an object.
 
-#include <concepts>
 #include <string_view>
-#include <type_traits>
 
+#include "common/json/record_reader.h"
 #include "src/record/character_state.h"
 
 namespace mg::ui {
 
-template <class T, class U>
-concept RecordOf = std::same_as<std::remove_const_t<T>, U>;
+using json::RecordOf;
 
 template <RecordOf<CharacterHistory> R, class Visit>
 void visit_fields(R& r, Visit&& visit) {
@@ -20,6 +19,7 @@ void visit_fields(R& r, Visit&& visit) {
   visit("personality", r.personality);
   visit("notes", r.notes);
 }
+constexpr json::RecordForm record_form(const CharacterHistory&) { return {"CharacterHistory"}; }
 
 template <RecordOf<CharacterMeta> R, class Visit>
 void visit_fields(R& r, Visit&& visit) {
@@ -30,6 +30,7 @@ void visit_fields(R& r, Visit&& visit) {
   visit("history", r.history);
   visit("table_comfort", r.table_comfort);
 }
+constexpr json::RecordForm record_form(const CharacterMeta&) { return {"CharacterMeta"}; }
 
 template <RecordOf<PriorityGrid> R, class Visit>
 void visit_fields(R& r, Visit&& visit) {
@@ -40,12 +41,14 @@ void visit_fields(R& r, Visit&& visit) {
   visit("resources", r.resources);
   visit("magic_type", r.magic_type);
 }
+constexpr json::RecordForm record_form(const PriorityGrid&) { return {"PriorityGrid"}; }
 
 template <RecordOf<AttributeValue> R, class Visit>
 void visit_fields(R& r, Visit&& visit) {
   visit("base", r.base);
   visit("points_spent", r.points_spent);
 }
+constexpr json::RecordForm record_form(const AttributeValue&) { return {"AttributeValue"}; }
 
 template <RecordOf<Attributes> R, class Visit>
 void visit_fields(R& r, Visit&& visit) {
@@ -56,23 +59,27 @@ void visit_fields(R& r, Visit&& visit) {
   visit("resonance", r.resonance);
   visit("essence", r.essence);
 }
+constexpr json::RecordForm record_form(const Attributes&) { return {"Attributes"}; }
 
 template <RecordOf<SkillValue> R, class Visit>
 void visit_fields(R& r, Visit&& visit) {
   visit("rank", r.rank);
   visit("specialization", r.specialization);
 }
+constexpr json::RecordForm record_form(const SkillValue&) { return {"SkillValue"}; }
 
 template <RecordOf<SkillSet> R, class Visit>
 void visit_fields(R& r, Visit&& visit) {
   for (ActiveSkill skill : all_values<ActiveSkill>()) visit(enum_name(skill), r[skill]);
 }
+constexpr json::RecordForm record_form(const SkillSet&) { return {"SkillSet"}; }
 
 template <RecordOf<QualitySelection> R, class Visit>
 void visit_fields(R& r, Visit&& visit) {
   visit("quality_id", r.quality_id);
   visit("notes", r.notes);
 }
+constexpr json::RecordForm record_form(const QualitySelection&) { return {"QualitySelection"}; }
 
 template <RecordOf<GearItem> R, class Visit>
 void visit_fields(R& r, Visit&& visit) {
@@ -82,6 +89,7 @@ void visit_fields(R& r, Visit&& visit) {
   visit("unit_cost", r.unit_cost);
   visit("notes", r.notes);
 }
+constexpr json::RecordForm record_form(const GearItem&) { return {"GearItem"}; }
 
 template <RecordOf<Contact> R, class Visit>
 void visit_fields(R& r, Visit&& visit) {
@@ -91,6 +99,7 @@ void visit_fields(R& r, Visit&& visit) {
   visit("connection", r.connection);
   visit("notes", r.notes);
 }
+constexpr json::RecordForm record_form(const Contact&) { return {"Contact"}; }
 
 template <RecordOf<KnowledgeSkill> R, class Visit>
 void visit_fields(R& r, Visit&& visit) {
@@ -99,6 +108,7 @@ void visit_fields(R& r, Visit&& visit) {
   visit("rank", r.rank);
   visit("is_native_language", r.is_native_language);
 }
+constexpr json::RecordForm record_form(const KnowledgeSkill&) { return {"KnowledgeSkill"}; }
 
 template <RecordOf<KarmaBudget> R, class Visit>
 void visit_fields(R& r, Visit&& visit) {
@@ -106,12 +116,14 @@ void visit_fields(R& r, Visit&& visit) {
   visit("spent", r.spent);
   visit("karma_to_nuyen", r.karma_to_nuyen);
 }
+constexpr json::RecordForm record_form(const KarmaBudget&) { return {"KarmaBudget"}; }
 
 template <RecordOf<NuyenBudget> R, class Visit>
 void visit_fields(R& r, Visit&& visit) {
   visit("total", r.total);
   visit("spent", r.spent);
 }
+constexpr json::RecordForm record_form(const NuyenBudget&) { return {"NuyenBudget"}; }
 
 template <RecordOf<CharacterState> R, class Visit>
 void visit_fields(R& r, Visit&& visit) {
@@ -127,11 +139,6 @@ void visit_fields(R& r, Visit&& visit) {
   visit("karma", r.karma);
   visit("nuyen", r.nuyen);
 }
-
-// A type with a field list (as opposed to a number, text, enumeration, id or list).
-template <class T>
-concept FieldRecord = requires(T& record) {
-  visit_fields(record, [](std::string_view, auto&) {});
-};
+constexpr json::RecordForm record_form(const CharacterState&) { return {"CharacterState"}; }
 
 }  // namespace mg::ui

@@ -2,7 +2,6 @@
 
 #include "src/record/character_fields.h"
 #include "src/record/character_json.h"
-#include "src/record/json_traits.h"
 
 namespace mg::ui {
 namespace {
@@ -11,21 +10,21 @@ using Json = nlohmann::ordered_json;
 
 template <class T>
 Json to_json_value(const T& value) {
-  if constexpr (std::is_same_v<T, bool> || IntegerField<T> || std::is_same_v<T, std::string>) {
+  if constexpr (std::is_same_v<T, bool> || json::Integer<T> || std::is_same_v<T, std::string>) {
     return Json(value);
   } else if constexpr (NamedEnum<T>) {
     return Json(std::string(enum_name(value)));
   } else if constexpr (std::is_same_v<T, Uuid>) {
     return Json(format_uuid(value));
-  } else if constexpr (is_vector_v<T>) {
+  } else if constexpr (json::is_vector<T>) {
     Json array = Json::array();
     for (const auto& element : value) array.push_back(to_json_value(element));
     return array;
   } else {
-    static_assert(FieldRecord<const T>);
+    static_assert(json::Record<T>);
     Json object = Json::object();
     visit_fields(value, [&object]<class F>(std::string_view key, const F& field) {
-      if constexpr (is_optional_v<F>) {
+      if constexpr (json::is_optional<F>) {
         if (field) object[std::string(key)] = to_json_value(*field);
       } else {
         object[std::string(key)] = to_json_value(field);

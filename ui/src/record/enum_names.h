@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace mg::ui {
@@ -30,6 +31,25 @@ constexpr std::optional<E> enum_from_name(std::string_view text) {
     if (names[i] == text) return static_cast<E>(i);
   }
   return std::nullopt;
+}
+
+// An enumeration in JSON: a string holding one of its value names.
+template <NamedEnum E>
+constexpr bool read_text_form(std::string_view text, E& out) {
+  const std::optional<E> value = enum_from_name<E>(text);
+  if (value) out = *value;
+  return value.has_value();
+}
+
+// "one of Human, Elf, Dwarf, Ork, Troll"
+template <NamedEnum E>
+std::string text_form_expectation(const E&) {
+  std::string text;
+  for (std::string_view name : EnumNames<E>::names) {
+    text += text.empty() ? "one of " : ", ";
+    text += name;
+  }
+  return text;
 }
 
 // All values of an enumeration in declared order, for loops over the attributes or skills.

@@ -24,6 +24,14 @@ std::string format_uuid(const Uuid& id);
 // "urn:uuid:", with digits in either case. The version digit is not examined.
 std::optional<Uuid> parse_uuid(std::string_view text);
 
+// An id in JSON: a string in any of the forms parse_uuid reads.
+inline bool read_text_form(std::string_view text, Uuid& out) {
+  const std::optional<Uuid> id = parse_uuid(text);
+  if (id) out = *id;
+  return id.has_value();
+}
+inline std::string text_form_expectation(const Uuid&) { return "a UUID"; }
+
 // Fills the span with random bytes; the page passes its cryptographic source, tests a seeded one.
 using RandomBytes = std::function<void(std::span<std::uint8_t>)>;
 

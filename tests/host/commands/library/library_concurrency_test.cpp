@@ -6,7 +6,7 @@
 #include <set>
 #include <thread>
 
-#include "host/library/summary_reader.h"
+#include "host/library/character_summary.h"
 #include "tests/host/library/library_fixture.h"
 
 namespace mg::host::testing {

@@ -120,9 +120,11 @@ TEST_F(Card, AnUnreadableLoadIsToldOnTheCardForOpenPrintAndFoundry) {
       {"a missing file", "No such file or directory (os error 2)",
        "No such file or directory (os error 2)", true},
       {"a document that is a string", "No such file or directory (os error 2)",
-       "expected an object, found a string"},
-      {"null", nullptr, "expected an object, found null"},
-      {"an array", nlohmann::json::array({1, 2}), "expected an object, found an array"},
+       "invalid type: string \"No such file or directory (os error 2)\", expected struct "
+       "CharacterState"},
+      {"null", nullptr, "invalid type: null, expected struct CharacterState"},
+      {"an array", nlohmann::json::array({1, 2}),
+       "invalid type: array, expected struct CharacterState"},
   };
   struct Action {
     const char* label;

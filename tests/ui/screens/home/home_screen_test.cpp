@@ -121,7 +121,7 @@ TEST_F(Home, ACardPrintsWithTheCatalogueProvidedAboveTheScreenOnceItIsThere) {
   }
 }
 
-TEST_F(Home, AnUnreadableListingIsToldInPlainWordsInsteadOfAnEmptyLibrary) {
+TEST_F(Home, AnUnreadableListingIsToldWithItsFaultInsteadOfAnEmptyLibrary) {
   struct Case {
     const char* name;
     nlohmann::json answer;
@@ -136,14 +136,16 @@ TEST_F(Home, AnUnreadableListingIsToldInPlainWordsInsteadOfAnEmptyLibrary) {
       {"a refusal", "Permission denied (os error 13)",
        "The library could not be read: Permission denied (os error 13)", true},
       {"a text", "Permission denied (os error 13)",
-       "The library could not be read: the listing is not an array"},
-      {"null", nullptr, "The library could not be read: the listing is not an array"},
+       "The library could not be read: invalid type: string \"Permission denied (os error 13)\", "
+       "expected an array"},
+      {"null", nullptr, "The library could not be read: invalid type: null, expected an array"},
       {"an entry without last_modified", nlohmann::json::array({listed(kKesId, "Kes"), missing}),
-       "The library could not be read: entry 1: missing last_modified"},
+       "The library could not be read: `[1]`: missing field `last_modified`"},
       {"a number for a text", nlohmann::json::array({number}),
-       "The library could not be read: entry 0: archetype is not a text"},
+       "The library could not be read: `[0].archetype`: invalid type: integer `4`, expected a "
+       "string"},
       {"an id that is no UUID", nlohmann::json::array({listed("kes", "Kes")}),
-       "The library could not be read: entry 0: id is not a UUID: kes"},
+       "The library could not be read: `[0].id`: invalid value: string \"kes\", expected a UUID"},
   };
   for (const Case& c : cases) {
     library_store().set_summaries({});
