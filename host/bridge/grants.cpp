@@ -76,17 +76,10 @@ constexpr std::array kGrants{
 };
 
 // A value of the call, echoed.
-std::string quoted(std::string_view text) {
+std::string in_quotes(std::string_view text) {
   std::string out = "\"";
   out.append(json::echoed(text)).append("\"");
   return out;
-}
-
-std::string_view string_member(const nlohmann::json& arguments, const char* key) {
-  if (!arguments.is_object()) return {};
-  const auto member = arguments.find(key);
-  if (member == arguments.end() || !member->is_string()) return {};
-  return member->get_ref<const std::string&>();
 }
 
 Status check_scope(const Grant& grant, const nlohmann::json& arguments) {
@@ -95,20 +88,26 @@ Status check_scope(const Grant& grant, const nlohmann::json& arguments) {
       return {};
     case FilePath:
       // The file-system scope of the window holds no path, so no path is inside it.
-      return Error{"forbidden path: " + quoted(string_member(arguments, "path")) +
+      return Error{"forbidden path: " + in_quotes(string_argument(arguments, "path")) +
                    " is outside the allowed file-system scope"};
     case OpenerUrl:
-      return check_openable_url(string_member(arguments, "url"));
+      return check_openable_url(string_argument(arguments, "url"));
   }
   return Error{"unknown scope"};
 }
 
 }  // namespace
 
+std::string string_argument(const nlohmann::json& arguments, const char* key) {
+  if (!arguments.is_object()) return {};
+  const auto member = arguments.find(key);
+  return member != arguments.end() && member->is_string() ? member->get<std::string>() : "";
+}
+
 Status authorize_service_call(std::string_view command, const nlohmann::json& arguments) {
   const auto grant = std::find_if(kGrants.begin(), kGrants.end(),
                                   [command](const Grant& g) { return g.command == command; });
-  if (grant == kGrants.end()) return Error{quoted(command) + " not allowed for this window"};
+  if (grant == kGrants.end()) return Error{in_quotes(command) + " not allowed for this window"};
   return check_scope(*grant, arguments);
 }
 

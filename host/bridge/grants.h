@@ -5,6 +5,7 @@
 // are not service calls and never pass through this table.
 
 #include <nlohmann/json.hpp>
+#include <string>
 #include <string_view>
 
 #include "common/result.h"
@@ -21,6 +22,9 @@ struct Grant {
   std::string_view command;
   GrantScope scope;
 };
+
+// The string member `key` of a service call's arguments; empty when they hold none.
+std::string string_argument(const nlohmann::json& arguments, const char* key);
 
 // Success when the service call may run; otherwise the refusal text.
 Status authorize_service_call(std::string_view command, const nlohmann::json& arguments);

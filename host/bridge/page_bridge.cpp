@@ -5,12 +5,33 @@
 
 #include "host/bridge/call_guard.h"
 #include "host/bridge/grants.h"
-#include "host/bridge/page_scripts.h"
 #include "host/json/reader.h"
+#include "page_script_sources.h"  // generated from page_scripts/*.js
 
 namespace mg::host {
 
 namespace {
+
+// `function(arguments);` as one statement of its own.
+std::string called(std::string_view function, std::string_view arguments) {
+  std::string call(function);
+  call.append("(").append(arguments).append(");\n");
+  return call;
+}
+
+// The scripts added at document start to every page of the application's own origin, in this
+// order: the host API object, then the opener's and the native dialogs' page scripts, then the
+// key counter. The host API and the key counter are functions, called with the shell's way of
+// posting to their channels.
+std::vector<std::string> page_scripts(const shell::PageChannel& page,
+                                      std::string_view invocation_key) {
+  // The key is embedded as a JSON string literal, which is also a script string literal.
+  const std::string key = nlohmann::json(std::string(invocation_key)).dump();
+  return {
+      called(page_script_sources::host_api, page.post_function(shell::kHostApiName) + ", " + key),
+      std::string(page_script_sources::opener), std::string(page_script_sources::native_dialogs),
+      called(page_script_sources::key_count, page.post_function(shell::kKeyCountName))};
+}
 
 // Answers the call through the main thread, whichever thread calls it; to be called once.
 Responder responder_for(std::unique_ptr<shell::CallReply> reply) {
@@ -23,12 +44,6 @@ Responder responder_for(std::unique_ptr<shell::CallReply> reply) {
   };
 }
 
-std::string text_member(const nlohmann::json& arguments, const char* key) {
-  if (!arguments.is_object()) return {};
-  const auto member = arguments.find(key);
-  return member != arguments.end() && member->is_string() ? member->get<std::string>() : "";
-}
-
 bool is_service_call(std::string_view command) {
   return command.find(':') != std::string_view::npos;
 }
@@ -37,7 +52,7 @@ bool is_service_call(std::string_view command) {
 
 PageBridge::PageBridge(shell::PageChannel& page, BridgeSetup setup)
     : page_(page), setup_(std::move(setup)) {
-  for (const std::string& source : page_scripts(setup_.invocation_key)) {
+  for (const std::string& source : page_scripts(page_, setup_.invocation_key)) {
     page_.add_start_script(setup_.origin, source);
   }
   page_.take_calls(this);
@@ -102,15 +117,15 @@ void PageBridge::run_service_call(const std::string& command, const nlohmann::js
     return respond({false, allowed.error()});
   }
   if (command == "opener:open_url") {
-    const Status opened = setup_.opener.open_url(text_member(arguments, "url"));
+    const Status opened = setup_.opener.open_url(string_argument(arguments, "url"));
     return respond(opened ? Answer{true, "null"} : Answer{false, opened.error()});
   }
   if (command == "dialog:message") {
-    setup_.dialogs.show_message(text_member(arguments, "message"));
+    setup_.dialogs.show_message(string_argument(arguments, "message"));
     return respond({true, "null"});
   }
   if (command == "dialog:confirm" || command == "dialog:ask") {
-    return setup_.dialogs.ask_yes_no(text_member(arguments, "message"), [respond](bool yes) {
+    return setup_.dialogs.ask_yes_no(string_argument(arguments, "message"), [respond](bool yes) {
       respond({true, yes ? "true" : "false"});
     });
   }

@@ -6,8 +6,10 @@
 // window's page channel.
 
 #include <string>
+#include <utility>
 
 #include "host/bridge/page_bridge.h"
+#include "host/library/character_summary.h"
 #include "host/router/router.h"
 #include "host/services.h"
 #include "host/shell/shell.h"
@@ -20,7 +22,11 @@ class PageHost {
   // host must outlive every command task, so the program keeps it until the process ends; the
   // channel and the services must live as long as the host.
   PageHost(shell::PageChannel& page, shell::WindowServices services, PathService& paths,
-           shell::AppOrigin origin, std::string invocation_key);
+           shell::AppOrigin origin, std::string invocation_key)
+      : app_{paths, services.file_dialogs, services.opener},
+        router_{command_table(), app_, command_pool(), library_lane(), read_summary_argument},
+        bridge_(page, {std::move(origin), std::move(invocation_key), router_, services.opener,
+                       services.message_boxes}) {}
 
  private:
   AppHandle app_;

@@ -1,10 +1,11 @@
 #pragma once
 // The desktop shell behind one narrow interface: an engine that owns the window system and its
 // event loop and serves the bundle under the application's origin, the web views it opens, the
-// few primitives a view offers its pages' calls (a document-start script for an origin, a call's
-// text received and answered, the current address, the main thread) and each window's native
-// services. gtk/ implements it with GTK 3 and WebKitGTK; another platform's backend goes beside
-// it. The page-to-host protocol above these primitives is written once, in host/bridge/.
+// few primitives a view offers its pages' calls (a document-start script for an origin, how a
+// script posts to a named channel, a call's text received and answered, the current address, the
+// main thread) and each window's native services. gtk/ implements it with GTK 3 and WebKitGTK;
+// another platform's backend goes beside it. The page-to-host protocol above these primitives is
+// written once, in host/bridge/.
 
 #include <cstdint>
 #include <functional>
@@ -32,8 +33,8 @@ struct AppOrigin {
   std::string host;
 };
 
-// The message handlers the page scripts (host/bridge/page_scripts/) post to: the host API's
-// calls, and the key counter's count of the keys the page has received.
+// The named channels the page scripts (host/bridge/page_scripts/) post to: the host API's calls,
+// and the key counter's count of the keys the page has received.
 inline constexpr std::string_view kHostApiName = "marrowgate";
 inline constexpr std::string_view kKeyCountName = "marrowgateKeys";
 
@@ -107,6 +108,9 @@ class PageChannel {
   // Runs `source` at the start of every top-frame document of `origin`, before its own scripts,
   // in the order added. Add every script before the first page loads.
   virtual void add_start_script(const AppOrigin& origin, const std::string& source) = 0;
+  // A script expression that, run at document start, yields a function posting its one argument
+  // to the channel named `channel` and answering the channel's reply (the host API's is a promise).
+  virtual std::string post_function(std::string_view channel) const = 0;
   // The address of the page the view shows now; empty when it has none.
   virtual std::string current_address() const = 0;
   // Hands every message posted to the host API's handler to `handler` from now on; nothing

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "host/bridge/invocation_key.h"
 #include "host/library/library_files.h"
 #include "host/start/fatal.h"
 #include "host/start/stack_thread.h"
@@ -10,9 +11,9 @@
 
 namespace mg::host {
 
-Application::Application(AppBuilder builder, AppContext context,
+Application::Application(std::string invocation_key, AppContext context,
                          std::unique_ptr<shell::Engine> engine)
-    : builder_(std::move(builder)),
+    : invocation_key_(std::move(invocation_key)),
       context_(std::move(context)),
       engine_(std::move(engine)),
       paths_(shell::make_path_service(std::string(context_.config.identifier))) {}
@@ -48,15 +49,15 @@ Status Application::open_windows() {
     page_hosts_.push_back(std::make_unique<PageHost>(
         (*view)->page(), (*view)->services(), *paths_,
         shell::AppOrigin{std::string(shell::kAppScheme), std::string(shell::kAppHost)},
-        builder_.invocation_key()));
+        invocation_key_));
     (*view)->navigate(std::string(shell::kAppOrigin) + "/" + options.start_page);
   }
   return {};
 }
 
 void run(std::span<const EmbeddedAsset> assets) {
-  Result<AppBuilder> builder = AppBuilder::with_defaults();
-  if (!builder) fatal_stop("error while running the application: " + builder.error());
+  Result<std::string> key = make_invocation_key();
+  if (!key) fatal_stop("error while running the application: " + key.error());
 
   std::optional<Result<AppContext>> context;
   const Status started = run_on_thread(kContextStackBytes, "app-context",
@@ -67,7 +68,7 @@ void run(std::span<const EmbeddedAsset> assets) {
                context->error());
   }
 
-  Application app(std::move(*builder), std::move(**context), shell::make_engine());
+  Application app(std::move(*key), std::move(**context), shell::make_engine());
   const Result<Application::Start> start = app.build();
   if (!start) fatal_stop("error while running the application: " + start.error());
   if (*start == Application::Start::other_window_raised) end_process(0);

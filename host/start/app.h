@@ -4,24 +4,25 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "common/result.h"
-#include "host/start/app_builder.h"
-#include "host/start/app_context.h"
 #include "host/bridge/page_host.h"
 #include "host/bundle/embedded_asset.h"
 #include "host/library/library_lock.h"
 #include "host/shell/shell.h"
+#include "host/start/config.h"
 
 namespace mg::host {
 
-// The assembled application: the builder's invocation key, the context and the engine. Each
-// window's page host (host/bridge/) joins the view's page channel and services to the command
-// router before its first page.
+// The assembled application: the run's invocation key, which every page call must carry and
+// which lives in memory only, the context and the engine. Each window's page host (host/bridge/)
+// joins the view's page channel and services to the command router before its first page.
 class Application {
  public:
-  Application(AppBuilder builder, AppContext context, std::unique_ptr<shell::Engine> engine);
+  Application(std::string invocation_key, AppContext context,
+              std::unique_ptr<shell::Engine> engine);
 
   // What a start that opened the window system comes to.
   enum class Start {
@@ -40,7 +41,7 @@ class Application {
  private:
   Status open_windows();
 
-  AppBuilder builder_;
+  std::string invocation_key_;
   AppContext context_;
   std::unique_ptr<shell::Engine> engine_;
   std::unique_ptr<PathService> paths_;
@@ -48,7 +49,7 @@ class Application {
   std::vector<std::unique_ptr<PageHost>> page_hosts_;
 };
 
-// Creates the builder with a fresh key, builds the context on its own thread, builds the
+// Makes a fresh invocation key, builds the context on its own thread, builds the
 // application and runs it. Never returns: the process ends with the event loop; with exit code
 // 0 at once when another copy in the session was asked to show its window instead; or with exit
 // code 101 and one line on the standard error stream when any step fails, a library held by

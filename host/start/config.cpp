@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "host/start/window_icon.h"
+
 namespace mg::host {
 
 AppConfig compiled_config() {
@@ -29,6 +31,10 @@ AppConfig compiled_config() {
       .identifier = kAppIdentifier,
       .windows = {main_window},
   };
+}
+
+Result<AppContext> build_app_context(std::span<const EmbeddedAsset> assets) {
+  return AppContext{compiled_config(), AssetProvider(assets), draw_window_icon()};
 }
 
 }  // namespace mg::host

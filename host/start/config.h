@@ -1,10 +1,15 @@
 #pragma once
-// The configuration compiled into the program: the product's name, its identifier and its one
-// window.
+// The configuration compiled into the program (the product's name, its identifier and its one
+// window) and the application context built from it once at start: everything the shell needs
+// to open the window, read-only afterwards.
 
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "common/result.h"
+#include "host/bundle/embedded_asset.h"
+#include "host/bundle/lookup/asset_provider.h"
 #include "host/shell/shell.h"
 
 namespace mg::host {
@@ -19,5 +24,13 @@ struct AppConfig {
 };
 
 AppConfig compiled_config();
+
+struct AppContext {
+  AppConfig config;
+  AssetProvider assets;
+  shell::RgbaImage icon;
+};
+
+Result<AppContext> build_app_context(std::span<const EmbeddedAsset> assets);
 
 }  // namespace mg::host

@@ -5,11 +5,10 @@
 // does): a large answer is then not parsed here only to be written out again. `closing()` is the
 // window's last word to the page: it fires the window event "marrowgate-close", on which the
 // page sends what it still has to save, and answers once every call made so far has settled.
-// The host adds the call's key when it injects this script.
-((key) => {
+// The host calls this function when it injects it, with the shell's function that posts to the
+// host API's channel and answers a promise of the reply, and with the call's key.
+((post, key) => {
   "use strict";
-  const handler = window.webkit.messageHandlers.marrowgate;
-  const post = handler.postMessage.bind(handler);
   const { stringify, parse } = JSON;
   const unsettled = new Set();
 

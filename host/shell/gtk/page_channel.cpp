@@ -78,6 +78,12 @@ void GtkPageChannel::add_start_script(const AppOrigin& origin, const std::string
   webkit_user_script_unref(script);
 }
 
+std::string GtkPageChannel::post_function(std::string_view channel) const {
+  // Bound at document start, before any script of the page runs.
+  const std::string handler = "window.webkit.messageHandlers." + std::string(channel);
+  return handler + ".postMessage.bind(" + handler + ")";
+}
+
 std::string GtkPageChannel::current_address() const {
   const char* uri = webkit_web_view_get_uri(view_);
   return uri == nullptr ? "" : uri;

@@ -1,7 +1,7 @@
 #pragma once
-// The page channel of one WebKit web view: user scripts at document start for an origin, and the
-// host API's message handler, whose messages are read into their three string members and whose
-// replies are the page's promises. Main thread only.
+// The page channel of one WebKit web view: user scripts at document start for an origin, which
+// post to the view's script message handlers, and the host API's handler, whose messages are read
+// into their three string members and whose replies are the page's promises. Main thread only.
 
 #include <webkit2/webkit2.h>
 
@@ -22,6 +22,7 @@ class GtkPageChannel final : public PageChannel {
   GtkPageChannel& operator=(const GtkPageChannel&) = delete;
 
   void add_start_script(const AppOrigin& origin, const std::string& source) override;
+  std::string post_function(std::string_view channel) const override;
   std::string current_address() const override;
   void take_calls(PageCallHandler* handler) override;
 

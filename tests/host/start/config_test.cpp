@@ -1,9 +1,8 @@
+#include "host/start/config.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
-
-#include "host/start/app_context.h"
-#include "host/start/config.h"
 
 namespace mg::host {
 namespace {

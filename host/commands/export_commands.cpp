@@ -1,9 +1,16 @@
+// The two exports of a character with the game data: the Foundry actor, saved where the user
+// picks, and the printable sheet, written to the temporary folder and handed to the default
+// handler.
+
 #include <filesystem>
 #include <system_error>
 
 #include "host/commands/commands.h"
-#include "host/files/file_write.h"
+#include "host/commands/user_file_save.h"
+#include "host/export/foundry/foundry_actor.h"
 #include "host/export/sheet/print_sheet.h"
+#include "host/files/file_write.h"
+#include "host/json/writer.h"
 
 namespace mg::host {
 
@@ -12,6 +19,13 @@ namespace {
 constexpr const char* kPrintFileName = "marrowgate-print.html";
 
 }  // namespace
+
+Result<Reply> export_foundry_json(AppHandle& app, const CallArgs& args) {
+  // Built before the dialog opens; a cancelled dialog just drops it.
+  const nlohmann::json actor = build_foundry_actor(args.json(0), args.json(1));
+  return save_for_user(app, {FileFilter{"JSON", {"json"}}}, args.text(2),
+                       [&] { return json::write_pretty(actor); });
+}
 
 Result<Reply> print_character_sheet(AppHandle& app, const CallArgs& args) {
   const std::string sheet = sheet::build_print_sheet(args.json(0), args.json(1));
