@@ -128,17 +128,17 @@ TEST(FinishingFigures, PriorityLabelsNameTheFirstColumnHoldingTheRank) {
   grid.skills = PriorityRank::C;
   grid.magic_resonance = PriorityRank::D;
   grid.resources = PriorityRank::E;
-  EXPECT_EQ(priority_col_label(grid, "A"), "Metatype");
-  EXPECT_EQ(priority_col_label(grid, "B"), "Attributes");
-  EXPECT_EQ(priority_col_label(grid, "C"), "Skills");
-  EXPECT_EQ(priority_col_label(grid, "D"), "Magic");
-  EXPECT_EQ(priority_col_label(grid, "E"), "Resources");
+  EXPECT_EQ(find_col_for_rank_a(grid), "Metatype");
+  EXPECT_EQ(find_col_for_rank_b(grid), "Attributes");
+  EXPECT_EQ(find_col_for_rank_c(grid), "Skills");
+  EXPECT_EQ(find_col_for_rank_d(grid), "Magic");
+  EXPECT_EQ(find_col_for_rank_e(grid), "Resources");
 
   PriorityGrid twice;  // only a document holds one rank in two columns
   twice.skills = PriorityRank::B;
   twice.resources = PriorityRank::B;
-  EXPECT_EQ(priority_col_label(twice, "B"), "Skills");
-  EXPECT_EQ(priority_col_label(twice, "A"), "—");
+  EXPECT_EQ(find_col_for_rank_b(twice), "Skills");
+  EXPECT_EQ(find_col_for_rank_a(twice), "—");
 
   EXPECT_EQ(priority_col_label(grid, "F"), "—");
   EXPECT_EQ(priority_col_label(grid, "a"), "—");

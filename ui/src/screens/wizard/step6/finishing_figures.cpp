@@ -101,4 +101,20 @@ std::string_view priority_col_label(const PriorityGrid& priorities, std::string_
   return column ? kColumnLabels[static_cast<std::size_t>(*column)] : kNoColumn;
 }
 
+std::string_view find_col_for_rank_a(const PriorityGrid& priorities) {
+  return priority_col_label(priorities, "A");
+}
+std::string_view find_col_for_rank_b(const PriorityGrid& priorities) {
+  return priority_col_label(priorities, "B");
+}
+std::string_view find_col_for_rank_c(const PriorityGrid& priorities) {
+  return priority_col_label(priorities, "C");
+}
+std::string_view find_col_for_rank_d(const PriorityGrid& priorities) {
+  return priority_col_label(priorities, "D");
+}
+std::string_view find_col_for_rank_e(const PriorityGrid& priorities) {
+  return priority_col_label(priorities, "E");
+}
+
 }  // namespace mg::ui

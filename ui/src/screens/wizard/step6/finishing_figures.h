@@ -32,5 +32,10 @@ std::uint8_t knowledge_used(const std::vector<KnowledgeSkill>& skills);
 // The label of the first priority column holding the rank named by `letter` ("A" to "E"):
 // "Metatype", "Attributes", "Skills", "Magic" or "Resources"; "—" when none holds it.
 std::string_view priority_col_label(const PriorityGrid& priorities, std::string_view letter);
+std::string_view find_col_for_rank_a(const PriorityGrid& priorities);
+std::string_view find_col_for_rank_b(const PriorityGrid& priorities);
+std::string_view find_col_for_rank_c(const PriorityGrid& priorities);
+std::string_view find_col_for_rank_d(const PriorityGrid& priorities);
+std::string_view find_col_for_rank_e(const PriorityGrid& priorities);
 
 }  // namespace mg::ui

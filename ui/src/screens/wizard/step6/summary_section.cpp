@@ -4,10 +4,10 @@
 #include <string_view>
 #include <utility>
 
-#include "src/record/enum_names.h"
-#include "src/rules/recorded_karma.h"
 #include "src/screens/wizard/elements/step_elements.h"
 #include "src/screens/wizard/step6/finishing_figures.h"
+#include "src/rules/recorded_karma.h"
+#include "src/record/enum_names.h"
 
 namespace mg::ui {
 namespace {
@@ -44,12 +44,11 @@ VNode summary_line(std::vector<Pair> pairs) {
 }  // namespace
 
 std::string priorities_text(const PriorityGrid& priorities) {
-  std::string text;
-  for (std::string_view letter : {"A", "B", "C", "D", "E"}) {
-    if (!text.empty()) text += ", ";
-    text += std::string(letter) + ": " + quoted(priority_col_label(priorities, letter));
-  }
-  return text;
+  return "A: " + quoted(find_col_for_rank_a(priorities)) +
+         ", B: " + quoted(find_col_for_rank_b(priorities)) +
+         ", C: " + quoted(find_col_for_rank_c(priorities)) +
+         ", D: " + quoted(find_col_for_rank_d(priorities)) +
+         ", E: " + quoted(find_col_for_rank_e(priorities));
 }
 
 std::string qualities_text(const std::vector<QualitySelection>& selections,
