@@ -8,7 +8,6 @@
 #include "framework/renderer.h"
 #include "framework/testing/memory_dom.h"
 #include "framework/testing/scripted_page.h"
-#include "src/screens/home/new_character.h"
 
 namespace mg::ui {
 namespace {

@@ -1,12 +1,13 @@
 #include "src/screens/home/new_character_modal.h"
 
 #include <functional>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "framework/page.h"
-#include "src/screens/home/action_error.h"
-#include "src/screens/home/new_character.h"
 #include "src/record/white_space.h"
+#include "src/screens/home/action_error.h"
 
 namespace mg::ui {
 namespace {
@@ -55,6 +56,17 @@ VNode new_character_view(const NewCharacterView& view) {
                "Create")})})});
 }
 
+// The record Create hands on: the default record with a fresh random id (from the page's
+// cryptographic source) and the name, exactly as given, and the metatype set; every other field
+// keeps its default.
+CharacterState build_new_character(std::string name, MetatypeId metatype) {
+  CharacterState character;
+  character.id = new_uuid_v4([](std::span<std::uint8_t> bytes) { page().random_bytes(bytes); });
+  character.meta.name = std::move(name);
+  character.meta.metatype = metatype;
+  return character;
+}
+
 // Tab past the last control or Shift+Tab before the first one: the browser's own move leaves
 // the dialog (everything behind it is inert), and the focus is then put on the control at the
 // other end, so the four controls form a cycle.
@@ -66,6 +78,11 @@ Handler wrap_focus(bool backwards, const char* other_end) {
 }
 
 }  // namespace
+
+MetatypeId metatype_from_choice(std::string_view value) {
+  const auto chosen = enum_from_name<MetatypeId>(value);
+  return chosen.value_or(MetatypeId::Human);
+}
 
 VNode NewCharacterModal(const NewCharacterModalProps& props) {
   auto name = use_state(std::string());

@@ -5,6 +5,7 @@
 // and "New Character" gets it back when the dialog closes.
 
 #include <string>
+#include <string_view>
 
 #include "framework/hooks.h"
 #include "framework/vnode.h"
@@ -21,6 +22,9 @@ struct NewCharacterModalProps {
 };
 
 VNode NewCharacterModal(const NewCharacterModalProps& props);
+
+// The metatype a choice of the dialog's select stands for; anything unknown is Human.
+MetatypeId metatype_from_choice(std::string_view value);
 
 // The selectors of the controls the focus moves to.
 inline constexpr const char* kNameFieldSelector = "#char-name";

@@ -1,4 +1,4 @@
-// Money with its digits grouped by three.
+// Money with its digits grouped by three, and with the yen sign.
 
 #include "src/screens/wizard/elements/money.h"
 
@@ -35,6 +35,12 @@ TEST(Money, GroupsDigitsByThreeFromTheRight) {
       {std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808"},
   };
   for (const Case& c : cases) EXPECT_EQ(format_nuyen(c.amount), c.text) << c.amount;
+}
+
+TEST(Money, YenIsTheGroupedDigitsFollowedByTheSign) {
+  EXPECT_EQ(yen(0), "0\u00A5");
+  EXPECT_EQ(yen(450000), "450,000\u00A5");
+  EXPECT_EQ(yen(-2000), "-2,000\u00A5");
 }
 
 }  // namespace

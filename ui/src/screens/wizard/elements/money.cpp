@@ -18,4 +18,6 @@ std::string format_nuyen(std::int64_t amount) {
   return {reversed.rbegin(), reversed.rend()};
 }
 
+std::string yen(std::int64_t amount) { return format_nuyen(amount) + "\u00A5"; }
+
 }  // namespace mg::ui

@@ -11,4 +11,7 @@ namespace mg::ui {
 // 32-bit amounts print exactly.
 std::string format_nuyen(std::int64_t amount);
 
+// An amount as the money texts show it: the grouped digits followed by the yen sign.
+std::string yen(std::int64_t amount);
+
 }  // namespace mg::ui

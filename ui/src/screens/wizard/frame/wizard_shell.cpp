@@ -1,19 +1,40 @@
 #include "src/screens/wizard/frame/wizard_shell.h"
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "framework/hooks.h"
+#include "src/library/library_state.h"
+#include "src/loader/game_data_provider.h"
+#include "src/record/character_store.h"
+#include "src/rules/validation.h"
 #include "src/screens/wizard/frame/auto_save.h"
 #include "src/screens/wizard/frame/findings_memo.h"
 #include "src/screens/wizard/frame/step_tables.h"
 #include "src/screens/wizard/frame/wizard_frame_view.h"
-#include "src/screens/wizard/frame/wizard_keys.h"
-#include "src/loader/game_data_provider.h"
-#include "src/record/character_store.h"
-#include "src/library/library_state.h"
 #include "src/ui_state/ui_state.h"
 
 namespace mg::ui {
+namespace {
+
+// The wizard's three keys: "ArrowRight" moves on as Next would, "ArrowLeft" back as Back would,
+// and "Escape" leaves for the library. Every other key is ignored. In a field that takes typed
+// text (`in_text_entry`) the two arrows belong to the caret and switch no step; Escape leaves
+// from anywhere. None when the key does nothing.
+std::optional<WizardStep> key_target(std::string_view key, bool in_text_entry, WizardStep current,
+                                     const Findings& findings) {
+  if (key == "Escape") return WizardStep::Home;
+  if (in_text_entry) return std::nullopt;
+  if (key == "ArrowRight") {
+    if (!can_advance(current, findings)) return std::nullopt;
+    return next_step(current);
+  }
+  if (key == "ArrowLeft") return prev_step(current);
+  return std::nullopt;
+}
+
+}  // namespace
 
 VNode WizardShell() {
   const auto ui = use_store(ui_store());

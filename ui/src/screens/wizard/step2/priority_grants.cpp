@@ -53,7 +53,7 @@ std::string grant_text(const PriorityRowData* row, PriorityColumn column) {
     case PriorityColumn::MagicResonance:
       return magic_granted(row->magic_resonance);
     case PriorityColumn::Resources:
-      return format_nuyen(row->resources) + "¥";
+      return yen(row->resources);
   }
   return "";
 }

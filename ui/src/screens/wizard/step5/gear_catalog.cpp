@@ -3,9 +3,8 @@
 #include <utility>
 
 #include "framework/component.h"
-#include "src/screens/wizard/step5/availability_badge.h"
-#include "src/screens/wizard/step5/gear_listing.h"
-#include "src/screens/wizard/step5/yen.h"
+#include "src/screens/wizard/elements/money.h"
+#include "src/screens/wizard/step5/gear_figures.h"
 
 namespace mg::ui {
 namespace {

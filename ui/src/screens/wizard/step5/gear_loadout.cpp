@@ -4,11 +4,11 @@
 #include <string>
 
 #include "framework/component.h"
-#include "src/screens/wizard/elements/step_elements.h"
-#include "src/screens/wizard/step5/gear_figures.h"
-#include "src/screens/wizard/step5/yen.h"
 #include "src/record/budget.h"
 #include "src/rules/validation.h"
+#include "src/screens/wizard/elements/money.h"
+#include "src/screens/wizard/elements/step_elements.h"
+#include "src/screens/wizard/step5/gear_figures.h"
 
 namespace mg::ui {
 namespace {
@@ -64,8 +64,7 @@ VNode gear_loadout(const std::vector<GearItem>& lines, const GearListData& gear,
   } else {
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const GearItem& line = lines[i];
-      body.push_back(memo(LoadoutItem,
-                          LoadoutRow{line, i, high_availability(line, gear), &store},
+      body.push_back(memo(LoadoutItem, LoadoutRow{line, i, high_availability(line, gear), &store},
                           line.gear_id + "-" + std::to_string(i)));
     }
     body.push_back(h("div", {class_name("loadout-total")}, "Total: " + yen(gear_cost)));

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "framework/component.h"
+#include "src/record/character_store.h"
 #include "src/screens/wizard/elements/step_elements.h"
 #include "src/screens/wizard/step6/finishing_elements.h"
 #include "src/screens/wizard/step6/finishing_figures.h"
-#include "src/record/character_store.h"
 
 namespace mg::ui {
 namespace {
@@ -54,19 +54,20 @@ VNode ContactRowView(const ContactRow& row) {
 VNode contacts_section(const CharacterState& character) {
   const std::uint8_t charisma = character.attributes.charisma.value();
   const std::uint8_t total = contact_points_total(charisma);
-  Children rows;
-  rows.reserve(character.contacts.size());
-  for (std::size_t i = 0; i < character.contacts.size(); ++i) {
-    rows.push_back(memo(ContactRowView, ContactRow{i, character.contacts[i], charisma},
-                        row_key(i, character.contacts.size())));
-  }
-  return fragment({
-      section_divider("CONTACTS"),
-      points_budget_bar("Contact points: " + std::to_string(int{total}) + " (Cha " +
-                            std::to_string(int{charisma}) + " × 6)",
-                        contact_points_used(character.contacts), total, "Over contact budget."),
-      fragment(std::move(rows)),
-      add_row_button("+ Add Contact", [] { character_store().add_contact(); }),
+  return row_list({
+      .title = "CONTACTS",
+      .budget = "Contact points: " + std::to_string(int{total}) + " (Cha " +
+                std::to_string(int{charisma}) + " × 6)",
+      .used = contact_points_used(character.contacts),
+      .total = total,
+      .over_budget = "Over contact budget.",
+      .count = character.contacts.size(),
+      .row =
+          [&](std::size_t i) {
+            return memo(ContactRowView, ContactRow{i, character.contacts[i], charisma});
+          },
+      .add_text = "+ Add Contact",
+      .add = [] { character_store().add_contact(); },
   });
 }
 

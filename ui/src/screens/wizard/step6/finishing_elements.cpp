@@ -5,6 +5,28 @@
 #include "src/screens/wizard/elements/step_elements.h"
 
 namespace mg::ui {
+namespace {
+
+VNode points_budget_bar(std::string label, std::uint8_t used, std::uint8_t total,
+                        std::string warning) {
+  Children spans{budget_label(std::move(label)),
+                 budget_figure(BudgetKind::Karma, "Used: " + std::to_string(int{used}))};
+  if (used > total) spans.push_back(h("span", {class_name("advisory-warning")}, warning));
+  return budget_bar(BudgetKind::Karma, false, std::move(spans));
+}
+
+Children keyed_rows(std::size_t count, const std::function<VNode(std::size_t)>& row) {
+  Children rows;
+  rows.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    VNode node = row(i);
+    node.key = std::to_string(i) + "/" + std::to_string(count);
+    rows.push_back(std::move(node));
+  }
+  return rows;
+}
+
+}  // namespace
 
 VNode row_text_input(std::string placeholder, std::string text,
                      std::function<void(std::string)> apply) {
@@ -22,23 +44,16 @@ VNode spinner_group(std::string label, std::uint8_t figure, SpinnerBounds bounds
             spinner_button("+", bounds.raise_at_bound, std::move(raise))});
 }
 
-VNode points_budget_bar(std::string label, std::uint8_t used, std::uint8_t total,
-                        std::string warning) {
-  Children spans{budget_label(std::move(label)),
-                 budget_figure(BudgetKind::Karma, "Used: " + std::to_string(int{used}))};
-  if (used > total) spans.push_back(h("span", {class_name("advisory-warning")}, warning));
-  return budget_bar(BudgetKind::Karma, false, std::move(spans));
-}
-
-VNode add_row_button(std::string text, std::function<void()> add) {
-  return h(
-      "button",
-      {class_name("btn-secondary"), attr("style", "margin-top:0.5rem"), on_click(std::move(add))},
-      text);
-}
-
-std::string row_key(std::size_t index, std::size_t count) {
-  return std::to_string(index) + "/" + std::to_string(count);
+VNode row_list(RowList list) {
+  return fragment({
+      section_divider(std::move(list.title)),
+      points_budget_bar(std::move(list.budget), list.used, list.total, std::move(list.over_budget)),
+      fragment(keyed_rows(list.count, list.row)),
+      h("button",
+        {class_name("btn-secondary"), attr("style", "margin-top:0.5rem"),
+         on_click(std::move(list.add))},
+        list.add_text),
+  });
 }
 
 }  // namespace mg::ui

@@ -24,18 +24,26 @@ struct SpinnerBounds {
 VNode spinner_group(std::string label, std::uint8_t figure, SpinnerBounds bounds,
                     std::function<void()> lower, std::function<void()> raise);
 
-// A points budget that is shown and never enforced: the label, "Used: {}" and, only while more
-// is used than the total allows, span.advisory-warning with `warning`. The bar never takes its
-// overspent class; the warning inside it is the only mark.
-VNode points_budget_bar(std::string label, std::uint8_t used, std::uint8_t total,
-                        std::string warning);
+// A section of rows whose records have no identity of their own.
+struct RowList {
+  std::string title;  // the divider's, in capitals
+  // The points budget, shown and never enforced: the label, "Used: {used}" and, only while more
+  // is used than the total allows, span.advisory-warning with `over_budget`. The bar never takes
+  // its overspent class; the warning inside it is the only mark.
+  std::string budget;
+  std::uint8_t used;
+  std::uint8_t total;
+  std::string over_budget;
+  std::size_t count;                      // the records
+  std::function<VNode(std::size_t)> row;  // makes the row of record i
+  std::string add_text;                   // the button under the rows
+  std::function<void()> add;              // adds one record
+};
 
-// button.btn-secondary under a list of rows, adding one row.
-VNode add_row_button(std::string text, std::function<void()> add);
-
-// The key of row `index` of `count` rows that have no identity of their own. It changes with the
-// count, so that after an addition or a removal every row gets new elements: a row's element
-// never passes to the next item, nor does a double click aimed at the removed one.
-std::string row_key(std::size_t index, std::size_t count);
+// A fragment: the divider, the budget bar, one row per record in order and the add button. Each
+// row is keyed by its place and the count, so that after an addition or a removal every row
+// gets new elements: a row's element never passes to the next record, nor does a double click
+// aimed at the removed one.
+VNode row_list(RowList list);
 
 }  // namespace mg::ui

@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "src/record/character_store.h"
 #include "src/screens/wizard/elements/step_elements.h"
 #include "src/screens/wizard/step6/finishing_elements.h"
 #include "src/screens/wizard/step6/finishing_figures.h"
-#include "src/record/character_store.h"
 
 namespace mg::ui {
 namespace {
@@ -35,9 +35,9 @@ VNode native_toggle(std::size_t i, bool native) {
 }
 
 // "+" has no bound of its own: the store keeps the rank at 255.
-VNode knowledge_row(std::size_t i, std::size_t count, const KnowledgeSkill& skill) {
+VNode knowledge_row(std::size_t i, const KnowledgeSkill& skill) {
   CharacterStore& store = character_store();
-  return h("div", {class_name("contact-row"), key(row_key(i, count))},
+  return h("div", {class_name("contact-row")},
            {
                row_text_input(
                    "Skill name", skill.name,
@@ -57,20 +57,17 @@ VNode knowledge_row(std::size_t i, std::size_t count, const KnowledgeSkill& skil
 VNode knowledge_section(const CharacterState& character) {
   const std::uint8_t logic = character.attributes.logic.value();
   const std::uint8_t free_points = knowledge_budget(logic);
-  Children rows;
-  rows.reserve(character.knowledge_skills.size());
-  for (std::size_t i = 0; i < character.knowledge_skills.size(); ++i) {
-    rows.push_back(
-        knowledge_row(i, character.knowledge_skills.size(), character.knowledge_skills[i]));
-  }
-  return fragment({
-      section_divider("KNOWLEDGE & LANGUAGE SKILLS"),
-      points_budget_bar("Free knowledge skills: " + std::to_string(int{free_points}) + " (Logic " +
-                            std::to_string(int{logic}) + ")",
-                        knowledge_used(character.knowledge_skills), free_points,
-                        "Over knowledge budget."),
-      fragment(std::move(rows)),
-      add_row_button("+ Add Skill", [] { character_store().add_knowledge_skill(); }),
+  return row_list({
+      .title = "KNOWLEDGE & LANGUAGE SKILLS",
+      .budget = "Free knowledge skills: " + std::to_string(int{free_points}) + " (Logic " +
+                std::to_string(int{logic}) + ")",
+      .used = knowledge_used(character.knowledge_skills),
+      .total = free_points,
+      .over_budget = "Over knowledge budget.",
+      .count = character.knowledge_skills.size(),
+      .row = [&](std::size_t i) { return knowledge_row(i, character.knowledge_skills[i]); },
+      .add_text = "+ Add Skill",
+      .add = [] { character_store().add_knowledge_skill(); },
   });
 }
 

@@ -1,5 +1,7 @@
 // The gear page's figures, badges and listing, apart from the page.
 
+#include "src/screens/wizard/step5/gear_figures.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,10 +10,6 @@
 #include <vector>
 
 #include "framework/testing/scripted_page.h"
-#include "src/screens/wizard/step5/availability_badge.h"
-#include "src/screens/wizard/step5/gear_catalog.h"
-#include "src/screens/wizard/step5/gear_figures.h"
-#include "src/screens/wizard/step5/gear_listing.h"
 #include "tests/ui/rules/shipped_catalogue.h"
 
 namespace mg::ui {
@@ -170,21 +168,6 @@ TEST_F(GearListing, FullUnicodeLowerCasing) {
 
 TEST_F(GearListing, NoCatalogueListsNothing) {
   EXPECT_TRUE(listed_gear(GearListData{}, "all", "").empty());
-}
-
-TEST(GearFilterBar, AChangeThatCarriesNoValueChoosesEveryCategory) {
-  const GearListData gear;
-  const std::string category = "armor";
-  const std::string search;
-  std::vector<std::string> chosen;
-  const VNode bar = gear_filter_bar(
-      {gear, category, search, [&](std::string next) { chosen.push_back(next); }, nullptr});
-  const Handler& on_change =
-      bar.children.at(0).props.handlers[static_cast<std::size_t>(EventType::Change)];
-  ASSERT_TRUE(on_change);
-  on_change(Event{EventType::Change, "", "", false});
-  on_change(Event{EventType::Change, "cyberware", "", false});
-  EXPECT_EQ(chosen, (std::vector<std::string>{"all", "cyberware"}));
 }
 
 }  // namespace

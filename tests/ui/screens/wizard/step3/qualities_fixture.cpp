@@ -1,13 +1,13 @@
-#include "qualities_page.h"
+#include "tests/ui/screens/wizard/step3/qualities_fixture.h"
 
 #include <algorithm>
 
 #include "framework/component.h"
 #include "framework/hooks.h"
+#include "src/record/character_store.h"
+#include "src/rules/validation.h"
 #include "src/screens/wizard/elements/findings.h"
 #include "src/screens/wizard/step3/step3_qualities.h"
-#include "src/rules/validation.h"
-#include "src/record/character_store.h"
 
 namespace mg::ui::testing_fixture {
 namespace {
