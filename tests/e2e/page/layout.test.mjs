@@ -2,35 +2,25 @@
 // that fill every row: nothing covers a control, nothing spills sideways, and a disabled button
 // looks disabled. Each visit leaves a screenshot in MG_SCREENSHOT_DIR for a person to look at.
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync } from 'node:fs';
+import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { openBrowser } from '../browser.mjs';
-import { serve } from '../serve.mjs';
+import { before, describe, test } from 'node:test';
+import { bundleInBrowser, HOST_STAND_IN } from './bundle_in_browser.mjs';
 import { fullCharacter, summaries } from './characters.mjs';
 import { installLayoutChecks } from './layout_checks.mjs';
 
-const HOST_STAND_IN = readFileSync(new URL('../host_stand_in.js', import.meta.url), 'utf8');
 const SHOTS = process.env.MG_SCREENSHOT_DIR;
 const STEPS = ['role', 'priorities', 'qualities', 'customization', 'gear', 'finishing'];
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serve(process.env.MG_BUNDLE_DIR);
-  browser = await openBrowser();
+const session = bundleInBrowser();
+before(() => {
   if (SHOTS) mkdirSync(SHOTS, { recursive: true });
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
 });
 
 // The home screen at `size` (1280 x 800 unless given) listing `entries`; Open loads `character`.
 // Page errors are collected in `errors`.
 async function openLibrary(entries, character = null, size = { width: 1280, height: 800 }) {
-  const page = await browser.context.newPage();
+  const page = await session.browser.context.newPage();
   await page.setViewportSize(size);
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
@@ -38,7 +28,7 @@ async function openLibrary(entries, character = null, size = { width: 1280, heig
   await page.addInitScript(`${HOST_STAND_IN}
     window.__hostAnswers.list_characters = { resolve: ${JSON.stringify(entries)} };
     window.__hostAnswers.load_character = { resolve: ${JSON.stringify(character)} };`);
-  await page.goto(server.url + '/index.html');
+  await page.goto(session.server.url + '/index.html');
   await page.waitForFunction((count) => document.querySelectorAll('.character-card').length === count,
     entries.length);
   return { page, errors };

@@ -1,25 +1,11 @@
 // A library of 200 cards scrolls inside the frame under the mouse wheel, and the header with its
 // two buttons stays where it is.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { after, before, test } from 'node:test';
-import { openBrowser } from '../browser.mjs';
-import { serve } from '../serve.mjs';
+import { test } from 'node:test';
+import { bundleInBrowser, HOST_STAND_IN } from './bundle_in_browser.mjs';
 import { summaries } from './characters.mjs';
 
-const HOST_STAND_IN = readFileSync(new URL('../host_stand_in.js', import.meta.url), 'utf8');
-
-let server;
-let browser;
-
-before(async () => {
-  server = await serve(process.env.MG_BUNDLE_DIR);
-  browser = await openBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = bundleInBrowser();
 
 // Where a control is and whether a click at its centre reaches it.
 const reach = (page, selector) => page.locator(selector).last().evaluate((element) => {
@@ -29,11 +15,11 @@ const reach = (page, selector) => page.locator(selector).last().evaluate((elemen
 });
 
 test('the mouse wheel brings the last of 200 cards into view below a header that stays', async () => {
-  const page = await browser.context.newPage();
+  const page = await session.browser.context.newPage();
   await page.setViewportSize({ width: 1280, height: 800 });
   await page.addInitScript(`${HOST_STAND_IN}
     window.__hostAnswers.list_characters = { resolve: ${JSON.stringify(summaries(200))} };`);
-  await page.goto(server.url + '/index.html');
+  await page.goto(session.server.url + '/index.html');
   await page.waitForFunction(() => document.querySelectorAll('.character-card').length === 200);
 
   const header = { import: 'button:text-is("Import")', create: 'button:text-is("New Character")' };

@@ -3,37 +3,24 @@
 // MG_FIXTURE_GLUE and MG_FIXTURE_MODULE are the test page module (the real page start plus
 // entries the tests call).
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { after, before, describe, test } from 'node:test';
-import { openBrowser } from '../browser.mjs';
-import { serve } from '../serve.mjs';
+import { describe, test } from 'node:test';
+import { bundleInBrowser, HOST_STAND_IN } from './bundle_in_browser.mjs';
 
-const HOST_STAND_IN = readFileSync(new URL('../host_stand_in.js', import.meta.url), 'utf8');
 const FIXTURE_PAGE = `<!DOCTYPE html><html><head><meta charset="utf-8"></head><body>
 <script type="module">
   import init from '/fixture/glue.js';
   window.fixture = await init({ module_or_path: '/fixture/module.wasm' });
 </script></body></html>`;
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serve(process.env.MG_BUNDLE_DIR, { '/fixture.html': FIXTURE_PAGE }, {
-    '/fixture/glue.js': process.env.MG_FIXTURE_GLUE,
-    '/fixture/module.wasm': process.env.MG_FIXTURE_MODULE,
-  });
-  browser = await openBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
+const session = bundleInBrowser({ '/fixture.html': FIXTURE_PAGE }, {
+  '/fixture/glue.js': process.env.MG_FIXTURE_GLUE,
+  '/fixture/module.wasm': process.env.MG_FIXTURE_MODULE,
 });
 
 // A fresh page with the host stand-in, answering from `hostAnswers` from the start; console
 // errors and page errors are collected, and so are console warnings.
 async function open(path, hostAnswers = {}) {
-  const page = await browser.context.newPage();
+  const page = await session.browser.context.newPage();
   const errors = [];
   const warnings = [];
   page.on('console', (message) => {
@@ -46,7 +33,7 @@ async function open(path, hostAnswers = {}) {
   page.on('pageerror', (error) => errors.push(`pageerror: ${error.message}`));
   await page.addInitScript(HOST_STAND_IN + '\nwindow.__answers = [];' +
     `\nObject.assign(window.__hostAnswers, ${JSON.stringify(hostAnswers)});`);
-  await page.goto(server.url + path);
+  await page.goto(session.server.url + path);
   return { page, errors, warnings };
 }
 

@@ -4,9 +4,8 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { openBrowser } from '../browser.mjs';
-import { serve } from '../serve.mjs';
+import { describe, test } from 'node:test';
+import { bundleInBrowser } from './bundle_in_browser.mjs';
 
 const index = readFileSync(join(process.env.MG_BUNDLE_DIR, 'index.html'), 'utf8');
 const stylesheet = index.match(/<link rel="stylesheet" href="([^"]+)"/)[1];
@@ -49,22 +48,12 @@ const LINE = 'rgba(255, 179, 0, 0.18)';
 const LINE_2 = 'rgba(255, 179, 0, 0.32)';
 const ARROW = /^url\("data:image\/svg\+xml,/;
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serve(process.env.MG_BUNDLE_DIR, { '/sample.html': SAMPLE });
-  browser = await openBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = bundleInBrowser({ '/sample.html': SAMPLE });
 
 async function openSample(width = 1600, height = 800) {
-  const page = await browser.context.newPage();
+  const page = await session.browser.context.newPage();
   await page.setViewportSize({ width, height });
-  await page.goto(server.url + '/sample.html');
+  await page.goto(session.server.url + '/sample.html');
   return page;
 }
 
@@ -137,12 +126,21 @@ describe('stylesheet', () => {
       return `${style.outlineStyle} ${style.outlineWidth} ${style.outlineColor}`;
     }, selector);
     const VIOLET_2 = 'rgb(212, 155, 255)';
-    for (const selector of ['#text', '#form-select', '#area', '#remove', '#primary', '#cell']) {
-      assert.equal(await style(page, selector, 'outline-style'), 'none', `${selector} unfocused`);
+    const cases = [
+      ['a text field', '#text'],
+      ['a form select', '#form-select'],
+      ['a text area', '#area'],
+      ['a remove button', '#remove'],
+      ['a primary button', '#primary'],
+      ['a priority cell', '#cell'],
+    ];
+    for (const [name, selector] of cases) {
+      const unfocused = await style(page, selector, 'outline-style');
       for (let tab = 0; tab < 30 && !(await page.evaluate((s) => document.activeElement.matches(s), selector)); tab++) {
         await page.keyboard.press('Tab');
       }
-      assert.equal(await ring(selector), `solid 2px ${VIOLET_2}`, `${selector} focused`);
+      assert.deepEqual({ unfocused, focused: await ring(selector) },
+        { unfocused: 'none', focused: `solid 2px ${VIOLET_2}` }, name);
     }
     await page.close();
   });
@@ -150,7 +148,7 @@ describe('stylesheet', () => {
   test('hovering a cell taken by another priority keeps its border', async () => {
     const page = await openSample();
     await page.hover('#other');
-    assert.equal(await style(page, '#other', 'border-top-color'), LINE);
+    assert.equal(await style(page, '#other', 'border-top-color'), LINE, 'the taken cell under the pointer');
     // Buttons fade to their hover ground: wait for the end of the transition.
     await page.hover('#library');
     await page.waitForFunction(() => getComputedStyle(document.querySelector('#library'))
@@ -163,12 +161,15 @@ describe('stylesheet', () => {
       const box = document.querySelector('.game-container').getBoundingClientRect();
       return { left: box.left, width: box.width, height: box.height };
     });
-    const wide = await openSample(1600, 800);
-    assert.deepEqual(await frame(wide), { left: 160, width: 1280, height: 800 });
-    await wide.close();
-    const narrow = await openSample(1000, 700);
-    assert.deepEqual(await frame(narrow), { left: 0, width: 1000, height: 700 });
-    await narrow.close();
+    const cases = [
+      ['a window wider than the frame', 1600, 800, { left: 160, width: 1280, height: 800 }],
+      ['a narrower window', 1000, 700, { left: 0, width: 1000, height: 700 }],
+    ];
+    for (const [name, width, height, expected] of cases) {
+      const page = await openSample(width, height);
+      assert.deepEqual(await frame(page), expected, name);
+      await page.close();
+    }
   });
 
   test('the karma bar stays in sight while the content scrolls', async () => {

@@ -8,15 +8,12 @@
 #include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
-#include "app_window_test.h"
+#include "focused_window_test.h"
 #include "page_script.h"
-#include "pointer.h"
 
 namespace mg::test {
 namespace {
@@ -31,13 +28,10 @@ constexpr int kSingleClickDelayMs = 700;
 // Creates a character for each name through the dialog and comes back to the library.
 std::string create_characters(const std::vector<std::string>& names) {
   return R"js(
-    await until(() => document.querySelector('.home-screen'), 'the library');
     const names = )js" +
          nlohmann::json(names).dump() + R"js(;
     for (const [made, name] of names.entries()) {
-      press('New Character');
-      type(await until(() => document.querySelector('.modal #char-name'), 'the dialog'), name);
-      press('Create');
+      await newCharacter(name);
       press('Back to Library', await until(() => document.querySelector('.wizard-rail'), 'the wizard'));
       await until(() => document.querySelectorAll('.character-card').length === made + 1, 'the card');
     }
@@ -59,15 +53,6 @@ std::string answer_centre_of(const std::string& element) {
   )js";
 }
 
-// Shows wizard step `n` (1 to 6) by its stepper entry.
-std::string show_step(int n) {
-  return "document.querySelectorAll('.stepper-step')[" + std::to_string(n - 1) +
-         "].click();"
-         "await until(() => document.querySelectorAll('.stepper-step')[" +
-         std::to_string(n - 1) + "].classList.contains('active'), 'step " + std::to_string(n) +
-         "');";
-}
-
 // The text of the row (or card) that holds whatever is now at `at`: the control under a still
 // pointer, told by the row it stands in.
 std::string row_at(const nlohmann::json& at) {
@@ -76,46 +61,17 @@ std::string row_at(const nlohmann::json& at) {
          ".character-card')?.textContent ?? 'nothing')";
 }
 
-class AimedClicksTest : public AppWindowTest {
+class AimedClicksTest : public FocusedWindowTest {
  protected:
-  void SetUp() override {
-    AppWindowTest::SetUp();
-    auto launched = launch();
-    ASSERT_TRUE(launched.has_value());
-    running_.emplace(std::move(*launched));
-    run_xdotool(xvfb_->display(), {"windowfocus", "--sync", std::to_string(running_->window.id)},
-                errors());
-  }
-
-  std::filesystem::path errors() const { return dir_ / "xdotool.txt"; }
-  Inspector& page() { return *running_->inspector; }
-
   // Runs `body` as a page script and answers its value; fails the test on a script error.
-  nlohmann::json script(const std::string& body) {
-    auto value = page().evaluate(page_script(body), kStepBound);
-    EXPECT_TRUE(value.ok()) << value.error() << read_text_file(dir_ / "stderr.txt");
-    return value.ok() ? *value : nlohmann::json();
-  }
-
-  // Puts the pointer at `at` in the window and leaves it there.
-  void aim(const nlohmann::json& at) {
-    run_xdotool(xvfb_->display(),
-                {"mousemove", "--window", std::to_string(running_->window.id), "--sync",
-                 std::to_string(at[0].get<int>()), std::to_string(at[1].get<int>())},
-                errors());
-  }
+  nlohmann::json script(const std::string& body) { return evaluate(page_script(body)); }
 
   // `count` clicks of the left button where the pointer is, `delay_ms` apart; the page is then
   // given time to answer them and to save.
   void click(int count, int delay_ms) {
-    run_xdotool(
-        xvfb_->display(),
-        {"click", "--repeat", std::to_string(count), "--delay", std::to_string(delay_ms), "1"},
-        errors());
+    input_->press_button(1, count, delay_ms);
     std::this_thread::sleep_for(1500ms);
   }
-
-  std::optional<Running> running_;
 };
 
 TEST_F(AimedClicksTest, ADoubleClickOnDeleteDeletesOneCharacter) {
@@ -126,7 +82,7 @@ TEST_F(AimedClicksTest, ADoubleClickOnDeleteDeletesOneCharacter) {
   ASSERT_EQ(listed.size(), 3u);
   const nlohmann::json at =
       script(answer_centre_of("button('Delete', document.querySelector('.character-card'))"));
-  aim(at);
+  input_->aim(at);
   click(2, kDoubleClickDelayMs);
 
   nlohmann::json kept = listed;
@@ -149,7 +105,8 @@ TEST_F(AimedClicksTest, ADoubleClickOnOpenOpensTheFirstStep) {
   script(create_characters({"Ash"}) + "return true;");
   for (const int delay_ms : {kDoubleClickDelayMs, 300}) {
     SCOPED_TRACE(std::to_string(delay_ms) + " ms between the clicks");
-    aim(script(answer_centre_of("button('Open', document.querySelector('.character-card'))")));
+    input_->aim(
+        script(answer_centre_of("button('Open', document.querySelector('.character-card'))")));
     click(2, delay_ms);
     EXPECT_EQ(script(R"js(
       await until(() => document.querySelector('.wizard-rail'), 'the wizard');
@@ -166,8 +123,7 @@ TEST_F(AimedClicksTest, ADoubleClickOnAContactsRemoveRemovesThatContactOnly) {
   script(create_characters({"Ash"}) + R"js(
     press('Open', document.querySelector('.character-card'));
     await until(() => document.querySelector('.wizard-rail'), 'the wizard');
-  )js" + show_step(6) +
-         R"js(
+    await step(6);
     for (const name of ['Fixer', 'Doc', 'Talon']) {
       const rows = document.querySelectorAll('.contact-row input[placeholder="Name"]').length;
       press('+ Add Contact');
@@ -178,7 +134,7 @@ TEST_F(AimedClicksTest, ADoubleClickOnAContactsRemoveRemovesThatContactOnly) {
   )js");
   const std::string first_remove =
       "button('Remove', document.querySelector('.contact-row:has(input[placeholder=\"Name\"])'))";
-  aim(script(answer_centre_of(first_remove)));
+  input_->aim(script(answer_centre_of(first_remove)));
   click(2, kDoubleClickDelayMs);
   EXPECT_EQ(
       script("return [...document.querySelectorAll('.contact-row input[placeholder=\"Name\"]')]"
@@ -213,14 +169,14 @@ std::string attribute_button(const std::string& name, const std::string& text) {
 }
 
 TEST_F(AimedClicksTest, OnStep4FindingsThatComeAndGoLeaveTheAttributeUnderAStillPointer) {
-  script(create_characters({"Ash"}) + kAttributesAtE + show_step(4) + "return true;");
+  script(create_characters({"Ash"}) + kAttributesAtE + "await step(4); return true;");
   const nlohmann::json resting = script(kAttributes)["ratings"];
   ASSERT_EQ(resting["Edge"], 1) << resting;
   ASSERT_TRUE(script(kAttributes)["findings"].empty());
 
   // Seven clicks 0.4 s apart: the fifth goes over the karma budget, the seventh meets the cap.
   const nlohmann::json plus = script(answer_centre_of(attribute_button("Edge", "+")));
-  aim(plus);
+  input_->aim(plus);
   click(7, 400);
   nlohmann::json raised = resting;
   raised["Edge"] = 7;
@@ -232,7 +188,7 @@ TEST_F(AimedClicksTest, OnStep4FindingsThatComeAndGoLeaveTheAttributeUnderAStill
 
   // Back down with the pointer still on "-": the findings go on the way.
   const nlohmann::json minus = script(answer_centre_of(attribute_button("Edge", "-")));
-  aim(minus);
+  input_->aim(minus);
   click(6, 400);
   const nlohmann::json under = script(kAttributes);
   EXPECT_EQ(under["ratings"], resting);
@@ -241,7 +197,7 @@ TEST_F(AimedClicksTest, OnStep4FindingsThatComeAndGoLeaveTheAttributeUnderAStill
             std::string::npos);
 
   // Fast clicks on one "+" are a single sequence of clicks on the same control: each counts.
-  aim(script(answer_centre_of(attribute_button("Body", "+"))));
+  input_->aim(script(answer_centre_of(attribute_button("Body", "+"))));
   click(4, kDoubleClickDelayMs);
   nlohmann::json body = resting;
   body["Body"] = 5;
@@ -249,7 +205,8 @@ TEST_F(AimedClicksTest, OnStep4FindingsThatComeAndGoLeaveTheAttributeUnderAStill
 }
 
 TEST_F(AimedClicksTest, OnStep3FindingsThatComeLeaveTheQualityUnderAStillPointer) {
-  script(create_characters({"Ash"}) + kAttributesAtE + show_step(3) + R"js(
+  script(create_characters({"Ash"}) + kAttributesAtE + R"js(
+    await step(3);
     for (let n = 0; n < 6; n++) {
       const add = button('Add', document.querySelector('.quality-list'));
       add.click();
@@ -265,7 +222,7 @@ TEST_F(AimedClicksTest, OnStep3FindingsThatComeLeaveTheQualityUnderAStillPointer
                                         ".closest('.quality-item').querySelector('.quality-name')"
                                         ".firstChild.textContent;");
   const nlohmann::json at = script(answer_centre_of(next_add));
-  aim(at);
+  input_->aim(at);
   const nlohmann::json before = script(selected);
   ASSERT_EQ(before.size(), 12u) << "six in the catalogue, six in the selected list";
 
@@ -285,7 +242,7 @@ TEST_F(AimedClicksTest, OnStep3FindingsThatComeLeaveTheQualityUnderAStillPointer
 }
 
 TEST_F(AimedClicksTest, OnStep5FindingsThatComeLeaveTheGearUnderAStillPointer) {
-  script(create_characters({"Ash"}) + kAttributesAtE + show_step(5) + "return true;");
+  script(create_characters({"Ash"}) + kAttributesAtE + "await step(5); return true;");
   // The first item above the availability limit: adding it brings a finding, as does the money
   // it costs.
   const std::string restricted =
@@ -294,7 +251,7 @@ TEST_F(AimedClicksTest, OnStep5FindingsThatComeLeaveTheGearUnderAStillPointer) {
   const std::string name = script(
       "return " + restricted + ".querySelector('.gear-catalog-item-name').firstChild.textContent;");
   const nlohmann::json at = script(answer_centre_of("button('+ Add', " + restricted + ")"));
-  aim(at);
+  input_->aim(at);
   click(3, kSingleClickDelayMs);
   const nlohmann::json loadout = script(R"js(
     return [...document.querySelectorAll('.loadout-item')].map((line) =>
@@ -323,12 +280,12 @@ TEST_F(AimedClicksTest, EveryStepOpensAtItsTop) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("from step " + std::to_string(c.from) + " to step " + std::to_string(c.to));
-    const nlohmann::json at = script(show_step(c.from) + R"js(
+    const nlohmann::json at = script("await step(" + std::to_string(c.from) + ");" + R"js(
       const content = document.querySelector('.wizard-content');
       content.scrollTop = content.scrollHeight;
       if (content.scrollTop < 200) throw new Error('the step is too short to scroll');
     )js" + answer_centre_of(c.control));
-    aim(at);
+    input_->aim(at);
     click(1, 0);
     EXPECT_EQ(script(R"js(
       await until(() => document.querySelectorAll('.stepper-step')[)js" +

@@ -6,23 +6,19 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "app_window_test.h"
+#include "focused_window_test.h"
 #include "page_script.h"
-#include "x_input.h"
 
 namespace mg::test {
 namespace {
 
-using KeyboardTest = AppWindowTest;
-
 // A new character open in the wizard; `ring(element)` tells whether an element wears a visible
 // focus ring in the theme's focus colour.
 constexpr const char* kNewCharacter = R"js(
-  await until(() => document.querySelector('.home-screen'), 'the library');
-  press('New Character');
-  type(await until(() => document.querySelector('.modal #char-name'), 'the dialog'), 'Keys');
-  press('Create');
+  await newCharacter('Keys');
   await until(() => document.querySelector('.step-content #char-name'), 'the wizard');
   const probe = document.createElement('div');
   probe.style.color = 'var(--focus-ring)';
@@ -53,72 +49,85 @@ const std::string kFocusMoved = page_script(R"js(
   }
   return )js" + std::string(kFocused) + ";");
 
-class Keys {
- public:
-  Keys(Typist& typist, Inspector& page) : typist_(typist), page_(page) {}
-  void press(const std::string& key) { typist_.key(key); }
-  nlohmann::json evaluate(const std::string& script) {
-    auto value = page_.evaluate(script, kStepBound);
-    EXPECT_TRUE(value.ok()) << value.error();
-    return value.ok() ? *value : nlohmann::json();
+// A new character open in the wizard, the window holding the keyboard focus.
+class KeyboardTest : public FocusedWindowTest {
+ protected:
+  void SetUp() override {
+    FocusedWindowTest::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(evaluate(page_script(kNewCharacter)), true);
   }
+
+  void press(const std::string& key) { input_->key(key); }
   // Presses Tab and answers what the focus moved to.
   nlohmann::json tab() {
     evaluate("window.left = document.activeElement, true");
     press("Tab");
     return evaluate(kFocusMoved);
   }
-
- private:
-  Typist& typist_;
-  Inspector& page_;
+  // Presses Tab until the focus is on `window.stops[stop]`, at most `tabs` times; answers what
+  // has the focus then.
+  nlohmann::json tab_to(int stop, int tabs) {
+    nlohmann::json focused = evaluate(kFocused);
+    for (int tabbed = 0; tabbed < tabs && focused["stop"] != stop; ++tabbed) focused = tab();
+    return focused;
+  }
 };
 
 TEST_F(KeyboardTest, TabReturnAndSpaceAloneChooseEveryPriorityAndPassStepTwo) {
-  auto running = launch();
-  ASSERT_TRUE(running.has_value());
-  Inspector& page = *running->inspector;
-  Typist typist(xvfb_->display(), running->window.id, dir_ / "xdotool.txt");
-  typist.focus_window();
-  ASSERT_TRUE(page.evaluate(page_script(kNewCharacter), kStepBound).ok());
-  Keys keys(typist, page);
-
-  // The stepper's second entry, reached with Tab from the first, opens the priorities.
-  keys.evaluate(R"js((() => {
-    window.stops = [...document.querySelectorAll('.stepper-step')];
-    stops[0].focus();
-    return true;
-  })())js");
-  const nlohmann::json second = keys.tab();
-  EXPECT_EQ(second["stop"], 1) << second.dump();
-  EXPECT_TRUE(second["ring"].get<bool>()) << second.dump();
-  keys.press("Return");
-  ASSERT_TRUE(page.evaluate(page_script(R"js(
-    await until(() => document.querySelector('.priority-grid'), 'the priorities page');
-    return true;
-  )js"),
-                            kStepBound)
-                  .ok());
-
-  // Every entry of the stepper, the rail's button, the 25 cells row by row and the footer's
-  // enabled button, in the page's order, each with its ring.
-  const nlohmann::json count = keys.evaluate(R"js((() => {
-    window.stops = [...document.querySelectorAll(
-        '.stepper-step, .rail-library-btn, .priority-cell, .wizard-footer button:not(:disabled)')];
-    stops[0].focus();
-    return { stops: stops.length, cells: document.querySelectorAll('.priority-cell').length };
-  })())js");
-  ASSERT_EQ(count, (nlohmann::json{{"stops", 6 + 1 + 25 + 1}, {"cells", 25}}));
-  for (int stop = 1; stop < count["stops"].get<int>(); ++stop) {
-    const nlohmann::json focused = keys.tab();
-    ASSERT_EQ(focused["stop"], stop) << focused.dump();
-    EXPECT_TRUE(focused["ring"].get<bool>()) << focused.dump();
+  // A walk a page: Tab from the first of the page's stops on, each Tab reaching the next stop
+  // in the page's order with its ring.
+  const struct {
+    const char* what;
+    const char* opened_with;  // the key pressed where the walk before ended (none: shown already)
+    const char* shown;        // what tells that the page is shown
+    std::vector<std::pair<const char*, int>> stops;  // the page's stops: each kind, how many
+    int reached;  // how many stops the walk reaches, the first included
+  } walks[] = {
+      {"step 1: the stepper's second entry, from the first",
+       "",
+       ".step-content #char-name",
+       {{".stepper-step", 6}},
+       2},
+      {"step 2, opened with Return on the stepper's second entry: every entry of the stepper, "
+       "the rail's button, the 25 cells row by row and the footer's enabled button",
+       "Return",
+       ".priority-grid",
+       {{".stepper-step", 6},
+        {".rail-library-btn", 1},
+        {".priority-cell", 25},
+        {".wizard-footer button:not(:disabled)", 1}},
+       6 + 1 + 25 + 1},
+  };
+  for (const auto& walk : walks) {
+    if (*walk.opened_with != '\0') press(walk.opened_with);
+    nlohmann::json selectors = nlohmann::json::array();
+    nlohmann::json expected = {{"each", nlohmann::json::array()}, {"stops", 0}};
+    for (const auto& [selector, count] : walk.stops) {
+      selectors.push_back(selector);
+      expected["each"].push_back(count);
+      expected["stops"] = expected["stops"].get<int>() + count;
+    }
+    const nlohmann::json found = evaluate(page_script(
+        "const selectors = " + selectors.dump() + ";\nawait until(() => document.querySelector(" +
+        nlohmann::json(walk.shown).dump() + R"js(), 'the page');
+      window.stops = [...document.querySelectorAll(selectors.join(', '))];
+      stops[0].focus();
+      return { each: selectors.map((selector) => document.querySelectorAll(selector).length),
+               stops: stops.length };
+    )js"));
+    ASSERT_EQ(found, expected) << walk.what;
+    for (int stop = 1; stop < walk.reached; ++stop) {
+      const nlohmann::json focused = tab();
+      ASSERT_EQ(focused["stop"], stop) << walk.what << ": " << focused.dump();
+      EXPECT_TRUE(focused["ring"].get<bool>()) << walk.what << ": " << focused.dump();
+    }
   }
 
   // Rank A for the metatype, B for the attributes and so on, each cell reached with Tab from
   // the one chosen before (a chosen rank's other cells leave the order) and pressed with Return
   // and Space in turn.
-  keys.evaluate(R"js((() => {
+  evaluate(R"js((() => {
     window.stops = [...document.querySelectorAll('.priority-cell')];
     stops[0].focus();
     return true;
@@ -126,46 +135,35 @@ TEST_F(KeyboardTest, TabReturnAndSpaceAloneChooseEveryPriorityAndPassStepTwo) {
   for (int rank = 0; rank < 5; ++rank) {
     SCOPED_TRACE("rank " + std::string(1, static_cast<char>('A' + rank)));
     const int cell = rank * 5 + rank;
-    nlohmann::json focused = keys.evaluate(kFocused);
-    for (int tab = 0; tab < 10 && focused["stop"] != cell; ++tab) {
-      focused = keys.tab();
-    }
-    ASSERT_EQ(focused["stop"], cell) << focused.dump();
-    keys.press(rank % 2 == 0 ? "Return" : "space");
-    const nlohmann::json chosen = keys.evaluate(
+    const nlohmann::json reached = tab_to(cell, 10);
+    ASSERT_EQ(reached["stop"], cell) << reached.dump();
+    press(rank % 2 == 0 ? "Return" : "space");
+    const nlohmann::json chosen = evaluate(
         page_script("return await until(() => stops[" + std::to_string(cell) +
                     "].classList.contains('selected'), 'the cell chosen').catch(() => false);"));
     EXPECT_EQ(chosen, true);
-    const nlohmann::json pressed = keys.evaluate(kFocused);
+    const nlohmann::json pressed = evaluate(kFocused);
     EXPECT_EQ(pressed["stop"], cell) << "the pressed cell keeps the focus: " << pressed.dump();
   }
 
   // Every priority is assigned: Next is enabled, and reached and pressed with the keyboard.
-  const nlohmann::json next = keys.evaluate(R"js((() => {
+  const nlohmann::json next = evaluate(R"js((() => {
     const next = [...document.querySelectorAll('.wizard-footer button')].find((b) => b.textContent === 'Next');
     window.stops = [next];
     return !next.disabled;
   })())js");
   ASSERT_EQ(next, true);
-  nlohmann::json focused;
-  for (int tab = 0; tab < 40 && focused["stop"] != 0; ++tab) focused = keys.tab();
-  ASSERT_EQ(focused["stop"], 0) << "Next is never reached with Tab";
-  keys.press("Return");
-  const nlohmann::json passed = keys.evaluate(page_script(R"js(
+  ASSERT_EQ(tab_to(0, 40)["stop"], 0) << "Next is never reached with Tab";
+  press("Return");
+  const nlohmann::json passed = evaluate(page_script(R"js(
     return await until(() => document.querySelector('.stepper-step.active')?.textContent.includes('QUALITIES'),
                        'step 3').catch(() => document.querySelector('.stepper-step.active').textContent);
   )js"));
   EXPECT_EQ(passed, true);
 }
 
-// `step(n)` shows wizard step n (1 to 6); `buttons(root, text)` are the buttons below `root`
-// with this text.
-constexpr const char* kSteps = R"js(
-  const step = async (n) => {
-    document.querySelectorAll('.stepper-step')[n - 1].click();
-    await until(() => document.querySelectorAll('.stepper-step')[n - 1].classList.contains('active'),
-                'step ' + n);
-  };
+// `buttons(root, text)` are the buttons below `root` with this text.
+constexpr const char* kButtons = R"js(
   const buttons = (root, text) => [...root.querySelectorAll('button')].filter((b) => b.textContent === text);
 )js";
 
@@ -274,20 +272,13 @@ TEST_F(KeyboardTest, APressThatTakesOrDisablesItsControlLeavesTheFocusWhereTheUs
       )js",
        "Return", 1},
   };
-  auto running = launch();
-  ASSERT_TRUE(running.has_value());
-  Inspector& page = *running->inspector;
-  Typist typist(xvfb_->display(), running->window.id, dir_ / "xdotool.txt");
-  typist.focus_window();
-  ASSERT_TRUE(page.evaluate(page_script(kNewCharacter), kStepBound).ok());
-  Keys keys(typist, page);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const nlohmann::json prepared =
-        keys.evaluate(page_script(std::string(kSteps) + c.prepare + "return !!expected;"));
+        evaluate(page_script(std::string(kButtons) + c.prepare + "return !!expected;"));
     ASSERT_EQ(prepared, true);
-    for (int press = 0; press < c.presses; ++press) keys.press(c.key);
-    const nlohmann::json focus = keys.evaluate(page_script(R"js(
+    for (int presses = 0; presses < c.presses; ++presses) press(c.key);
+    const nlohmann::json focus = evaluate(page_script(R"js(
       await until(done, 'the presses taken');
       const wanted = typeof expected === 'function' ? expected() : expected;
       // A focus that moves on does so at once; a short grace only for a slow machine.

@@ -6,7 +6,7 @@
 
 #include "app_window_test.h"
 #include "host/start/config.h"
-#include "pointer.h"
+#include "x_input.h"
 
 namespace mg::test {
 namespace {
@@ -37,17 +37,18 @@ void write_library(const std::filesystem::path& data_home, int count) {
   for (int n = 0; n < count; ++n) {
     std::string id = std::to_string(n);
     id = "00000000-0000-4000-8000-" + std::string(12 - id.size(), '0') + id;
-    entries.push_back({{"id", id}, {"name", "Runner " + std::to_string(n)},
-                       {"metatype", "Ork"}, {"archetype", "Street Samurai"},
-                       {"last_modified", "2026-12-15T21:30:00.000Z"}, {"file_path", ""}});
+    entries.push_back({{"id", id},
+                       {"name", "Runner " + std::to_string(n)},
+                       {"metatype", "Ork"},
+                       {"archetype", "Street Samurai"},
+                       {"last_modified", "2026-12-15T21:30:00.000Z"},
+                       {"file_path", ""}});
   }
   std::ofstream(folder / "library.json") << entries.dump(2);
 }
 
-// Turns the wheel `notches` times downwards at the pointer, as a mouse does (XTEST events).
-void wheel_down(const std::string& display, int notches, const std::filesystem::path& errors) {
-  run_xdotool(display, {"click", "--repeat", std::to_string(notches), "--delay", "20", "5"}, errors);
-}
+// The wheel's downward turn, as X tells it (XTEST events, as a mouse sends them).
+constexpr int kWheelDown = 5;
 
 using LibraryScrollTest = AppWindowTest;
 
@@ -57,7 +58,6 @@ TEST_F(LibraryScrollTest, TheWheelBringsTheLastOf200CardsIntoViewBelowAHeaderTha
   ASSERT_TRUE(app.has_value());
   Inspector& page = *app->inspector;
   const std::string errors = (dir_ / "stderr.txt").string();
-  const std::filesystem::path dir = dir_;
 
   const auto cards = [&page] {
     auto count = page.evaluate("document.querySelectorAll('.character-card').length", 2s);
@@ -71,11 +71,11 @@ TEST_F(LibraryScrollTest, TheWheelBringsTheLastOf200CardsIntoViewBelowAHeaderTha
   auto before = page.evaluate(kPlaces, kStepBound);
   ASSERT_TRUE(before.ok()) << before.error();
   ASSERT_GT((*before)["last"]["top"].get<int>(), 800) << "the last card starts out of sight";
-  for (const auto& button : (*before)["header"]) EXPECT_TRUE(button["reached"].get<bool>()) << *before;
+  for (const auto& button : (*before)["header"])
+    EXPECT_TRUE(button["reached"].get<bool>()) << *before;
 
-  run_xdotool(xvfb_->display(),
-              {"mousemove", "--window", std::to_string(app->window.id), "--sync", "640", "500"},
-              dir / "xdotool.txt");
+  XInput input(xvfb_->display(), app->window.id, dir_ / "xdotool.txt");
+  input.aim({640, 500});
 
   // Under load the view may still be on its way when the button first answers a click, so the
   // wheel turns on until the whole card is in sight.
@@ -84,7 +84,7 @@ TEST_F(LibraryScrollTest, TheWheelBringsTheLastOf200CardsIntoViewBelowAHeaderTha
     return now["last"]["reached"].get<bool>() && now["last"]["bottom"].get<int>() <= 800;
   };
   for (int turn = 0; turn < 60 && !in_sight(); ++turn) {
-    wheel_down(xvfb_->display(), 20, dir / "xdotool.txt");
+    input.press_button(kWheelDown, 20, 20);
     std::this_thread::sleep_for(100ms);  // the view scrolls on its own frames
     auto places = page.evaluate(kPlaces, kStepBound);
     ASSERT_TRUE(places.ok()) << places.error();

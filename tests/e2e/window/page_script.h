@@ -7,7 +7,9 @@ namespace mg::test {
 
 // Helpers every script below starts with: `until` polls a condition for at most half a minute,
 // `type` replaces a field's text as typing does (the input event follows), `press` clicks the
-// first button with this text below `root`.
+// first button with this text below `root`, `newCharacter(name)` creates a character through the
+// library's dialog (the wizard then opens on it), `step(n)` shows wizard step n (1 to 6) by its
+// stepper entry.
 inline constexpr const char* kPagePrelude = R"js(
   const until = (test, what) => new Promise((resolve, reject) => {
     const end = Date.now() + 30000;
@@ -27,6 +29,17 @@ inline constexpr const char* kPagePrelude = R"js(
   const button = (text, root = document) =>
       [...root.querySelectorAll('button')].find((b) => b.textContent === text);
   const press = (text, root) => button(text, root).click();
+  const newCharacter = async (name) => {
+    await until(() => document.querySelector('.home-screen'), 'the library');
+    press('New Character');
+    type(await until(() => document.querySelector('.modal #char-name'), 'the dialog'), name);
+    press('Create');
+  };
+  const step = async (n) => {
+    document.querySelectorAll('.stepper-step')[n - 1].click();
+    await until(() => document.querySelectorAll('.stepper-step')[n - 1].classList.contains('active'),
+                'step ' + n);
+  };
 )js";
 
 // `body` as an async function of the page with the helpers above; its value is awaited.

@@ -14,6 +14,7 @@
 
 #include "app_window_test.h"
 #include "page_script.h"
+#include "x_input.h"
 
 namespace mg::test {
 namespace {
@@ -28,10 +29,7 @@ nlohmann::json read_json(const std::filesystem::path& path) {
 // Creates one character through the dialog and comes back to the library; answers its card's
 // name once the listing shows it.
 const std::string kCreateAndReturn = page_script(R"js(
-  await until(() => document.querySelector('.home-screen'), 'the library');
-  press('New Character');
-  type(await until(() => document.querySelector('.modal #char-name'), 'the dialog'), 'Ash');
-  press('Create');
+  await newCharacter('Ash');
   press('Back to Library', await until(() => document.querySelector('.wizard-rail'), 'the wizard'));
   return (await until(() => document.querySelector('.character-name'), 'the card')).textContent;
 )js");
@@ -269,11 +267,9 @@ TEST_F(ScreensTest, ImportOrFoundryPressedTwiceOpensOneDialog) {
 // Real keys through XTEST to the window, which gets the keyboard focus first.
 void keys_to(const std::string& display, XWindowId window, std::vector<std::string> keys,
              const std::filesystem::path& errors) {
-  std::vector<std::string> arguments = {"xdotool", "windowfocus", "--sync", std::to_string(window)};
+  std::vector<std::string> arguments = {"windowfocus", "--sync", std::to_string(window)};
   arguments.insert(arguments.end(), keys.begin(), keys.end());
-  auto tool = ChildProcess::start(arguments, {{"DISPLAY", display}}, errors);
-  ASSERT_TRUE(tool.ok()) << tool.error();
-  ASSERT_EQ(tool->wait_for_exit(kStepBound), 0) << read_text_file(errors);
+  run_xdotool(display, arguments, errors);
 }
 
 TEST_F(ScreensTest, ImportingAnotherVersionOfAStoredCharacterAsksAndEnterCancels) {

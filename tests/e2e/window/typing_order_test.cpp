@@ -27,10 +27,7 @@ constexpr const char* kArchetype = "Street Face Deluxe";
 // From the library to the wizard's first step with a character named "K", its name field
 // focused and its text selected, so that typing replaces it.
 constexpr const char* kOpenWizard = R"js(
-  await until(() => document.querySelector('.home-screen'), 'the library');
-  press('New Character');
-  type(await until(() => document.querySelector('.modal #char-name'), 'the dialog'), 'K');
-  press('Create');
+  await newCharacter('K');
   const name = await until(() => document.querySelector('.step-content #char-name'), 'the wizard');
   name.focus();
   name.select();
@@ -96,15 +93,15 @@ TEST_F(TypingOrderTest, KeysTypedFastLandInTheirFieldWhateverIsClickedRightAfter
     auto running = launch();
     ASSERT_TRUE(running.has_value());
     Inspector& page = *running->inspector;
-    Typist typist(xvfb_->display(), running->window.id, dir_ / "xdotool.txt");
-    typist.focus_window();
+    XInput input(xvfb_->display(), running->window.id, dir_ / "xdotool.txt");
+    input.focus_window();
     auto target = page.evaluate(page_script(std::string(c.prepare) + answer_centre_of(c.clicked)),
                                 kStepBound);
     ASSERT_TRUE(target.ok()) << target.error() << read_text_file(dir_ / "stderr.txt");
 
-    typist.type(kName);
-    typist.click(*target);
-    if (*c.then_type != '\0') typist.type(c.then_type);
+    input.type(kName);
+    input.click(*target);
+    if (*c.then_type != '\0') input.type(c.then_type);
     wait_until_still(page);
     auto left = page.evaluate(page_script(std::string(c.finish) + R"js(
       return (await until(() => document.querySelector('.character-name'), 'the card')).textContent;
@@ -135,12 +132,12 @@ TEST_F(TypingOrderTest, KeysTypedRightBeforeTheCloseRequestAreSaved) {
     std::filesystem::remove_all(dir_ / "data");
     auto running = launch();
     ASSERT_TRUE(running.has_value());
-    Typist typist(xvfb_->display(), running->window.id, dir_ / "xdotool.txt");
-    typist.focus_window();
+    XInput input(xvfb_->display(), running->window.id, dir_ / "xdotool.txt");
+    input.focus_window();
     auto opened = running->inspector->evaluate(page_script(kOpenWizard), kStepBound);
     ASSERT_TRUE(opened.ok()) << opened.error() << read_text_file(dir_ / "stderr.txt");
 
-    typist.type(kName);
+    input.type(kName);
     running->x.request_close(running->window.id);
     EXPECT_EQ(running->app.wait_for_exit(kStepBound), 0) << read_text_file(dir_ / "stderr.txt");
 
@@ -155,8 +152,8 @@ TEST_F(TypingOrderTest, AClickHeldBehindKeysKeepsItsPlaceModifiersAndClickCount)
   auto running = launch();
   ASSERT_TRUE(running.has_value());
   Inspector& page = *running->inspector;
-  Typist typist(xvfb_->display(), running->window.id, dir_ / "xdotool.txt");
-  typist.focus_window();
+  XInput input(xvfb_->display(), running->window.id, dir_ / "xdotool.txt");
+  input.focus_window();
   const std::string archetype = "document.querySelector('.step-content #char-archetype')";
   auto target = page.evaluate(page_script(std::string(kOpenWizard) + R"js(
     window.clicks = [];
@@ -168,8 +165,8 @@ TEST_F(TypingOrderTest, AClickHeldBehindKeysKeepsItsPlaceModifiersAndClickCount)
                               kStepBound);
   ASSERT_TRUE(target.ok()) << target.error();
 
-  typist.type(kName);
-  typist.shift_double_click(*target);
+  input.type(kName);
+  input.shift_double_click(*target);
   wait_until_still(page);
   auto seen = page.evaluate(
       "({ name: document.querySelector('.step-content #char-name').value, clicks })", kStepBound);

@@ -1,5 +1,6 @@
 #pragma once
-// Real X input through XTEST (xdotool), to the window that has the keyboard focus.
+// Real X input through XTEST (xdotool) on the test's own display: keys to the window that has the
+// keyboard focus, the pointer moved and its buttons pressed in one window.
 
 #include <gtest/gtest.h>
 
@@ -9,20 +10,28 @@
 #include <utility>
 #include <vector>
 
-#include "app_window_test.h"
-#include "pointer.h"
+#include "desktop.h"
+#include "x_windows.h"
 
 namespace mg::test {
 
 // About 30 keys a second, a fast typist's pace.
 inline constexpr const char* kKeyDelayMs = "33";
 
-class Typist {
+// Runs xdotool with `arguments` on `display`; its complaints go to `errors`.
+inline void run_xdotool(const std::string& display, const std::vector<std::string>& arguments,
+                        const std::filesystem::path& errors) {
+  const Status done = xdotool(display, arguments, errors);
+  ASSERT_TRUE(done.ok()) << done.error();
+}
+
+// A user's hands on one window; a place `at` is [x, y] in the window's pixels.
+class XInput {
  public:
-  Typist(std::string display, XWindowId window, std::filesystem::path errors)
+  XInput(std::string display, XWindowId window, std::filesystem::path errors)
       : display_(std::move(display)), window_(std::to_string(window)), errors_(std::move(errors)) {}
 
-  void run(std::vector<std::string> arguments) { run_xdotool(display_, std::move(arguments), errors_); }
+  void run(const std::vector<std::string>& arguments) { run_xdotool(display_, arguments, errors_); }
   void focus_window() { run({"windowfocus", "--sync", window_}); }
   void type(const std::string& text) { run({"type", "--delay", kKeyDelayMs, text}); }
   // One key by its X name ("Tab", "Return", "space"), pressed and released.
@@ -33,6 +42,16 @@ class Typist {
   void shift_double_click(const nlohmann::json& at) {
     run({"keydown", "shift", "mousemove", "--window", window_, x(at), y(at), "click", "--repeat",
          "2", "--delay", "80", "1", "keyup", "shift"});
+  }
+  // Puts the pointer at `at` and leaves it there.
+  void aim(const nlohmann::json& at) {
+    run({"mousemove", "--window", window_, "--sync", x(at), y(at)});
+  }
+  // `count` presses of `button` (1 the left one, 5 the wheel turned down) where the pointer
+  // is, `delay_ms` apart.
+  void press_button(int button, int count, int delay_ms) {
+    run({"click", "--repeat", std::to_string(count), "--delay", std::to_string(delay_ms),
+         std::to_string(button)});
   }
 
  private:
