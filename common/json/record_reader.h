@@ -78,6 +78,12 @@ concept Integer = std::is_integral_v<T> && !std::is_same_v<T, bool> && sizeof(T)
 template <class T>
 Result<T> read_from_text(std::string_view text, const ReadRules& rules = {});
 
+// The same into `out`, which a caller may have sized for a long list (a list read from text grows
+// as it goes, and growing a large one costs more than reading it). What `out` holds after a
+// failure is unspecified.
+template <class T>
+Status read_from_text(std::string_view text, T& out, const ReadRules& rules = {});
+
 // Reads `T` from a parsed value (nlohmann::json or ordered_json); from a value that is not const,
 // texts are moved out of it.
 template <class T, class J>
@@ -127,7 +133,6 @@ template <Record R>
 std::size_t field_count(R& record) {
   std::size_t count = 0;
   visit_fields(record, [&](std::string_view, auto&) { ++count; });
-  if (count > 64) std::abort();  // the fields seen are kept in one 64-bit mask
   return count;
 }
 
@@ -344,6 +349,7 @@ class Reader {
     Outcome fault;
     std::size_t index = 0;
     visit_fields(out, [&]<class F>(std::string_view key, F& field) {
+      if (index >= 64) std::abort();  // the fields seen are kept in one 64-bit mask
       if (!(seen & (std::uint64_t{1} << index++)) && !fault) {
         if constexpr (is_optional<F>) {
           field.reset();
@@ -357,18 +363,21 @@ class Reader {
 
   template <Record R>
   Outcome read_object(R& out, const Node& node) {
-    const std::size_t count = field_count(out);
     std::uint64_t seen = 0;
     if constexpr (Source::looks_up_members) {
       if (!rules_.members_in_stored_order) {
-        for (std::size_t index = 0; index < count; ++index) {
-          std::string_view key;
-          with_field_at(out, index, [&](std::string_view field_key, auto&) { key = field_key; });
+        Outcome fault;
+        std::size_t index = 0;
+        visit_fields(out, [&](std::string_view key, auto& field) {
+          const std::uint64_t bit = std::uint64_t{1} << index++;
+          if (fault) return;
           if (const std::optional<Node> member = source_.find(node, key)) {
-            seen |= std::uint64_t{1} << index;
-            if (Outcome fault = read_field(out, index, *member)) return fault;
+            seen |= bit;
+            fault = read(field, *member);
+            if (fault) fault->below_key(key);
           }
-        }
+        });
+        if (fault) return fault;
         return missing(out, seen, node);
       }
     }
@@ -376,14 +385,23 @@ class Reader {
     return source_.members(
         node,
         [&](std::string_view key, std::size_t key_offset, const Node& member) -> Outcome {
-          const std::size_t index = field_index(out, key);
-          if (index < count) {
-            if (seen & (std::uint64_t{1} << index)) {
-              return source_.fault_at_offset(key_offset, duplicate_field(key));
+          // One walk over the fields finds the key's field and reads it.
+          bool matched = false;
+          Outcome fault;
+          std::size_t index = 0;
+          visit_fields(out, [&](std::string_view field_key, auto& field) {
+            const std::uint64_t bit = std::uint64_t{1} << index++;
+            if (matched || field_key != key) return;
+            matched = true;
+            if (seen & bit) {
+              fault = source_.fault_at_offset(key_offset, duplicate_field(key));
+              return;
             }
-            seen |= std::uint64_t{1} << index;
-            return read_field(out, index, member);
-          }
+            seen |= bit;
+            fault = read(field, member);
+            if (fault) fault->below_key(field_key);
+          });
+          if (matched) return fault;
           if (rules_.unknown_keys_once) {
             for (const std::string& earlier : unknown_keys) {
               if (earlier == key) return source_.fault_at_offset(key_offset, duplicate_field(key));
@@ -429,14 +447,19 @@ class Reader {
 }  // namespace record_reading
 
 template <class T>
-Result<T> read_from_text(std::string_view text, const ReadRules& rules) {
+Status read_from_text(std::string_view text, T& out, const ReadRules& rules) {
   record_reading::TextSource source(text, rules);
   record_reading::Reader<record_reading::TextSource> reader(source, rules);
-  T out{};
   Result<record_reading::TextSource::Node> first = source.first();
   if (!first) return std::move(first).take_error();
   if (record_reading::Outcome fault = reader.read(out, *first)) return std::move(*fault).error();
-  if (Status end = source.end(); !end) return std::move(end).take_error();
+  return source.end();
+}
+
+template <class T>
+Result<T> read_from_text(std::string_view text, const ReadRules& rules) {
+  T out{};
+  if (Status read = read_from_text(text, out, rules); !read) return std::move(read).take_error();
   return out;
 }
 

@@ -10,7 +10,14 @@ std::optional<SummaryField> summary_field_of_key(std::string_view key) {
 }
 
 Result<LibraryList> read_summary_list(std::string_view text) {
-  return json::read_from_text<LibraryList>(text);
+  // Sized up front from the text: an entry in object form takes more than 64 bytes (its six keys
+  // alone take 60). Growing a large list step by step, each step in fresh memory, costs several
+  // times the reading itself.
+  constexpr std::size_t kEntryBytesAtLeast = 64;
+  LibraryList list;
+  list.reserve(text.size() / kEntryBytesAtLeast);
+  if (Status read = json::read_from_text(text, list); !read) return std::move(read).take_error();
+  return list;
 }
 
 Result<CharacterSummary> summary_from_value(const nlohmann::json& value) {
