@@ -14,10 +14,10 @@
 #include "framework/renderer.h"
 #include "framework/testing/memory_dom.h"
 #include "framework/testing/scripted_page.h"
-#include "src/screens/home/home_screen.h"
-#include "src/loader/game_data_provider.h"
 #include "src/library/character_summary.h"
 #include "src/library/library_state.h"
+#include "src/loader/game_data_provider.h"
+#include "src/screens/home/home_screen.h"
 #include "src/ui_state/ui_state.h"
 
 namespace mg::ui {

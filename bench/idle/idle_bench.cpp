@@ -10,7 +10,6 @@
 // the bare window's.
 //
 //   mg_idle_bench [rounds] [characters] [stylesheet file laid over the shipped one]
-#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -36,7 +36,8 @@ using mg::bench::WindowRun;
 
 constexpr auto kIdlePeriod = 10s;
 constexpr auto kCalm = 1s;  // after a screen is shown, before its rest is measured
-constexpr auto kSettle = 30s;  // after start: the web process stays busy for a while on a loaded machine
+constexpr auto kSettle =
+    30s;  // after start: the web process stays busy for a while on a loaded machine
 constexpr const char* kHeldSweep = ".crt-sweep { animation-play-state: paused; }";
 constexpr const char* kBare = "bare window";
 constexpr const char* kCompositing = ", compositing";
@@ -77,9 +78,11 @@ Rest rest(std::chrono::milliseconds calm = kCalm) {
   for (const auto& [name, group] : pids) before[name] = mg::bench::cpu_seconds(group);
   const auto start = std::chrono::steady_clock::now();
   mg::test::pump_events_for(kIdlePeriod);
-  const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double elapsed =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   Rest shares;
-  for (const auto& [name, group] : pids) shares[name] = (mg::bench::cpu_seconds(group) - before[name]) / elapsed;
+  for (const auto& [name, group] : pids)
+    shares[name] = (mg::bench::cpu_seconds(group) - before[name]) / elapsed;
   return shares;
 }
 
@@ -91,20 +94,27 @@ double window_share(const Rest& shares) {
 
 // Adds a style element holding `css` to the page, or removes it again when `css` is empty.
 mg::Status style_page(mg::test::Inspector& page, const std::string& id, const std::string& css) {
-  const std::string script =
-      "(() => { document.getElementById('" + id + "')?.remove(); const css = " + nlohmann::json(css).dump() +
-      "; if (css) { const s = document.createElement('style'); s.id = '" + id + "'; s.textContent = css;"
-      " document.head.append(s); } return true; })()";
+  const std::string script = "(() => { document.getElementById('" + id +
+                             "')?.remove(); const css = " + nlohmann::json(css).dump() +
+                             "; if (css) { const s = document.createElement('style'); s.id = '" +
+                             id +
+                             "'; s.textContent = css;"
+                             " document.head.append(s); } return true; })()";
   auto styled = page.evaluate(script, 10s);
   if (!styled.ok()) return mg::Error{"cannot style the page: " + styled.error()};
   return {};
 }
 
 // Clicks the element `target` names and waits until the script condition `shown` holds.
-mg::Status click_and_wait(mg::test::Inspector& page, const std::string& target, const std::string& shown) {
-  auto done = page.evaluate("new Promise((resolve) => { " + target + ".click();"
-                            " const wait = () => (" + shown + ") ? resolve(true) : setTimeout(wait, 10);"
-                            " wait(); })", 30s);
+mg::Status click_and_wait(mg::test::Inspector& page, const std::string& target,
+                          const std::string& shown) {
+  auto done = page.evaluate("new Promise((resolve) => { " + target +
+                                ".click();"
+                                " const wait = () => (" +
+                                shown +
+                                ") ? resolve(true) : setTimeout(wait, 10);"
+                                " wait(); })",
+                            30s);
   if (!done.ok()) return mg::Error{"no " + shown + " after a click: " + done.error()};
   return {};
 }
@@ -121,7 +131,8 @@ mg::Result<mg::test::XWindowId> app_window(const std::string& display) {
 
 // The home screen while another window has the focus, then while the window is unmapped; the
 // window is shown and focused again afterwards.
-mg::Status measure_out_of_sight(const std::string& display, const std::filesystem::path& home, Series& series) {
+mg::Status measure_out_of_sight(const std::string& display, const std::filesystem::path& home,
+                                Series& series) {
   auto window = app_window(display);
   if (!window.ok()) return std::move(window).take_error();
   const auto errors = home / "desktop.txt";
@@ -132,9 +143,11 @@ mg::Status measure_out_of_sight(const std::string& display, const std::filesyste
   }
   if (auto focused = mg::test::focus_window(display, *window, errors); !focused) return focused;
   const std::string id = std::to_string(*window);
-  if (auto hidden = mg::test::xdotool(display, {"windowunmap", "--sync", id}, errors); !hidden) return hidden;
+  if (auto hidden = mg::test::xdotool(display, {"windowunmap", "--sync", id}, errors); !hidden)
+    return hidden;
   series["home screen, window unmapped"].push_back(rest());
-  if (auto shown = mg::test::xdotool(display, {"windowmap", "--sync", id}, errors); !shown) return shown;
+  if (auto shown = mg::test::xdotool(display, {"windowmap", "--sync", id}, errors); !shown)
+    return shown;
   return mg::test::focus_window(display, *window, errors);
 }
 
@@ -155,8 +168,10 @@ mg::Status measure_app(const std::string& display, const std::filesystem::path& 
     return opened;
   }
   for (int step = 0; step < 6; ++step) {
-    const std::string tab = "document.querySelectorAll('.stepper-step')[" + std::to_string(step) + "]";
-    if (auto shown = click_and_wait(page, tab, tab + ".classList.contains('active')"); !shown) return shown;
+    const std::string tab =
+        "document.querySelectorAll('.stepper-step')[" + std::to_string(step) + "]";
+    if (auto shown = click_and_wait(page, tab, tab + ".classList.contains('active')"); !shown)
+      return shown;
     series["wizard step " + std::to_string(step + 1)].push_back(rest());
   }
   return {};
@@ -164,14 +179,16 @@ mg::Status measure_app(const std::string& display, const std::filesystem::path& 
 
 // The home screen of a start whose desktop asks for reduced motion.
 mg::Status measure_reduced_motion(const std::string& display, const std::filesystem::path& home,
-                                  const std::string& usable, const std::string& laid_over, Series& series) {
+                                  const std::string& usable, const std::string& laid_over,
+                                  Series& series) {
   const auto settings = home / ".config" / "gtk-3.0";
   std::filesystem::create_directories(settings);
   std::ofstream(settings / "settings.ini") << kNoAnimations;
   auto run = WindowRun::start(MG_APP_EXECUTABLE, display, home, "marrowgate:", usable);
   std::filesystem::remove_all(home / ".config");
   if (!run.ok()) return mg::Error{"app: " + run.error()};
-  if (auto styled = style_page((*run)->page(), "bench-laid-over", laid_over); !styled) return styled;
+  if (auto styled = style_page((*run)->page(), "bench-laid-over", laid_over); !styled)
+    return styled;
   series["home screen, reduced motion"].push_back(rest(kSettle));
   return {};
 }
@@ -179,7 +196,8 @@ mg::Status measure_reduced_motion(const std::string& display, const std::filesys
 // The bare window `program`, named `name`, then with the program's band added to its page.
 mg::Status measure_bare(const char* program, const std::string& name, const std::string& display,
                         const std::filesystem::path& home, Series& series) {
-  auto run = WindowRun::start(program, display, home, "bare:", "document.querySelector('h1') !== null");
+  auto run =
+      WindowRun::start(program, display, home, "bare:", "document.querySelector('h1') !== null");
   if (!run.ok()) return mg::Error{name + ": " + run.error()};
   series[name].push_back(rest(kSettle));
   auto band = mg::bench::sweep_band_script(mg::test::read_text_file(MG_STYLESHEET));
@@ -212,8 +230,8 @@ int main(int argc, char** argv) {
       [&] { return measure_bare(MG_BARE_WINDOW, kBare, xvfb->display(), home, series); },
       [&] { return measure_reduced_motion(xvfb->display(), home, cards, laid_over, series); },
       [&] {
-        return measure_bare(MG_BARE_COMPOSITING_WINDOW, std::string(kBare) + kCompositing, xvfb->display(),
-                            home, series);
+        return measure_bare(MG_BARE_COMPOSITING_WINDOW, std::string(kBare) + kCompositing,
+                            xvfb->display(), home, series);
       },
   };
   for (int i = 0; i < rounds; ++i) {
@@ -230,19 +248,23 @@ int main(int argc, char** argv) {
     std::vector<double> values;
     for (const Rest& shares : series[screen]) {
       const auto found = shares.find(process);
-      values.push_back(process.empty() ? window_share(shares) : found == shares.end() ? 0 : found->second);
+      values.push_back(process.empty()         ? window_share(shares)
+                       : found == shares.end() ? 0
+                                               : found->second);
     }
     return median(values);
   };
   const double bare = of(kBare, "");
-  std::printf("at rest over %lld s, medians of %d rounds, %d characters: share of one core used by the\n"
-              "window and web view's processes (excess over the bare window, which paints without\n"
-              "compositing as the program does), then by each process:\n",
-              static_cast<long long>(kIdlePeriod.count()), rounds, characters);
+  std::printf(
+      "at rest over %lld s, medians of %d rounds, %d characters: share of one core used by the\n"
+      "window and web view's processes (excess over the bare window, which paints without\n"
+      "compositing as the program does), then by each process:\n",
+      static_cast<long long>(kIdlePeriod.count()), rounds, characters);
   for (const auto& [screen, values] : series) {
     const double window = of(screen, "");
     std::printf("  %-38s %.4f (%+.4f) ", screen.c_str(), window, window - bare);
-    for (const auto& [process, share] : values.front()) std::printf(" %s %.4f", process.c_str(), of(screen, process));
+    for (const auto& [process, share] : values.front())
+      std::printf(" %s %.4f", process.c_str(), of(screen, process));
     std::printf("\n");
   }
   for (const std::string& reference : {std::string(kBare), std::string(kBare) + kCompositing}) {

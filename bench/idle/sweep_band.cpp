@@ -9,7 +9,8 @@ namespace {
 // brace that closes it.
 Result<std::string_view> block(std::string_view css, std::string_view head) {
   const std::size_t start = css.find(head);
-  if (start == std::string_view::npos) return Error{"the stylesheet has no `" + std::string(head) + "`"};
+  if (start == std::string_view::npos)
+    return Error{"the stylesheet has no `" + std::string(head) + "`"};
   int depth = 0;
   for (std::size_t at = start + head.size() - 1; at < css.size(); ++at) {
     if (css[at] == '{') ++depth;
@@ -26,7 +27,8 @@ Result<std::string> sweep_band_script(std::string_view stylesheet) {
   auto animation = block(stylesheet, "@keyframes crt-sweep {");
   if (!animation) return std::move(animation).take_error();
   const nlohmann::json css = std::string(*rule) + "\n" + std::string(*animation);
-  return "(() => { const style = document.createElement('style'); style.textContent = " + css.dump() +
+  return "(() => { const style = document.createElement('style'); style.textContent = " +
+         css.dump() +
          "; document.head.append(style); const band = document.createElement('div');"
          " band.className = 'crt-sweep'; document.body.append(band); return true; })()";
 }

@@ -16,9 +16,9 @@
 #include "host/commands/commands.h"
 #include "host/files/file_read.h"
 #include "host/files/file_write.h"
-#include "host/library/library_files.h"
 #include "host/json/reader.h"
 #include "host/json/writer.h"
+#include "host/library/library_files.h"
 
 namespace {
 

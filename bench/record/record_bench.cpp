@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "src/rules/validation.h"
 #include "src/record/character_json.h"
 #include "src/record/character_store.h"
+#include "src/rules/validation.h"
 #include "tests/ui/rules/shipped_catalogue.h"
 
 namespace {

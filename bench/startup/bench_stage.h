@@ -13,7 +13,7 @@ namespace mg::bench {
 
 struct BenchStage {
   std::unique_ptr<test::Xvfb> xvfb;
-  std::filesystem::path home;  // a fresh folder below the temporary folder
+  std::filesystem::path home;   // a fresh folder below the temporary folder
   std::string all_cards_shown;  // a page expression, true once every card is in the page
 };
 

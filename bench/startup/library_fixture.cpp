@@ -4,8 +4,8 @@
 #include <iterator>
 #include <string>
 
-#include "host/library/library_files.h"
 #include "host/json/reader.h"
+#include "host/library/library_files.h"
 
 namespace mg::bench {
 namespace {

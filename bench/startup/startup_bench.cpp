@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "host/bundle/embedded_asset.h"
 #include "bench_stage.h"
+#include "host/bundle/embedded_asset.h"
 #include "window_run.h"
 
 namespace {
@@ -46,7 +46,8 @@ std::string noting_milestones(const std::string& cards) {
          " window.__startMilestones || { watched: performance.now() };"
          " if (!seen.frame && document.getElementById('app-wrap')) seen.frame = performance.now();"
          " if (!seen.home && document.querySelector('.home-screen')) seen.home = performance.now();"
-         " return " + cards + "; })()";
+         " return " +
+         cards + "; })()";
 }
 
 double median(std::vector<double> values) {
@@ -69,8 +70,9 @@ void print_bundle() {
   for (const mg::host::EmbeddedAsset& asset : mg::host::embedded_assets()) {
     compressed += asset.brotli.size();
     plain += asset.size;
-    std::printf("bundle file %-45.*s %9zu bytes, %8zu Brotli\n", static_cast<int>(asset.path.size()),
-                asset.path.data(), asset.size, asset.brotli.size());
+    std::printf("bundle file %-45.*s %9zu bytes, %8zu Brotli\n",
+                static_cast<int>(asset.path.size()), asset.path.data(), asset.size,
+                asset.brotli.size());
   }
   std::printf("bundle total %zu bytes, %zu bytes Brotli\n", plain, compressed);
 }
@@ -109,7 +111,8 @@ mg::Status measure(const std::string& name, const std::string& program, const st
     auto seen = (*run)->page().evaluate("window.__startMilestones", 10s);
     if (seen.ok() && seen->is_object()) {
       for (const char* milestone : {"watched", "frame", "home"}) {
-        if ((*seen)[milestone].is_number()) figures.add(milestone, (*seen)[milestone].get<double>());
+        if ((*seen)[milestone].is_number())
+          figures.add(milestone, (*seen)[milestone].get<double>());
       }
     }
   }
@@ -127,7 +130,8 @@ mg::Status measure(const std::string& name, const std::string& program, const st
 }
 
 mg::Status reload_phases(WindowRun& run, const std::string& cards, Figures& figures) {
-  const std::string watcher = mg::test::read_text_file(MG_WATCH_PHASES_SCRIPT) + "(() => " + cards + ");";
+  const std::string watcher =
+      mg::test::read_text_file(MG_WATCH_PHASES_SCRIPT) + "(() => " + cards + ");";
   auto& page = run.page();
   // The page agent runs the bootstrap script only while it is enabled.
   if (auto enabled = page.page_command("Page.enable", nlohmann::json::object(), 10s); !enabled) {
@@ -166,14 +170,18 @@ mg::Status library_visits(mg::test::Inspector& page) {
   constexpr int kRounds = 10;
   const auto script = [](const char* path) { return mg::test::read_text_file(path); };
   // One expression, as the inspector evaluates it.
-  auto visits = page.evaluate("(() => {\n" + script(MG_SETTLE_SCRIPT) +
-                                  "\nconst visits = " + script(MG_LIBRARY_VISITS_SCRIPT) +
-                                  ";\nconst buildCards = " + script(MG_PLAIN_CARD_MARKUP_SCRIPT) +
-                                  ";\nconst plainCards = " + script(MG_PLAIN_CARDS_SCRIPT) +
-                                  ";\nreturn visits(" + std::to_string(kRounds) + ", plainCards);\n})()",
-                              300s);
-  if (!visits.ok() || !visits->is_object()) return mg::Error{"library visits failed: " + visits.error()};
-  const auto of = [&](const char* name) { return median((*visits)[name].get<std::vector<double>>()); };
+  auto visits =
+      page.evaluate("(() => {\n" + script(MG_SETTLE_SCRIPT) +
+                        "\nconst visits = " + script(MG_LIBRARY_VISITS_SCRIPT) +
+                        ";\nconst buildCards = " + script(MG_PLAIN_CARD_MARKUP_SCRIPT) +
+                        ";\nconst plainCards = " + script(MG_PLAIN_CARDS_SCRIPT) +
+                        ";\nreturn visits(" + std::to_string(kRounds) + ", plainCards);\n})()",
+                    300s);
+  if (!visits.ok() || !visits->is_object())
+    return mg::Error{"library visits failed: " + visits.error()};
+  const auto of = [&](const char* name) {
+    return median((*visits)[name].get<std::vector<double>>());
+  };
   std::printf("library screen in the real window, medians over %d rounds:\n", kRounds);
   std::printf("  plain createElement build (reference): %.0f ms\n", of("plain"));
   std::printf("  \"Back to Library\" to cards and idle: %.0f ms, ratio %.2fx\n", of("home"),
@@ -189,7 +197,8 @@ mg::Status listing_call(mg::test::Inspector& page) {
   auto times = page.evaluate(R"js((async () => {
     const host = window.marrowgate;
     const text = [], reparsed = [];
-    for (let i = 0; i < )js" + std::to_string(kRounds) + R"js(; ++i) {
+    for (let i = 0; i < )js" + std::to_string(kRounds) +
+                                 R"js(; ++i) {
       let start = performance.now();
       await host.invokeText('list_characters', null);
       text.push(performance.now() - start);
@@ -198,8 +207,10 @@ mg::Status listing_call(mg::test::Inspector& page) {
       reparsed.push(performance.now() - start);
     }
     return { text, reparsed };
-  })())js", 120s);
-  if (!times.ok() || !times->is_object()) return mg::Error{"listing calls failed: " + times.error()};
+  })())js",
+                             120s);
+  if (!times.ok() || !times->is_object())
+    return mg::Error{"listing calls failed: " + times.error()};
   const double text = median((*times)["text"].get<std::vector<double>>());
   const double reparsed = median((*times)["reparsed"].get<std::vector<double>>());
   std::printf("the listing call in the real window, medians over %d rounds:\n", kRounds);
@@ -223,14 +234,17 @@ mg::Status screen_figures(const std::string& display, const std::filesystem::pat
     const shown = () => document.querySelector('.wizard-layout .step-content');
     const wait = () => shown() ? resolve(true) : setTimeout(wait, 10);
     wait();
-  }))js", 30s);
+  }))js",
+                              30s);
   if (!opened.ok()) return mg::Error{"cannot open a character: " + opened.error()};
   for (int step = 0; step < 6; ++step) {
-    auto shown = page.evaluate("document.querySelectorAll('.stepper-step')[" + std::to_string(step) +
-                               "].click(), true", 10s);
+    auto shown = page.evaluate(
+        "document.querySelectorAll('.stepper-step')[" + std::to_string(step) + "].click(), true",
+        10s);
     if (!shown.ok()) return mg::Error{"cannot show step " + std::to_string(step + 1)};
     mg::test::pump_events_for(kCalm);
-    std::printf("rest on wizard step %d: %.4f of one core\n", step + 1, (*run)->idle_cores(kIdlePeriod));
+    std::printf("rest on wizard step %d: %.4f of one core\n", step + 1,
+                (*run)->idle_cores(kIdlePeriod));
   }
   const std::string script = mg::test::read_text_file(MG_KEYSTROKES_SCRIPT);
   auto typed = page.evaluate(script + "(200)", 120s);
@@ -246,9 +260,11 @@ mg::Status screen_figures(const std::string& display, const std::filesystem::pat
     // ratio compares means, which the steps do not bias, where a ratio of medians would not.
     std::printf("  step %d %-9s median %.3f ms, p99 %.3f ms, mean %.3f ms, ratio of means %.2fx\n",
                 entry["step"].get<int>(), entry["kind"].get<std::string>().c_str(), median(times),
-                percentile(times, 0.99), mean(times), mean(times) / std::max(mean(reference), 1e-3));
+                percentile(times, 0.99), mean(times),
+                mean(times) / std::max(mean(reference), 1e-3));
   }
-  std::printf("  every event: median %.3f ms, p99 %.3f ms\n", median(every), percentile(every, 0.99));
+  std::printf("  every event: median %.3f ms, p99 %.3f ms\n", median(every),
+              percentile(every, 0.99));
   return {};
 }
 
@@ -272,10 +288,10 @@ int main(int argc, char** argv) {
     // Alternate which program goes first, so neither always meets a warm cache.
     for (int turn = 0; turn < 2; ++turn) {
       const bool app = (turn == 0) == (i % 2 == 0);
-      auto measured = app ? measure("app", MG_APP_EXECUTABLE, xvfb->display(), home, "marrowgate:",
-                                    noting_milestones(cards), cards, figures)
-                          : measure("bare", MG_BARE_WINDOW, xvfb->display(), home, "bare:", bare_page,
-                                    bare_page, figures);
+      auto measured = app ? measure("app", MG_APP_EXECUTABLE, xvfb->display(), home,
+                                    "marrowgate:", noting_milestones(cards), cards, figures)
+                          : measure("bare", MG_BARE_WINDOW, xvfb->display(), home,
+                                    "bare:", bare_page, bare_page, figures);
       if (!measured) {
         std::fprintf(stderr, "start %d: %s\n", i + 1, measured.error().c_str());
         return 1;
@@ -284,18 +300,22 @@ int main(int argc, char** argv) {
     std::printf("start %d: app %.0f ms, bare window %.0f ms to a usable screen\n", i + 1,
                 figures.series["app usable"].back(), figures.series["bare usable"].back());
   }
-  std::printf("medians over %d alternate starts, %d characters in the library:\n", starts, characters);
+  std::printf("medians over %d alternate starts, %d characters in the library:\n", starts,
+              characters);
   std::printf("  start-up: app %.0f ms, bare window %.0f ms, ratio %.2fx\n", figures["app usable"],
               figures["bare usable"], figures["app usable"] / figures["bare usable"]);
   // The web view leaves a custom scheme's fetches out of its resource timing: 0 means not recorded.
-  std::printf("  app phases: navigation starts %.0f ms after spawning; in the page, page answered at %.0f ms,"
-              " module fetched at %.0f ms, catalogue fetched at %.0f ms (0: not recorded), cards drawn"
-              " at %.0f ms (the page's share)\n",
-              figures["navigation start"], figures["page answered"], figures["module fetched"],
-              figures["catalogue fetched"], figures["page share"]);
-  std::printf("  in the page (watched from %.0f ms): root frame mounted at %.0f ms, home screen at %.0f ms,"
-              " every card at %.0f ms\n",
-              figures["watched"], figures["frame"], figures["home"], figures["page share"]);
+  std::printf(
+      "  app phases: navigation starts %.0f ms after spawning; in the page, page answered at %.0f "
+      "ms,"
+      " module fetched at %.0f ms, catalogue fetched at %.0f ms (0: not recorded), cards drawn"
+      " at %.0f ms (the page's share)\n",
+      figures["navigation start"], figures["page answered"], figures["module fetched"],
+      figures["catalogue fetched"], figures["page share"]);
+  std::printf(
+      "  in the page (watched from %.0f ms): root frame mounted at %.0f ms, home screen at %.0f ms,"
+      " every card at %.0f ms\n",
+      figures["watched"], figures["frame"], figures["home"], figures["page share"]);
   std::printf("  a reload in the real window, phase ends in ms since its navigation started:\n");
   std::vector<std::pair<double, std::string>> reload;
   for (const auto& [series, values] : figures.series) {
@@ -307,17 +327,21 @@ int main(int argc, char** argv) {
     std::printf("    %-32s %.0f\n", phase.c_str(), at);
   }
   for (const auto& [count, phase] : reload) {
-    if (phase.starts_with("asked ")) std::printf("    the page fetched %s %.0f times\n", phase.c_str() + 6, count);
+    if (phase.starts_with("asked "))
+      std::printf("    the page fetched %s %.0f times\n", phase.c_str() + 6, count);
   }
   std::printf("  at rest over %lld s: app %.4f, bare window %.4f of one core\n",
-              static_cast<long long>(kIdlePeriod.count()), figures["app idle"], figures["bare idle"]);
-  std::printf("  resident memory (window, web, network): app %.0f MB, bare window %.0f MB, ratio %.2fx\n",
-              figures["app memory"], figures["bare memory"], figures["app memory"] / figures["bare memory"]);
+              static_cast<long long>(kIdlePeriod.count()), figures["app idle"],
+              figures["bare idle"]);
+  std::printf(
+      "  resident memory (window, web, network): app %.0f MB, bare window %.0f MB, ratio %.2fx\n",
+      figures["app memory"], figures["bare memory"],
+      figures["app memory"] / figures["bare memory"]);
   for (const char* process : {"window", "web", "network"}) {
     const std::string app = std::string("app memory ") + process;
     const std::string bare = std::string("bare memory ") + process;
-    std::printf("    %-7s process: app %.0f MB, bare window %.0f MB, ratio %.2fx\n", process, figures[app],
-                figures[bare], figures[app] / figures[bare]);
+    std::printf("    %-7s process: app %.0f MB, bare window %.0f MB, ratio %.2fx\n", process,
+                figures[app], figures[bare], figures[app] / figures[bare]);
   }
 
   if (auto screens = screen_figures(xvfb->display(), home, cards); !screens) {

@@ -11,14 +11,17 @@ using namespace std::chrono_literals;
 
 double epoch_ms() {
   return std::chrono::duration<double, std::milli>(
-             std::chrono::system_clock::now().time_since_epoch()).count();
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
 }
 
 // Milliseconds since the epoch at which `condition` first held in the page and the next frame was
 // drawn; watched from the moment the page's address is ours.
 std::string when_usable(const std::string& condition) {
   return "new Promise(resolve => {\n"
-         "  const ready = () => " + condition + ";\n"
+         "  const ready = () => " +
+         condition +
+         ";\n"
          "  const answer = () => requestAnimationFrame(() =>\n"
          "      resolve(performance.timeOrigin + performance.now()));\n"
          "  if (ready()) return answer();\n"
@@ -30,18 +33,22 @@ std::string when_usable(const std::string& condition) {
 
 }  // namespace
 
-Result<std::unique_ptr<WindowRun>> WindowRun::start(const std::string& program, const std::string& display,
+Result<std::unique_ptr<WindowRun>> WindowRun::start(const std::string& program,
+                                                    const std::string& display,
                                                     const std::filesystem::path& home,
-                                                    const std::string& origin, const std::string& usable) {
+                                                    const std::string& origin,
+                                                    const std::string& usable) {
   const int port = test::free_local_port();
   const double spawned = epoch_ms();
   auto process = test::ChildProcess::start(
       {program},
-      {{"DISPLAY", display}, {"WAYLAND_DISPLAY", ""},
+      {{"DISPLAY", display},
+       {"WAYLAND_DISPLAY", ""},
        // The program runs once per session bus: this copy must not meet one on the desktop's.
        {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (home / "no-bus").string()},
        {"WEBKIT_INSPECTOR_HTTP_SERVER", "127.0.0.1:" + std::to_string(port)},
-       {"HOME", home.string()}, {"XDG_DATA_HOME", (home / "data").string()}},
+       {"HOME", home.string()},
+       {"XDG_DATA_HOME", (home / "data").string()}},
       home / "stderr.txt");
   if (!process.ok()) return Error{"cannot start " + program + ": " + process.error()};
   auto inspector = test::Inspector::connect(port, 60s);
@@ -66,7 +73,8 @@ double WindowRun::idle_cores(std::chrono::milliseconds period) {
   const double before = cpu_seconds(processes);
   const auto start = std::chrono::steady_clock::now();
   test::pump_events_for(period);
-  const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double elapsed =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return (cpu_seconds(processes) - before) / elapsed;
 }
 

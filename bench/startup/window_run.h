@@ -21,11 +21,15 @@ class WindowRun {
  public:
   // Starts `program` and waits until its page, at an address beginning with `origin`, satisfies
   // the script condition `usable`.
-  static Result<std::unique_ptr<WindowRun>> start(const std::string& program, const std::string& display,
-                                                  const std::filesystem::path& home, const std::string& origin,
+  static Result<std::unique_ptr<WindowRun>> start(const std::string& program,
+                                                  const std::string& display,
+                                                  const std::filesystem::path& home,
+                                                  const std::string& origin,
                                                   const std::string& usable);
 
-  double usable_ms() const { return usable_ms_; }  // from spawning to the condition, next frame drawn
+  double usable_ms() const {
+    return usable_ms_;
+  }  // from spawning to the condition, next frame drawn
   double spawned_epoch_ms() const { return spawned_epoch_ms_; }
 
   // Share of one core the program's processes used over `period` at rest.

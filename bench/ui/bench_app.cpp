@@ -23,7 +23,8 @@ const Rows& first_rows() {
   static const Rows rows = [] {
     Rows made;
     for (int i = 0; i < 500; ++i) {
-      made.push_back(std::make_shared<const Row>(Row{"row-" + std::to_string(i), "Row " + std::to_string(i)}));
+      made.push_back(
+          std::make_shared<const Row>(Row{"row-" + std::to_string(i), "Row " + std::to_string(i)}));
     }
     return made;
   }();
@@ -66,7 +67,8 @@ VNode table_row(const TableRow& row) {
             h("td", {class_name("col-md-4")}, {h("a", {class_name("lbl")}, row.label)}),
             h("td", {class_name("col-md-1")},
               {h("a", {class_name("remove")},
-                 {h("span", {class_name("remove glyphicon glyphicon-remove"), attr("aria-hidden", "true")})})}),
+                 {h("span", {class_name("remove glyphicon glyphicon-remove"),
+                             attr("aria-hidden", "true")})})}),
             h("td", {class_name("col-md-6")})});
 }
 
@@ -91,7 +93,8 @@ void create_rows(int count) {
   rows.reserve(count);
   for (int i = 0; i < count; ++i) {
     ++g_last_id;
-    rows.push_back(std::make_shared<const TableRow>(TableRow{g_last_id, "row " + std::to_string(g_last_id)}));
+    rows.push_back(
+        std::make_shared<const TableRow>(TableRow{g_last_id, "row " + std::to_string(g_last_id)}));
   }
   (*g_set_table)(std::move(rows));
 }

@@ -95,13 +95,24 @@ void change_a_row() {
   bench::change_row(7 * ++round);
 }
 
-BENCHMARK(BM_Table<bench::clear_rows, create_1000>)->Name("BM_TableCreate1000")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Table<clear_then_create, bench::update_every_tenth>)->Name("BM_TableUpdateEveryTenth")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Table<clear_then_create, bench::swap_rows>)->Name("BM_TableSwapTwo")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Table<clear_then_create, remove_middle>)->Name("BM_TableRemoveOne")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Table<clear_then_create, bench::clear_rows>)->Name("BM_TableClear1000")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Table<bench::clear_rows, create_1000>)
+    ->Name("BM_TableCreate1000")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Table<clear_then_create, bench::update_every_tenth>)
+    ->Name("BM_TableUpdateEveryTenth")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Table<clear_then_create, bench::swap_rows>)
+    ->Name("BM_TableSwapTwo")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Table<clear_then_create, remove_middle>)
+    ->Name("BM_TableRemoveOne")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Table<clear_then_create, bench::clear_rows>)
+    ->Name("BM_TableClear1000")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Table<nothing, change_a_row>)
-    ->Name("BM_ListOneRowOf500Changed")->Unit(benchmark::kMicrosecond);
+    ->Name("BM_ListOneRowOf500Changed")
+    ->Unit(benchmark::kMicrosecond);
 
 const Context<int> shared_number;
 
@@ -120,7 +131,8 @@ void BM_ContextReadersMountAndRemove(benchmark::State& state) {
     Children readers;
     readers.reserve(count);
     for (int i = 0; i < count; ++i) readers.push_back(memo(number_reader, i, std::to_string(i)));
-    renderer.render(dom.body(), h("div", {}, {provide(shared_number, 1, {h("ul", {}, std::move(readers))})}));
+    renderer.render(dom.body(),
+                    h("div", {}, {provide(shared_number, 1, {h("ul", {}, std::move(readers))})}));
     renderer.render(dom.body(), h("div", {}, {provide(shared_number, 1, {})}));
   }
   state.SetItemsProcessed(state.iterations() * count);
@@ -130,22 +142,30 @@ BENCHMARK(BM_ContextReadersMountAndRemove)->Arg(1000)->Arg(10000)->Unit(benchmar
 // A card as the library shows it: a memoised component of nested elements, texts and handlers.
 VNode card(const int& index) {
   const std::string name = "Runner number " + std::to_string(index);
-  return h("div", {class_name("character-card")},
-           {h("div", {class_name("character-card-info")},
-              {h("span", {class_name("character-name")}, name),
-               h("span", {class_name("character-meta")}, "Elf - Street Samurai"),
-               h("span", {class_name("character-modified")}, "2026-12-01T10:00:00.000Z")}),
-            h("div", {class_name("character-card-actions")},
-              {h("button", {class_name("btn-primary"), on_click([name] { benchmark::DoNotOptimize(name); })}, "Open"),
-               h("button", {class_name("btn-secondary"), on_click([name] { benchmark::DoNotOptimize(name); })}, "PDF"),
-               h("button", {class_name("btn-danger"), on_click([name] { benchmark::DoNotOptimize(name); })}, "Delete")})});
+  return h(
+      "div", {class_name("character-card")},
+      {h("div", {class_name("character-card-info")},
+         {h("span", {class_name("character-name")}, name),
+          h("span", {class_name("character-meta")}, "Elf - Street Samurai"),
+          h("span", {class_name("character-modified")}, "2026-12-01T10:00:00.000Z")}),
+       h("div", {class_name("character-card-actions")},
+         {h("button",
+            {class_name("btn-primary"), on_click([name] { benchmark::DoNotOptimize(name); })},
+            "Open"),
+          h("button",
+            {class_name("btn-secondary"), on_click([name] { benchmark::DoNotOptimize(name); })},
+            "PDF"),
+          h("button",
+            {class_name("btn-danger"), on_click([name] { benchmark::DoNotOptimize(name); })},
+            "Delete")})});
 }
 
 VNode screen_of_cards(int count) {
   Children cards;
   cards.reserve(count);
   for (int i = 0; i < count; ++i) cards.push_back(memo(card, i, "card-" + std::to_string(i)));
-  return h("div", {class_name("home-screen")}, {h("main", {class_name("character-library")}, std::move(cards))});
+  return h("div", {class_name("home-screen")},
+           {h("main", {class_name("character-library")}, std::move(cards))});
 }
 
 // Replaces a screen of N cards by another screen (as "Open" does), timed alone; the counter gives
@@ -169,7 +189,11 @@ void BM_LeaveScreenOfCards(benchmark::State& state) {
   }
   state.counters["to_mount"] = leave_total / mount_total;
 }
-BENCHMARK(BM_LeaveScreenOfCards)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeaveScreenOfCards)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mg::ui

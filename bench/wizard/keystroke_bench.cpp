@@ -20,10 +20,10 @@
 #include "framework/renderer.h"
 #include "framework/testing/memory_dom.h"
 #include "framework/testing/scripted_page.h"
-#include "src/screens/wizard/frame/wizard_shell.h"
 #include "src/loader/game_data_provider.h"
 #include "src/record/character_json.h"
 #include "src/record/character_store.h"
+#include "src/screens/wizard/frame/wizard_shell.h"
 #include "src/ui_state/ui_state.h"
 #include "tests/ui/rules/shipped_catalogue.h"
 
@@ -152,7 +152,8 @@ void BM_Event(benchmark::State& state, WizardStep step, Kind kind) {
         }
         case Kind::Choosing: {
           // The next option of the page's first list, round the list.
-          const NodeId list = wizard.in_page([&](NodeId n) { return wizard.dom.tag(n) == "select"; });
+          const NodeId list =
+              wizard.in_page([&](NodeId n) { return wizard.dom.tag(n) == "select"; });
           const auto options = wizard.dom.children(list);
           const std::string value =
               wizard.dom.attribute(options.at(turn % options.size()), "value").value_or("");
@@ -171,10 +172,9 @@ void BM_Event(benchmark::State& state, WizardStep step, Kind kind) {
             const std::string label = wizard.dom.text_content(b);
             if (wizard.dom.tag(b) == "button" && (label == "-" || label == "\u2212")) down = b;
           }
-          const NodeId press = (turn % 2 == 0 || down == kNoNode ||
-                                wizard.dom.attribute(down, "disabled"))
-                                   ? up
-                                   : down;
+          const NodeId press =
+              (turn % 2 == 0 || down == kNoNode || wizard.dom.attribute(down, "disabled")) ? up
+                                                                                           : down;
           took = timed([&] { wizard.dom.click(press); });
           break;
         }

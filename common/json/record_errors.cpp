@@ -58,8 +58,7 @@ std::string describe_found(FoundKind kind, std::string_view text, bool boolean) 
 }
 
 std::string describe_token(const Lexer& lexer, const Token& token) {
-  const std::string_view written =
-      lexer.text().substr(token.offset, lexer.offset() - token.offset);
+  const std::string_view written = lexer.text().substr(token.offset, lexer.offset() - token.offset);
   switch (token.kind) {
     case TokenKind::boolean:
       return describe_found(FoundKind::boolean, {}, token.boolean_value);

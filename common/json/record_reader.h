@@ -4,7 +4,8 @@
 // reader applies one set of rules to it and words every fault alike (record_errors.h). A fault
 // inside a record starts with the path of the field where it was found, and one read from text
 // ends with its line and column:
-//   `categories[0].gear[2].cost`: invalid value: integer `-1`, expected an integer from ... at line 9 column 17
+//   `categories[0].gear[2].cost`: invalid value: integer `-1`, expected an integer from ... at line
+//   9 column 17
 // A fault of the text's grammar carries only its position.
 
 #include <cmath>
@@ -258,8 +259,8 @@ class Reader {
       case ValueKind::floating: {
         const float value = source_.single_value(node);
         if (!std::isfinite(value)) {
-          return source_.fault_at(node, invalid_value(source_.describe(node),
-                                                      "a number within single precision"));
+          return source_.fault_at(
+              node, invalid_value(source_.describe(node), "a number within single precision"));
         }
         out = value;
         return std::nullopt;
@@ -291,9 +292,8 @@ class Reader {
             [](const Node&) -> Outcome { return std::nullopt; });
         if (fault && !fault->what.empty()) return fault;
         if (unit && name && read_text_form(*name, out)) return std::nullopt;
-        return source_.fault_at(node,
-                                invalid_type(describe_found(FoundKind::object, {}),
-                                             expected(out, or_null)));
+        return source_.fault_at(
+            node, invalid_type(describe_found(FoundKind::object, {}), expected(out, or_null)));
       }
     }
     return wrong_type(out, node, or_null);

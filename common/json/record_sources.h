@@ -173,7 +173,8 @@ class TextSource {
       }
       const std::size_t key_offset = token->offset;
       key_.assign(token->text);
-      if (Status colon = take_colon(lexer_); !colon) return grammar_fault(std::move(colon).take_error());
+      if (Status colon = take_colon(lexer_); !colon)
+        return grammar_fault(std::move(colon).take_error());
       Result<Token> value = lexer_.next();
       if (!value) return grammar_fault(std::move(value).take_error());
       // A closing brace cannot stand for the value, or it would read as the object's end.
@@ -236,9 +237,7 @@ class ValueSource {
   static std::int64_t signed_value(Node node) { return node->template get<std::int64_t>(); }
   static double float_value(Node node) { return node->template get<double>(); }
   static bool integer_literal(Node node) { return node->is_number_integer(); }
-  static float single_value(Node node) {
-    return static_cast<float>(node->template get<double>());
-  }
+  static float single_value(Node node) { return static_cast<float>(node->template get<double>()); }
   static void take_text(Node node, std::string& out) {
     if constexpr (std::is_const_v<J>) {
       out = node->template get_ref<const std::string&>();

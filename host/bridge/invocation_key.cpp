@@ -17,8 +17,8 @@ Result<std::string> make_invocation_key() {
   while (filled < bytes.size()) {
     const ssize_t got = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return Error{std::string("no random bytes for the invocation key: ") +
-                              std::strerror(errno)};
+    if (got < 0)
+      return Error{std::string("no random bytes for the invocation key: ") + std::strerror(errno)};
     filled += static_cast<std::size_t>(got);
   }
   return *z85_encode(bytes);

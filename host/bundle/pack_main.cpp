@@ -48,16 +48,19 @@ Status pack(char** args) {
   if (Status written = write_if_changed(args[6], *source); !written) return written;
   const auto page = std::find_if(files->begin(), files->end(),
                                  [](const auto& file) { return file.path == "/index.html"; });
-  return write_if_changed(args[7], std::string_view(reinterpret_cast<const char*>(page->bytes.data()),
-                                                    page->bytes.size()));
+  return write_if_changed(
+      args[7],
+      std::string_view(reinterpret_cast<const char*>(page->bytes.data()), page->bytes.size()));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 8) {
-    std::fputs("usage: mg_bundle_packer GLUE MODULE STYLESHEET PAGE_TEMPLATE DATA_DIR OUT_SOURCE "
-               "OUT_PAGE\n", stderr);
+    std::fputs(
+        "usage: mg_bundle_packer GLUE MODULE STYLESHEET PAGE_TEMPLATE DATA_DIR OUT_SOURCE "
+        "OUT_PAGE\n",
+        stderr);
     return 2;
   }
   if (Status packed = pack(argv); !packed) {

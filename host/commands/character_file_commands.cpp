@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "host/commands/commands.h"
-#include "host/files/file_read.h"
-#include "host/library/library_files.h"
 #include "host/commands/user_file_save.h"
+#include "host/files/file_read.h"
 #include "host/json/reader.h"
 #include "host/json/writer.h"
+#include "host/library/library_files.h"
 
 namespace mg::host {
 

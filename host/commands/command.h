@@ -2,9 +2,8 @@
 // The contract between the command router and the eight commands: the table that names each
 // command, the named arguments it takes in order, and the entry that runs it.
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "host/commands/user_file_save.h"
 
-#include "host/files/file_write.h"
 #include "host/commands/proposed_file_name.h"
+#include "host/files/file_write.h"
 #include "host/json/reader.h"
 
 namespace mg::host {

@@ -11,14 +11,14 @@
 #include <system_error>
 
 #include "host/files/file_read.h"
-#include "host/library/file_stamp.h"
 #include "host/files/file_write.h"
-#include "host/library/library_index.h"
 #include "host/files/os_error.h"
-#include "host/library/character_summary.h"
 #include "host/files/temporary_files.h"
 #include "host/json/reader.h"
 #include "host/json/writer.h"
+#include "host/library/character_summary.h"
+#include "host/library/file_stamp.h"
+#include "host/library/library_index.h"
 
 namespace mg::host {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "host/library/character_summary.h"
 #include "host/json/writer.h"
+#include "host/library/character_summary.h"
 
 namespace mg::host {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "host/library/character_summary.h"
 #include "host/json/writer.h"
+#include "host/library/character_summary.h"
 
 namespace mg::host {
 

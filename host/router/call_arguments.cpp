@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "host/json/reader.h"
 #include "common/json/record_reader.h"
+#include "host/json/reader.h"
 
 namespace mg::host {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/result.h"
 #include "common/json/record_errors.h"
+#include "common/result.h"
 #include "host/json/reader.h"
 
 namespace mg::host {

@@ -7,7 +7,8 @@
 
 namespace mg::host {
 
-Status run_on_thread(std::size_t stack_bytes, std::string_view name, const std::function<void()>& job) {
+Status run_on_thread(std::size_t stack_bytes, std::string_view name,
+                     const std::function<void()>& job) {
   pthread_attr_t attributes;
   if (const int error = pthread_attr_init(&attributes); error != 0) {
     return Error{std::strerror(error)};

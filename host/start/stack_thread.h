@@ -13,6 +13,7 @@ inline constexpr std::size_t kContextStackBytes = 8 * 1024 * 1024;
 
 // Runs `job` once on a new thread with a stack of `stack_bytes` and waits for it to end. Fails
 // with the system's reason when the thread cannot be started.
-Status run_on_thread(std::size_t stack_bytes, std::string_view name, const std::function<void()>& job);
+Status run_on_thread(std::size_t stack_bytes, std::string_view name,
+                     const std::function<void()>& job);
 
 }  // namespace mg::host

@@ -20,7 +20,10 @@ constexpr double kCornerRadius = 6.0;
 
 class Canvas {
  public:
-  Canvas() { image_.width = image_.height = kSize; image_.pixels.assign(kSize * kSize * 4, 0); }
+  Canvas() {
+    image_.width = image_.height = kSize;
+    image_.pixels.assign(kSize * kSize * 4, 0);
+  }
 
   // Lays `colour` over the pixel with the given opacity (0 to 1).
   void blend(int x, int y, Colour colour, double opacity) {
@@ -62,8 +65,9 @@ double ground_coverage(int x, int y) {
 void draw_corner_brackets(Canvas& canvas) {
   constexpr int kInset = 4, kLength = 7, kThickness = 2;
   constexpr int kFar = kSize - kInset;
-  for (const auto [x, y, dx, dy] : {std::array{kInset, kInset, 1, 1}, std::array{kFar, kInset, -1, 1},
-                                    std::array{kInset, kFar, 1, -1}, std::array{kFar, kFar, -1, -1}}) {
+  for (const auto [x, y, dx, dy] :
+       {std::array{kInset, kInset, 1, 1}, std::array{kFar, kInset, -1, 1},
+        std::array{kInset, kFar, 1, -1}, std::array{kFar, kFar, -1, -1}}) {
     const int left = dx > 0 ? x : x - kLength;
     const int top = dy > 0 ? y : y - kThickness;
     canvas.fill(left, top, kLength, kThickness, kAmber);
@@ -73,10 +77,10 @@ void draw_corner_brackets(Canvas& canvas) {
 
 void draw_square_brackets(Canvas& canvas) {
   constexpr int kTop = 10, kHeight = 12, kThickness = 2, kSerif = 4;
-  canvas.fill(9, kTop, kThickness, kHeight, kAmber);                    // [
+  canvas.fill(9, kTop, kThickness, kHeight, kAmber);  // [
   canvas.fill(9, kTop, kSerif, kThickness, kAmber);
   canvas.fill(9, kTop + kHeight - kThickness, kSerif, kThickness, kAmber);
-  canvas.fill(kSize - 11, kTop, kThickness, kHeight, kAmber);           // ]
+  canvas.fill(kSize - 11, kTop, kThickness, kHeight, kAmber);  // ]
   canvas.fill(kSize - 9 - kSerif, kTop, kSerif, kThickness, kAmber);
   canvas.fill(kSize - 9 - kSerif, kTop + kHeight - kThickness, kSerif, kThickness, kAmber);
 }

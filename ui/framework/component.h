@@ -82,8 +82,8 @@ inline VNode component(detail::NullaryRenderFn fn, std::optional<std::string> ke
 
 // A component rendered again only when its properties change (by value) or its own state does.
 template <class P>
-  requires std::equality_comparable<P>
-VNode memo(detail::RenderFn<P> fn, P props, std::optional<std::string> key = std::nullopt) {
+requires std::equality_comparable<P> VNode memo(detail::RenderFn<P> fn, P props,
+                                                std::optional<std::string> key = std::nullopt) {
   return detail::component_node(
       std::make_shared<detail::FunctionSpec<P, true>>(fn, std::move(props)), std::move(key));
 }

@@ -63,7 +63,8 @@ VNode provide(const Context<T>& context, T value, Children children) {
 template <class T>
 const T* use_context(const Context<T>& context) {
   Instance& self = detail::require_instance();
-  auto& slot = self.slot<detail::ConsumerSlot>([] { return std::make_unique<detail::ConsumerSlot>(); });
+  auto& slot =
+      self.slot<detail::ConsumerSlot>([] { return std::make_unique<detail::ConsumerSlot>(); });
   for (Instance* p = self.parent; p; p = p->parent) {
     if (p->spec->provided_context() != &context) continue;
     if (!slot.link.linked()) p->consumers.add(slot.link, self);

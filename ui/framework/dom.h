@@ -13,7 +13,8 @@
 
 namespace mg::ui {
 
-// A backend hands out small ids and may use them again once released: the framework indexes by them.
+// A backend hands out small ids and may use them again once released: the framework indexes by
+// them.
 using NodeId = std::uint32_t;
 inline constexpr NodeId kNoNode = 0;
 
@@ -48,7 +49,7 @@ class Dom {
 
   // Inserts (or moves) `child` into `parent` before `before`, or at the end for kNoNode.
   virtual void insert_before(NodeId parent, NodeId child, NodeId before) = 0;
-  virtual void remove(NodeId node) = 0;   // detaches the node from its parent
+  virtual void remove(NodeId node) = 0;  // detaches the node from its parent
   // Forgets the ids of nodes no longer shown, in the order given: a subtree leaving the document
   // is forgotten in one call, its root alone having been removed.
   virtual void release(std::span<const NodeId> nodes) = 0;

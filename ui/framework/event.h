@@ -16,9 +16,9 @@ const char* event_name(EventType type);
 
 struct Event {
   EventType type = EventType::Click;
-  std::string value;     // the target's value (inputs, text areas, selects); empty otherwise
-  std::string key;       // the key of a keyboard event; empty otherwise
-  bool checked = false;  // the target's checked state (check boxes)
+  std::string value;        // the target's value (inputs, text areas, selects); empty otherwise
+  std::string key;          // the key of a keyboard event; empty otherwise
+  bool checked = false;     // the target's checked state (check boxes)
   bool shift = false;       // Shift was held (keyboard events)
   bool text_entry = false;  // the target takes typed text (a text-like input, a text area)
 };

@@ -12,8 +12,9 @@ std::vector<bool> longest_increasing_run(std::span<const std::size_t> positions)
   std::vector<std::size_t> previous(positions.size(), kNoPosition);
   for (std::size_t i = 0; i < positions.size(); ++i) {
     if (positions[i] == kNoPosition) continue;
-    auto at = std::lower_bound(tails.begin(), tails.end(), positions[i],
-                               [&](std::size_t index, std::size_t p) { return positions[index] < p; });
+    auto at =
+        std::lower_bound(tails.begin(), tails.end(), positions[i],
+                         [&](std::size_t index, std::size_t p) { return positions[index] < p; });
     if (at != tails.begin()) previous[i] = *(at - 1);
     if (at == tails.end()) {
       tails.push_back(i);
@@ -21,7 +22,8 @@ std::vector<bool> longest_increasing_run(std::span<const std::size_t> positions)
       *at = i;
     }
   }
-  for (std::size_t i = tails.empty() ? kNoPosition : tails.back(); i != kNoPosition; i = previous[i]) {
+  for (std::size_t i = tails.empty() ? kNoPosition : tails.back(); i != kNoPosition;
+       i = previous[i]) {
     in_run[i] = true;
   }
   return in_run;

@@ -1,17 +1,17 @@
 #pragma once
 // The page facilities the front end uses, behind one interface: same-origin fetch (the request
 // and the body read kept apart, as they fail apart), one-shot timers, the console, the clock,
-// random bytes, Unicode lower-casing, the host call and moving the keyboard focus. The browser implements it for the real
-// page; a scripted implementation lets native tests drive the clock and the answers.
+// random bytes, Unicode lower-casing, the host call and moving the keyboard focus. The browser
+// implements it for the real page; a scripted implementation lets native tests drive the clock and
+// the answers.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "common/result.h"
 

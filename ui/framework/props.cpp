@@ -35,8 +35,9 @@ void Renderer::sync_live_props(Node& node) {
   if (live.value) {
     const std::string& rendered = *live.value;
     const SameMeaning same = live.same_meaning;
-    const bool shown = node.tag != "select" && node.shown_value &&
-                       (*node.shown_value == rendered || (same && same(*node.shown_value, rendered)));
+    const bool shown =
+        node.tag != "select" && node.shown_value &&
+        (*node.shown_value == rendered || (same && same(*node.shown_value, rendered)));
     if (!shown) {
       dom_.write_value(node.dom, rendered);
       node.shown_value = rendered;

@@ -23,10 +23,10 @@ class Instance;
 struct Node {
   VNode::Kind kind = VNode::Kind::Empty;
   std::optional<std::string> key;
-  Name tag;  // element tag
+  Name tag;          // element tag
   std::string text;  // a text's content; an element's only text when it has no children
   ElementProps props;
-  NodeId dom = kNoNode;  // elements and texts
+  NodeId dom = kNoNode;   // elements and texts
   bool attached = false;  // whether `dom` has been inserted into its parent yet
   bool moved = false;     // matched out of order: its document nodes go to their new place
   bool routed = false;    // events below it are reported with it (elements acting on events)
@@ -34,7 +34,7 @@ struct Node {
   // reported; unknown until the first write, and after a select's options change.
   std::optional<std::string> shown_value;
   std::vector<std::unique_ptr<Node>> children;  // elements, fragments; a component has one
-  std::shared_ptr<Instance> instance;  // components
+  std::shared_ptr<Instance> instance;           // components
   Node* parent = nullptr;
 };
 

@@ -70,7 +70,8 @@ class AttributeList {
   const std::string* find(std::string_view name) const;
   template <class F>
   void each(F&& visit) const {
-    for (std::uint8_t i = 0; i < inline_count_; ++i) visit(inline_[i].first.view(), inline_[i].second);
+    for (std::uint8_t i = 0; i < inline_count_; ++i)
+      visit(inline_[i].first.view(), inline_[i].second);
     for (const auto& [name, value] : more_) visit(name.view(), value);
   }
   // Whether `other` names the same attributes in the same order.
@@ -91,9 +92,9 @@ class AttributeList {
 
 // The two live properties, which only fields have.
 struct LiveProps {
-  std::optional<std::string> value;  // the live `value` property (inputs, text areas, selects)
+  std::optional<std::string> value;    // the live `value` property (inputs, text areas, selects)
   SameMeaning same_meaning = nullptr;  // null: only the very text is the same
-  std::optional<bool> checked;       // the live `checked` property (check boxes, radio buttons)
+  std::optional<bool> checked;         // the live `checked` property (check boxes, radio buttons)
 };
 
 struct ElementProps {
@@ -181,8 +182,9 @@ Prop on_keydown(F&& f) {
 template <class T>
 class Movable {
  public:
-  Movable(T&& item) : item_(&item), temporary_(true) {}      // NOLINT: converts implicitly by design
-  Movable(const T& item) : item_(&item), temporary_(false) {}  // NOLINT: converts implicitly by design
+  Movable(T&& item) : item_(&item), temporary_(true) {}  // NOLINT: converts implicitly by design
+  Movable(const T& item)
+      : item_(&item), temporary_(false) {}  // NOLINT: converts implicitly by design
   // Hands the item to `take` to move from: the temporary itself, or a copy of a named item.
   template <class F>
   void take(F&& use) const {

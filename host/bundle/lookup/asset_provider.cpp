@@ -21,8 +21,8 @@ namespace {
 Result<std::vector<std::uint8_t>> decompress(const EmbeddedAsset& asset) {
   std::vector<std::uint8_t> bytes(asset.size);
   std::size_t written = bytes.size();
-  const BrotliDecoderResult result = BrotliDecoderDecompress(
-      asset.brotli.size(), asset.brotli.data(), &written, bytes.data());
+  const BrotliDecoderResult result =
+      BrotliDecoderDecompress(asset.brotli.size(), asset.brotli.data(), &written, bytes.data());
   if (result != BROTLI_DECODER_RESULT_SUCCESS || written != asset.size) {
     return Error{"embedded file " + std::string(asset.path) + " does not decompress"};
   }
@@ -49,7 +49,7 @@ Result<std::optional<ServedAsset>> AssetProvider::find(std::string_view path) co
 }
 
 const Result<std::vector<std::uint8_t>>& AssetProvider::kept_bytes(Kept& kept,
-                                                                    const EmbeddedAsset& asset) {
+                                                                   const EmbeddedAsset& asset) {
   std::call_once(kept.once, [&] { kept.bytes = decompress(asset); });
   return *kept.bytes;
 }

@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "host/bundle/embedded_asset.h"
 #include "common/result.h"
+#include "host/bundle/embedded_asset.h"
 
 namespace mg::host {
 
@@ -42,7 +42,8 @@ class AssetProvider {
 
  private:
   struct Kept;
-  static const Result<std::vector<std::uint8_t>>& kept_bytes(Kept& kept, const EmbeddedAsset& asset);
+  static const Result<std::vector<std::uint8_t>>& kept_bytes(Kept& kept,
+                                                             const EmbeddedAsset& asset);
 
   std::span<const EmbeddedAsset> table_;
   std::unique_ptr<Kept[]> kept_;  // one per table entry

@@ -13,7 +13,8 @@ void append_number(std::string& out, std::size_t value) {
   out.append(digits, end);
 }
 
-void append_byte_array(std::string& out, std::size_t index, const std::vector<std::uint8_t>& bytes) {
+void append_byte_array(std::string& out, std::size_t index,
+                       const std::vector<std::uint8_t>& bytes) {
   out += "constexpr std::uint8_t file_";
   append_number(out, index);
   out += "[] = {";

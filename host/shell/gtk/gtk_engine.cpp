@@ -7,8 +7,8 @@
 
 #include "host/shell/gtk/app_scheme.h"
 #include "host/shell/gtk/gtk_web_view.h"
-#include "host/shell/gtk/web_process_tuning.h"
 #include "host/shell/gtk/single_instance.h"
+#include "host/shell/gtk/web_process_tuning.h"
 #include "host/shell/gtk/x_window_errors.h"
 #include "host/shell/shell.h"
 

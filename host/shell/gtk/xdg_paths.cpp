@@ -1,13 +1,13 @@
 #include "host/shell/gtk/xdg_paths.h"
 
-#include "host/shell/shell.h"
-
 #include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <memory>
 #include <vector>
+
+#include "host/shell/shell.h"
 
 namespace mg::host::shell {
 namespace {

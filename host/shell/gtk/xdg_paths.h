@@ -11,7 +11,8 @@ namespace mg::host::shell {
 // lookup is cached for the life of the process).
 class XdgPathService final : public PathService {
  public:
-  explicit XdgPathService(std::string app_identifier) : app_identifier_(std::move(app_identifier)) {}
+  explicit XdgPathService(std::string app_identifier)
+      : app_identifier_(std::move(app_identifier)) {}
   Result<std::filesystem::path> app_data_dir() override;
 
  private:

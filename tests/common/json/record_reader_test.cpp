@@ -103,21 +103,17 @@ TEST(RecordReader, WordsAFaultAlikeFromBothSourcesWithItsPath) {
     std::string position;
   } cases[] = {
       {"not a record", "[]", "invalid type: array, expected struct Kit", " at line 1 column 1"},
-      {"a list element's field",
-       "{" + base + R"(, "parts": [{"name": "a", "count": 256}]})",
+      {"a list element's field", "{" + base + R"(, "parts": [{"name": "a", "count": 256}]})",
        "`parts[0].count`: invalid value: integer `256`, expected an integer from 0 to 255",
        " at line 1 column 83"},
-      {"a positional field",
-       "{" + base + R"(, "parts": [["a", 1, "x"]]})",
+      {"a positional field", "{" + base + R"(, "parts": [["a", 1, "x"]]})",
        "`parts[0].weight`: invalid type: string \"x\", expected a number or null",
        " at line 1 column 69"},
-      {"a map value",
-       R"({"sealed": false, "colour": "Red", "parts": [], "prices": {"a": true}})",
+      {"a map value", R"({"sealed": false, "colour": "Red", "parts": [], "prices": {"a": true}})",
        "`prices.a`: invalid type: boolean `true`, expected an integer from -2147483648 to "
        "2147483647",
        " at line 1 column 65"},
-      {"a text form",
-       R"({"sealed": false, "colour": "Blue", "parts": [], "prices": {}})",
+      {"a text form", R"({"sealed": false, "colour": "Blue", "parts": [], "prices": {}})",
        "`colour`: invalid value: string \"Blue\", expected one of Red, Green",
        " at line 1 column 29"},
       {"a missing field", "{" + base + R"(, "parts": [{"name": "a"}]})",
@@ -134,8 +130,8 @@ TEST(RecordReader, WordsAFaultAlikeFromBothSourcesWithItsPath) {
 }
 
 TEST(RecordReader, TellsAnArrayTooLongAsEachSourceCan) {
-  const auto [from_text, from_value] = errors(
-      R"({"sealed": false, "colour": "Red", "prices": {}, "parts": [["a", 1, null, 2]]})");
+  const auto [from_text, from_value] =
+      errors(R"({"sealed": false, "colour": "Red", "prices": {}, "parts": [["a", 1, null, 2]]})");
   EXPECT_EQ(from_text, "`parts[0]`: trailing characters at line 1 column 75");
   EXPECT_EQ(from_value, "`parts[0]`: invalid length 4, expected fewer elements");
 }
@@ -157,8 +153,8 @@ TEST(RecordReader, AppliesTheRulesItIsGiven) {
   EXPECT_EQ(read_from_text<Kit>(unknown_twice, {.unknown_keys_once = true}).error(),
             "duplicate field `x` at line 2 column 62");
   // From a value: members in the order held (sorted keys here), or fields in declared order.
-  nlohmann::json faults = nlohmann::json::parse(
-      R"({"sealed": 1, "colour": "Blue", "parts": [], "prices": {}})");
+  nlohmann::json faults =
+      nlohmann::json::parse(R"({"sealed": 1, "colour": "Blue", "parts": [], "prices": {}})");
   EXPECT_EQ(read_from_value<Kit>(faults).error(),
             "`colour`: invalid value: string \"Blue\", expected one of Red, Green");
   EXPECT_EQ(read_from_value<Kit>(faults, {.members_in_stored_order = false}).error(),

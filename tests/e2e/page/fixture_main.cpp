@@ -10,10 +10,10 @@
 
 #include "framework/page.h"
 #include "framework/panic.h"
-#include "src/loader/load_game_data.h"
+#include "src/bridge/invoke.h"
 #include "src/catalogue/game_data_writer.h"
 #include "src/library/args.h"
-#include "src/bridge/invoke.h"
+#include "src/loader/load_game_data.h"
 #include "src/page_start/page_start.h"
 #include "src/record/character_json.h"
 #include "src/ui_state/ui_state.h"
@@ -54,11 +54,12 @@ void invoke_json(std::string command, std::string args) {
 
 // A save whose records hold empty texts, an empty list and a single-precision number.
 void save_with_empty_values() {
-  const nlohmann::json character = {{"id", "c1"},
-                                    {"meta", {{"name", ""}, {"table_comfort", nlohmann::json::array()}}},
-                                    {"essence_cost", 0.1f}};
-  const nlohmann::json summary = {{"id", "c1"}, {"name", ""}, {"last_modified", ""},
-                                  {"file_path", ""}};
+  const nlohmann::json character = {
+      {"id", "c1"},
+      {"meta", {{"name", ""}, {"table_comfort", nlohmann::json::array()}}},
+      {"essence_cost", 0.1f}};
+  const nlohmann::json summary = {
+      {"id", "c1"}, {"name", ""}, {"last_modified", ""}, {"file_path", ""}};
   invoke("save_character", to_args(SaveArgs{character, summary}), record);
 }
 

@@ -13,12 +13,14 @@ namespace mg::test {
 namespace {
 
 TEST(StartFailureTest, WithoutADisplayWritesOneLineAndExits101) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("mg-start-failure-" + std::to_string(getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("mg-start-failure-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const std::filesystem::path errors = dir / "stderr.txt";
   auto app = ChildProcess::start({MG_APP_EXECUTABLE},
-                                 {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"HOME", dir.string()},
+                                 {{"DISPLAY", ""},
+                                  {"WAYLAND_DISPLAY", ""},
+                                  {"HOME", dir.string()},
                                   {"XDG_DATA_HOME", (dir / "data").string()}},
                                  errors);
   ASSERT_TRUE(app.ok()) << app.error();

@@ -89,13 +89,13 @@ TEST_F(WindowTest, ShowsTheBundleRunsTheModuleAndEndsWhenClosed) {
 
   auto frame = (*inspector)->evaluate(kFrameMounted, kStepBound);
   ASSERT_TRUE(frame.ok()) << frame.error();
-  EXPECT_EQ(*frame, (nlohmann::json{{"body", nlohmann::json::array({"DIV#app-wrap"})}, {"error", ""}}));
+  EXPECT_EQ(*frame,
+            (nlohmann::json{{"body", nlohmann::json::array({"DIV#app-wrap"})}, {"error", ""}}));
 
   auto calls = (*inspector)->evaluate(kHostCalls, kStepBound);
   ASSERT_TRUE(calls.ok()) << calls.error();
-  const nlohmann::json summary = {{"id", "a1"},           {"name", "Ash"},
-                                  {"metatype", "Elf"},    {"archetype", "Face"},
-                                  {"last_modified", ""},  {"file_path", ""}};
+  const nlohmann::json summary = {{"id", "a1"},          {"name", "Ash"},       {"metatype", "Elf"},
+                                  {"archetype", "Face"}, {"last_modified", ""}, {"file_path", ""}};
   EXPECT_EQ(*calls, (nlohmann::json{{"before", {{"value", nlohmann::json::array()}}},
                                     {"saved", {{"value", nullptr}}},
                                     {"after", {{"value", nlohmann::json::array({summary})}}},

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "host/json/reader.h"
 #include "host/library/character_summary.h"
 #include "host/library/library_index.h"
 #include "host/library/summary_writer.h"
-#include "host/json/reader.h"
 
 namespace {
 

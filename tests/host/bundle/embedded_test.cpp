@@ -51,7 +51,8 @@ std::filesystem::path source_of(const std::string& path) {
   if (path.ends_with("_bg.wasm")) return MG_UI_MODULE;
   if (path.ends_with(".js")) return MG_UI_GLUE;
   if (path.ends_with(".css")) return MG_UI_STYLESHEET;
-  if (path.starts_with("/assets/data/")) return std::filesystem::path(MG_UI_DATA_DIR) / path.substr(13);
+  if (path.starts_with("/assets/data/"))
+    return std::filesystem::path(MG_UI_DATA_DIR) / path.substr(13);
   return {};
 }
 
@@ -78,10 +79,14 @@ TEST(EmbeddedBundleTest, HoldsThePageItsThreeFilesAndEveryDataFile) {
   std::multiset<std::string> found;
   for (const EmbeddedAsset& asset : embedded_assets()) {
     const std::string path(asset.path);
-    if (path.ends_with("_bg.wasm")) found.insert("_bg.wasm");
-    else if (path.ends_with(".js")) found.insert(".js");
-    else if (path.ends_with(".css")) found.insert(".css");
-    else found.insert(path);
+    if (path.ends_with("_bg.wasm"))
+      found.insert("_bg.wasm");
+    else if (path.ends_with(".js"))
+      found.insert(".js");
+    else if (path.ends_with(".css"))
+      found.insert(".css");
+    else
+      found.insert(path);
   }
   EXPECT_EQ(found, expected);
 }
@@ -89,9 +94,12 @@ TEST(EmbeddedBundleTest, HoldsThePageItsThreeFilesAndEveryDataFile) {
 TEST(EmbeddedBundleTest, NamesFollowTheContentHashPattern) {
   const std::string text = page();
   std::smatch glue, module, stylesheet;
-  ASSERT_TRUE(std::regex_search(text, glue, std::regex("href=\"(/marrowgate_ui-([0-9a-f]{16})\\.js)\"")));
-  ASSERT_TRUE(std::regex_search(text, module, std::regex("href=\"(/marrowgate_ui-([0-9a-f]{16})_bg\\.wasm)\"")));
-  ASSERT_TRUE(std::regex_search(text, stylesheet, std::regex("href=\"(/styles-[0-9a-f]{16}\\.css)\"")));
+  ASSERT_TRUE(
+      std::regex_search(text, glue, std::regex("href=\"(/marrowgate_ui-([0-9a-f]{16})\\.js)\"")));
+  ASSERT_TRUE(std::regex_search(text, module,
+                                std::regex("href=\"(/marrowgate_ui-([0-9a-f]{16})_bg\\.wasm)\"")));
+  ASSERT_TRUE(
+      std::regex_search(text, stylesheet, std::regex("href=\"(/styles-[0-9a-f]{16}\\.css)\"")));
   EXPECT_EQ(glue[2], module[2]) << "the glue and the module share their digits";
   for (const std::string path : {glue[1].str(), module[1].str(), stylesheet[1].str()}) {
     EXPECT_FALSE(served(path).empty()) << path;
@@ -100,9 +108,11 @@ TEST(EmbeddedBundleTest, NamesFollowTheContentHashPattern) {
 
 TEST(EmbeddedBundleTest, IntegrityValuesAreTheSha384OfTheServedBytes) {
   const std::string text = page();
-  const std::regex link("<link rel=\"([a-z]+)\" href=\"([^\"]+)\"[^>]* integrity=\"sha384-([^\"]+)\"");
+  const std::regex link(
+      "<link rel=\"([a-z]+)\" href=\"([^\"]+)\"[^>]* integrity=\"sha384-([^\"]+)\"");
   int links = 0;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), link); it != std::sregex_iterator(); ++it) {
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), link); it != std::sregex_iterator();
+       ++it) {
     const std::string path = (*it)[2];
     EXPECT_EQ((*it)[3].str(), sha384_base64(served(path))) << path;
     ++links;
@@ -116,9 +126,11 @@ TEST(EmbeddedBundleTest, PageCarriesNoContentSecurityPolicy) {
 
 TEST(EmbeddedBundleTest, ServesContentTypesByExtension) {
   const AssetProvider provider(embedded_assets());
-  const std::map<std::string, std::string> by_ending{
-      {".html", "text/html"}, {".js", "text/javascript"}, {".css", "text/css"},
-      {".wasm", "application/wasm"}, {".json", "application/json"}};
+  const std::map<std::string, std::string> by_ending{{".html", "text/html"},
+                                                     {".js", "text/javascript"},
+                                                     {".css", "text/css"},
+                                                     {".wasm", "application/wasm"},
+                                                     {".json", "application/json"}};
   for (const EmbeddedAsset& asset : embedded_assets()) {
     auto found = provider.find(asset.path);
     ASSERT_TRUE(found.ok() && found->has_value()) << asset.path;
@@ -130,7 +142,8 @@ TEST(EmbeddedBundleTest, ServesContentTypesByExtension) {
 
 TEST(EmbeddedBundleTest, UnknownPathsAreNotFound) {
   const AssetProvider provider(embedded_assets());
-  for (const char* path : {"/", "/missing.js", "index.html", "/assets/data/", "/assets/data/x.json"}) {
+  for (const char* path :
+       {"/", "/missing.js", "index.html", "/assets/data/", "/assets/data/x.json"}) {
     auto found = provider.find(path);
     ASSERT_TRUE(found.ok()) << path;
     EXPECT_FALSE(found->has_value()) << path;

@@ -53,9 +53,9 @@ TEST_F(AssetProviderTest, AnswersAnEmptyFile) {
 }
 
 TEST_F(AssetProviderTest, FindsOnlyTheExactPath) {
-  for (const char* path : {"index.html", "/index.html/", "/INDEX.html", "//index.html",
-                           "/./index.html", "/index.html?x=1", "/index.htm", "/", "",
-                           "/assets/data/../../index.html", "/etc/passwd"}) {
+  for (const char* path :
+       {"index.html", "/index.html/", "/INDEX.html", "//index.html", "/./index.html",
+        "/index.html?x=1", "/index.htm", "/", "", "/assets/data/../../index.html", "/etc/passwd"}) {
     auto found = provider_.find(path);
     ASSERT_TRUE(found.ok()) << path;
     EXPECT_FALSE(found->has_value()) << path;

@@ -75,7 +75,10 @@ class PlanBundleTest : public testing::Test {
           "{{stylesheet}} {{stylesheet_integrity}} {{glue}} {{glue_integrity}} {{module}} "
           "{{module_integrity}}");
     write("data/gear.json", "[]");
-    inputs_ = {dir_ / "glue.js", dir_ / "module.wasm", dir_ / "style.css", dir_ / "index.html",
+    inputs_ = {dir_ / "glue.js",
+               dir_ / "module.wasm",
+               dir_ / "style.css",
+               dir_ / "index.html",
                {dir_ / "data/gear.json"}};
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }

@@ -7,9 +7,9 @@
 #include <limits.h>
 
 #include "host/files/file_write.h"
+#include "host/json/reader.h"
 #include "host/library/library_index.h"
 #include "host/library/summary_writer.h"
-#include "host/json/reader.h"
 #include "tests/host/library/library_fixture.h"
 
 namespace mg::host::testing {

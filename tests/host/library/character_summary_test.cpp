@@ -220,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  "`[0]`: invalid type: integer `7`, expected struct CharacterSummary at line 2 "
                  "column 3"},
-        ListCase{"empty object names id", "[{}]", {}, "`[0]`: missing field `id` at line 1 column 3"},
+        ListCase{
+            "empty object names id", "[{}]", {}, "`[0]`: missing field `id` at line 1 column 3"},
         ListCase{"id given twice",
                  R"([{"id":"a","id":"b"}])",
                  {},
@@ -253,16 +254,18 @@ INSTANTIATE_TEST_SUITE_P(
                  R"([{"id":"a")",
                  {},
                  "EOF while parsing an object at line 1 column 10"},
-        ListCase{"array form of five",
-                 R"([["a","b","c","d","e"]])",
-                 {},
-                 "`[0]`: invalid length 5, expected struct CharacterSummary with 6 elements at line 1 "
-                 "column 22"},
-        ListCase{"array form of none",
-                 "[[]]",
-                 {},
-                 "`[0]`: invalid length 0, expected struct CharacterSummary with 6 elements at line 1 "
-                 "column 3"},
+        ListCase{
+            "array form of five",
+            R"([["a","b","c","d","e"]])",
+            {},
+            "`[0]`: invalid length 5, expected struct CharacterSummary with 6 elements at line 1 "
+            "column 22"},
+        ListCase{
+            "array form of none",
+            "[[]]",
+            {},
+            "`[0]`: invalid length 0, expected struct CharacterSummary with 6 elements at line 1 "
+            "column 3"},
         ListCase{"array form of seven",
                  R"([["a","b","c","d","e","f","g"]])",
                  {},

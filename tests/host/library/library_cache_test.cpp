@@ -88,18 +88,17 @@ TEST_P(LibraryOutsideChange, IsReadByTheNextListingAndSave) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LibraryOutsideChange,
-    ::testing::Values(
-        OutsideChange{"replaced by a new file",
-                      [](const fs::path& index, const std::string& bytes) {
-                        const fs::path fresh = index.parent_path() / "fresh.json";
-                        write_file(fresh, bytes);
-                        fs::rename(fresh, index);
-                      }},
-        OutsideChange{"rewritten in place with an old time",
-                      [](const fs::path& index, const std::string& bytes) {
-                        write_file(index, bytes);
-                        set_old_mtime(index);
-                      }}),
+    ::testing::Values(OutsideChange{"replaced by a new file",
+                                    [](const fs::path& index, const std::string& bytes) {
+                                      const fs::path fresh = index.parent_path() / "fresh.json";
+                                      write_file(fresh, bytes);
+                                      fs::rename(fresh, index);
+                                    }},
+                      OutsideChange{"rewritten in place with an old time",
+                                    [](const fs::path& index, const std::string& bytes) {
+                                      write_file(index, bytes);
+                                      set_old_mtime(index);
+                                    }}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(LibraryTest, ARemovedIndexListsAsEmpty) {

@@ -7,9 +7,9 @@
 #include <atomic>
 #include <future>
 
-#include "tests/host/library/library_fixture.h"
 #include "host/router/router.h"
 #include "router_fixture.h"
+#include "tests/host/library/library_fixture.h"
 
 namespace mg::host::testing {
 namespace {

@@ -54,10 +54,10 @@ TEST(CommandTable, EveryEntryHasItsNameAndArgumentsInOrder) {
     EXPECT_EQ(entry.lane, spec->lane) << entry.name;
     EXPECT_NE(entry.run, nullptr) << entry.name;
   }
-  EXPECT_EQ(names, (std::vector<std::string_view>{
-                       "list_characters", "load_character", "save_character", "delete_character",
-                       "import_character_file", "export_character_file", "export_foundry_json",
-                       "print_character_sheet"}));
+  EXPECT_EQ(names, (std::vector<std::string_view>{"list_characters", "load_character",
+                                                  "save_character", "delete_character",
+                                                  "import_character_file", "export_character_file",
+                                                  "export_foundry_json", "print_character_sheet"}));
 }
 
 TEST(CommandRouter, NotFoundTextEchoesTheNameMendedAndCut) {

@@ -33,7 +33,8 @@ void answer_request(WebKitURISchemeRequest* request, gpointer) {
 bool run_until(const std::function<bool()>& done, double seconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   // Wakes the blocking iterations below now and then, so the deadline is seen.
-  const guint tick = g_timeout_add(20, +[](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
+  const guint tick = g_timeout_add(
+      20, +[](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
   bool reached = true;
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) {
@@ -108,7 +109,8 @@ std::string TestWindow::run_script(const std::string& body) {
         out->done = true;
       },
       &outcome);
-  if (!run_until([&] { return outcome.done; }, kPatience)) return "error: the script did not finish";
+  if (!run_until([&] { return outcome.done; }, kPatience))
+    return "error: the script did not finish";
   return outcome.text;
 }
 

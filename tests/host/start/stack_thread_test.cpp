@@ -1,11 +1,11 @@
+#include "host/start/stack_thread.h"
+
 #include <gtest/gtest.h>
 #include <pthread.h>
 
 #include <cstring>
 #include <limits>
 #include <string>
-
-#include "host/start/stack_thread.h"
 
 namespace mg::host {
 namespace {

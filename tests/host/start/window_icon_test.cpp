@@ -1,8 +1,8 @@
+#include "host/start/window_icon.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
-
-#include "host/start/window_icon.h"
 
 namespace mg::host {
 namespace {

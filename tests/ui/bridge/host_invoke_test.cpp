@@ -6,15 +6,14 @@
 #include <vector>
 
 #include "framework/testing/scripted_page.h"
-#include "src/library/args.h"
 #include "src/bridge/invoke.h"
+#include "src/library/args.h"
 
 namespace mg::ui {
 namespace {
 
 TEST(HostArgs, UseTheHostsKeysAndKeepEmptyTextsAndLists) {
-  const nlohmann::json character = {{"id", "c1"}, {"gear", nlohmann::json::array()},
-                                    {"name", ""}};
+  const nlohmann::json character = {{"id", "c1"}, {"gear", nlohmann::json::array()}, {"name", ""}};
   const nlohmann::json summary = {{"id", "c1"}, {"last_modified", ""}, {"file_path", ""}};
   const nlohmann::json game_data = {{"gear", {{{"essence_cost", static_cast<double>(0.1f)}}}}};
   struct Case {

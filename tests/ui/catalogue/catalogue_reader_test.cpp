@@ -72,60 +72,73 @@ TEST(CatalogueReader, AcceptsAndRefusesByTheReadingRules) {
                       R"("forbidden": false, "notes": "\"\\\/\b\f\n\r\t\u00e9\ud83d\ude00")")),
        ""},
       {"seven-element array", gear_file(R"(["knife", "Knife", 50, 0, false, false, null])"),
-       "`categories[0].gear[0]`: invalid length 7, expected struct GearData with 8 elements at line 2 "
+       "`categories[0].gear[0]`: invalid length 7, expected struct GearData with 8 elements at "
+       "line 2 "
        "column 45"},
       {"nine-element array",
        gear_file(R"(["knife", "Knife", 50, 0, false, false, null, "Blade.", 1])"),
        "`categories[0].gear[0]`: trailing characters at line 2 column 57"},
       {"array form takes the field kinds in order",
        gear_file(R"(["knife", "Knife", "50", 0, false, false, null, "Blade."])"),
-       "`categories[0].gear[0].cost`: invalid type: string \"50\", expected an integer from -2147483648 to 2147483647 "
+       "`categories[0].gear[0].cost`: invalid type: string \"50\", expected an integer from "
+       "-2147483648 to 2147483647 "
        "at line 2 column 20"},
       {"cost beyond signed 32-bit",
        gear_file(knife_with(R"("cost": 2147483648, "availability": 0, "restricted": false, )"
                             R"("forbidden": false)")),
-       "`categories[0].gear[0].cost`: invalid value: integer `2147483648`, expected an integer from -2147483648 to "
+       "`categories[0].gear[0].cost`: invalid value: integer `2147483648`, expected an integer "
+       "from -2147483648 to "
        "2147483647 at line 2 column 42"},
       {"cost below signed 32-bit",
        gear_file(knife_with(R"("cost": -2147483649, "availability": 0, "restricted": false, )"
                             R"("forbidden": false)")),
-       "`categories[0].gear[0].cost`: invalid value: integer `-2147483649`, expected an integer from -2147483648 to "
+       "`categories[0].gear[0].cost`: invalid value: integer `-2147483649`, expected an integer "
+       "from -2147483648 to "
        "2147483647 at line 2 column 42"},
       {"a very long integer does not overflow",
        gear_file(knife_with(R"("cost": 18446744073709551617123, "availability": 0, )"
                             R"("restricted": false, "forbidden": false)")),
-       "`categories[0].gear[0].cost`: invalid value: integer `18446744073709551617123`, expected an integer from "
+       "`categories[0].gear[0].cost`: invalid value: integer `18446744073709551617123`, expected "
+       "an integer from "
        "-2147483648 to 2147483647 at line 2 column 42"},
       {"availability 256",
        gear_file(knife_with(R"("cost": 50, "availability": 256, "restricted": false, )"
                             R"("forbidden": false)")),
-       "`categories[0].gear[0].availability`: invalid value: integer `256`, expected an integer from 0 to 255 at line 2 "
+       "`categories[0].gear[0].availability`: invalid value: integer `256`, expected an integer "
+       "from 0 to 255 at line 2 "
        "column 62"},
       {"availability -1",
        gear_file(knife_with(R"("cost": 50, "availability": -1, "restricted": false, )"
                             R"("forbidden": false)")),
-       "`categories[0].gear[0].availability`: invalid value: integer `-1`, expected an integer from 0 to 255 at line 2 "
+       "`categories[0].gear[0].availability`: invalid value: integer `-1`, expected an integer "
+       "from 0 to 255 at line 2 "
        "column 62"},
       {"availability with an exponent",
        gear_file(knife_with(R"("cost": 50, "availability": 5e1, "restricted": false, )"
                             R"("forbidden": false)")),
-       "`categories[0].gear[0].availability`: invalid type: floating point `5e1`, expected an integer from 0 to 255 at "
+       "`categories[0].gear[0].availability`: invalid type: floating point `5e1`, expected an "
+       "integer from 0 to 255 at "
        "line 2 column 62"},
       {"max_level 1.0", quality_file("1.0"),
-       "`qualities[0].max_level`: invalid type: floating point `1.0`, expected an integer from 0 to 255 at "
+       "`qualities[0].max_level`: invalid type: floating point `1.0`, expected an integer from 0 "
+       "to 255 at "
        "line 1 column 148"},
       {"max_level null", quality_file("null"),
-       "`qualities[0].max_level`: invalid type: null, expected an integer from 0 to 255 at line 1 column 148"},
+       "`qualities[0].max_level`: invalid type: null, expected an integer from 0 to 255 at line 1 "
+       "column 148"},
       {"boolean given as a number",
        gear_file(knife_with(R"("cost": 50, "availability": 0, "restricted": 0, )"
                             R"("forbidden": false)")),
-       "`categories[0].gear[0].restricted`: invalid type: integer `0`, expected a boolean at line 2 column 79"},
+       "`categories[0].gear[0].restricted`: invalid type: integer `0`, expected a boolean at line "
+       "2 column 79"},
       {"essence given as a string", gear_file(knife_with(kBase + R"(, "essence_cost": "0.1")")),
-       "`categories[0].gear[0].essence_cost`: invalid type: string \"0.1\", expected a number or null at line 2 "
+       "`categories[0].gear[0].essence_cost`: invalid type: string \"0.1\", expected a number or "
+       "null at line 2 "
        "column 122"},
       {"essence beyond single precision",
        gear_file(knife_with(kBase + R"(, "essence_cost": 1e39)")),
-       "`categories[0].gear[0].essence_cost`: invalid value: floating point `1e39`, expected a number within single "
+       "`categories[0].gear[0].essence_cost`: invalid value: floating point `1e39`, expected a "
+       "number within single "
        "precision at line 2 column 122"},
       {"the same key twice with equal values", gear_file(knife_with(kBase + R"(, "cost": 50)")),
        "`categories[0].gear[0]`: duplicate field `cost` at line 2 column 106"},
@@ -140,12 +153,9 @@ TEST(CatalogueReader, AcceptsAndRefusesByTheReadingRules) {
       {"a record given as a string", gear_file(R"("knife")"),
        "`categories[0].gear[0]`: invalid type: string \"knife\", expected struct GearData at "
        "line 2 column 1"},
-      {"trailing text", gear_file(kKnife) + " x",
-       "trailing characters at line 3 column 6"},
-      {"a second value", gear_file(kKnife) + "{}",
-       "trailing characters at line 3 column 5"},
-      {"empty text", "",
-       "EOF while parsing a value at line 1 column 0"},
+      {"trailing text", gear_file(kKnife) + " x", "trailing characters at line 3 column 6"},
+      {"a second value", gear_file(kKnife) + "{}", "trailing characters at line 3 column 5"},
+      {"empty text", "", "EOF while parsing a value at line 1 column 0"},
       {"an HTML error page", "<!DOCTYPE html>\n<html><body>404</body></html>",
        "expected value at line 1 column 1"},
       {"cut off in the middle", gear_file(kKnife).substr(0, 85),
@@ -170,7 +180,8 @@ TEST(CatalogueReader, AcceptsAndRefusesByTheReadingRules) {
       {"a number beyond any double in a skipped key",
        gear_file(knife_with(kBase + R"(, "notes": [1e400, -1e400])")), ""},
       {"essence beyond any double", gear_file(knife_with(kBase + R"(, "essence_cost": -1e400)")),
-       "`categories[0].gear[0].essence_cost`: invalid value: floating point `-1e400`, expected a number within single "
+       "`categories[0].gear[0].essence_cost`: invalid value: floating point `-1e400`, expected a "
+       "number within single "
        "precision at line 2 column 122"},
       // The item's members stand inside five arrays and objects, so 122 more reach the limit.
       {"nesting at the limit", gear_file(knife_with(kBase + R"(, "notes": )" + nested_arrays(122))),
@@ -179,7 +190,8 @@ TEST(CatalogueReader, AcceptsAndRefusesByTheReadingRules) {
        gear_file(knife_with(kBase + R"(, "notes": )" + nested_arrays(123))),
        "recursion limit exceeded at line 2 column 237"},
       {"an integer field given a container", gear_file(R"(["knife", "Knife", {}, 0])"),
-       "`categories[0].gear[0].cost`: invalid type: object, expected an integer from -2147483648 to 2147483647 at line "
+       "`categories[0].gear[0].cost`: invalid type: object, expected an integer from -2147483648 "
+       "to 2147483647 at line "
        "2 column 20"},
       {"a member without a value", gear_file(knife_with(kBase + R"(, "notes": })")),
        "expected value at line 2 column 115"},

@@ -45,7 +45,8 @@ TEST(BracedLists, MovedHandlersStillRun) {
   int clicks = 0;
   MemoryDom dom;
   Renderer renderer(dom);
-  renderer.render(dom.body(), h("div", {}, {h("button", {id("go"), on_click([&] { ++clicks; })}, "Go")}));
+  renderer.render(dom.body(),
+                  h("div", {}, {h("button", {id("go"), on_click([&] { ++clicks; })}, "Go")}));
   dom.click(dom.by_id("go"));
   EXPECT_EQ(clicks, 1);
 }
@@ -56,9 +57,10 @@ TEST(BracedLists, SwappedRowsKeepTheirElementsAndState) {
   const auto rows = [](const std::vector<std::string>& keys) {
     Children items;
     for (const std::string& k : keys) {
-      items.push_back(h("tr", {key(k)},
-                        {h("td", {class_name("col-md-1")}, k),
-                         h("td", {class_name("col-md-4")}, {h("input", {id("in-" + k), type("text")})})}));
+      items.push_back(
+          h("tr", {key(k)},
+            {h("td", {class_name("col-md-1")}, k),
+             h("td", {class_name("col-md-4")}, {h("input", {id("in-" + k), type("text")})})}));
     }
     return h("tbody", {}, std::move(items));
   };

@@ -91,19 +91,29 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"move last to first", {"a", "b", "c"}, {"c", "a", "b"}, 1},
                     Case{"swap two", {"a", "b", "c", "d"}, {"a", "c", "b", "d"}, 1},
                     Case{"swap two apart", {"a", "b", "c", "d", "e"}, {"a", "d", "c", "b", "e"}, 2},
-                    Case{"swap two of a thousand", numbered(1000), swapped(numbered(1000), 1, 998), 2},
+                    Case{"swap two of a thousand", numbered(1000), swapped(numbered(1000), 1, 998),
+                         2},
                     Case{"remove one of a thousand", numbered(1000),
-                         [] { auto k = numbered(1000); k.erase(k.begin() + 500); return k; }(), 0},
+                         [] {
+                           auto k = numbered(1000);
+                           k.erase(k.begin() + 500);
+                           return k;
+                         }(),
+                         0},
                     Case{"insert in the middle", {"a", "c"}, {"a", "b", "c"}, 0},
                     Case{"insert at the front", {"b", "c"}, {"a", "b", "c"}, 0},
                     Case{"remove from the middle", {"a", "b", "c"}, {"a", "c"}, 0},
                     Case{"remove all", {"a", "b"}, {}, 0},
                     Case{"replace all", {"a", "b"}, {"c", "d"}, 0},
                     Case{"mixed", {"a", "b", "c", "d", "e"}, {"e", "x", "b", "a", "d"}, 2},
-                    Case{"the ends swapped and the middle in place", {"a", "b", "c", "d", "e", "f"},
-                         {"f", "b", "c", "d", "e", "a"}, 2},
-                    Case{"one in place among new and removed and moved ones", {"a", "b", "c", "d"},
-                         {"x", "b", "d", "a"}, 1}),
+                    Case{"the ends swapped and the middle in place",
+                         {"a", "b", "c", "d", "e", "f"},
+                         {"f", "b", "c", "d", "e", "a"},
+                         2},
+                    Case{"one in place among new and removed and moved ones",
+                         {"a", "b", "c", "d"},
+                         {"x", "b", "d", "a"},
+                         1}),
     [](const auto& info) {
       std::string name = info.param.name;
       std::replace(name.begin(), name.end(), ' ', '_');

@@ -2,12 +2,13 @@
 // through a memoised component in between, and readers that come and go are heard from only
 // while they are mounted.
 
+#include "framework/context.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "framework/context.h"
 #include "framework/renderer.h"
 #include "framework/testing/memory_dom.h"
 
@@ -39,8 +40,9 @@ TEST(Context, ReachesReadersBelowAndFollowsAChangedValueThroughAMemoisedWall) {
   MemoryDom dom;
   Renderer renderer(dom);
   auto show = [&](std::string value) {
-    renderer.render(dom.body(), h("div", {}, {provide(theme, std::move(value), {memo(memo_wall, Wall{})}),
-                                              component(theme_reader)}));
+    renderer.render(dom.body(), h("div", {},
+                                  {provide(theme, std::move(value), {memo(memo_wall, Wall{})}),
+                                   component(theme_reader)}));
   };
   show("amber");
   EXPECT_EQ(dom.html(), "<body><div><span>amber</span><span>absent</span></div></body>");
@@ -51,12 +53,12 @@ TEST(Context, ReachesReadersBelowAndFollowsAChangedValueThroughAMemoisedWall) {
 TEST(Context, TheNearestProviderWins) {
   MemoryDom dom;
   Renderer renderer(dom);
-  renderer.render(dom.body(), provide(theme, std::string("outer"),
-                                      {component(theme_reader),
-                                       provide(theme, std::string("inner"), {component(theme_reader)})}));
+  renderer.render(dom.body(),
+                  provide(theme, std::string("outer"),
+                          {component(theme_reader),
+                           provide(theme, std::string("inner"), {component(theme_reader)})}));
   EXPECT_EQ(dom.html(), "<body><span>outer</span><span>inner</span></body>");
 }
-
 
 // Memoised readers: they render again only when the provider tells them its value changed.
 struct Card {
@@ -82,7 +84,9 @@ struct ReaderStep {
 TEST(Context, ReadersThatComeAndGoAreToldOfChangesOnlyWhileMounted) {
   const ReaderStep steps[] = {
       {"first mount", "amber", {"a", "b", "c", "d"}, {"a=amber", "b=amber", "c=amber", "d=amber"}},
-      {"a change reaches all", "violet", {"a", "b", "c", "d"},
+      {"a change reaches all",
+       "violet",
+       {"a", "b", "c", "d"},
        {"a=violet", "b=violet", "c=violet", "d=violet"}},
       {"first, middle and last go", "violet", {"b"}, {}},
       {"only the one left hears", "teal", {"b"}, {"b=teal"}},
@@ -109,14 +113,17 @@ TEST(Context, AProviderThatGoesLeavesItsReadersSafe) {
   MemoryDom dom;
   Renderer renderer(dom);
   g_renders.clear();
-  renderer.render(dom.body(), h("div", {}, {provide(theme, std::string("amber"),
-                                                    {memo(card_reader, Card{"a"}, "a")})}));
+  renderer.render(
+      dom.body(),
+      h("div", {}, {provide(theme, std::string("amber"), {memo(card_reader, Card{"a"}, "a")})}));
   // The reader moves out from under the provider: it mounts afresh and reads no value.
   renderer.render(dom.body(), h("div", {}, {memo(card_reader, Card{"a"}, "a")}));
-  renderer.render(dom.body(), h("div", {}, {provide(theme, std::string("teal"),
-                                                    {memo(card_reader, Card{"a"}, "a")})}));
-  renderer.render(dom.body(), h("div", {}, {provide(theme, std::string("jade"),
-                                                    {memo(card_reader, Card{"a"}, "a")})}));
+  renderer.render(
+      dom.body(),
+      h("div", {}, {provide(theme, std::string("teal"), {memo(card_reader, Card{"a"}, "a")})}));
+  renderer.render(
+      dom.body(),
+      h("div", {}, {provide(theme, std::string("jade"), {memo(card_reader, Card{"a"}, "a")})}));
   EXPECT_EQ(g_renders, (std::vector<std::string>{"a=amber", "a=absent", "a=teal", "a=jade"}));
   EXPECT_EQ(dom.html(), "<body><div><i>a</i></div></body>");
 }

@@ -33,13 +33,13 @@ TEST(Events, CarryTheTargetsValueAndTheKey) {
   auto record = [&](const Event& e) {
     seen.push_back(std::string(event_name(e.type)) + ":" + e.value + ":" + e.key);
   };
-  renderer.render(dom.body(), h("input", {id("f"), on_input(record), on_change(record),
-                                          on_keydown(record)}));
+  renderer.render(dom.body(),
+                  h("input", {id("f"), on_input(record), on_change(record), on_keydown(record)}));
   dom.type(dom.by_id("f"), "abc");
   dom.choose(dom.by_id("f"), "abcd");
   dom.key_down(dom.by_id("f"), "Enter");
-  EXPECT_EQ(seen, (std::vector<std::string>{"input:abc:", "input:abcd:", "change:abcd:",
-                                            "keydown:abcd:Enter"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "input:abc:", "input:abcd:", "change:abcd:", "keydown:abcd:Enter"}));
 }
 
 TEST(Events, TheLatestRendersHandlerIsCalled) {

@@ -1,5 +1,7 @@
 // State, effects, refs, memoised components and callbacks.
 
+#include "framework/hooks.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/hooks.h"
 #include "framework/renderer.h"
 #include "framework/testing/memory_dom.h"
 
@@ -66,9 +67,9 @@ TEST(State, SettersInOneHandlerRenderOnce) {
   Renderer renderer(dom);
   Probe probe;
   renderer.render(dom.body(), h("div", {on_click([&] {
-                                          (*probe.setter)(5);
-                                          (*probe.setter)(6);
-                                        })},
+                                  (*probe.setter)(5);
+                                  (*probe.setter)(6);
+                                })},
                                 {component(counter, ProbeProps{&probe})}));
   const int renders = probe.renders;
   dom.click(dom.by_id("count"));  // the button's own handler, then the div's two sets
@@ -93,15 +94,16 @@ TEST(Effects, RunAgainOnlyWhenADependencyChangesItsValue) {
   MemoryDom dom;
   Renderer renderer(dom);
   Probe probe;
-  auto show = [&](int dep) { renderer.render(dom.body(), component(effect_on_dep, ProbeProps{&probe, dep})); };
+  auto show = [&](int dep) {
+    renderer.render(dom.body(), component(effect_on_dep, ProbeProps{&probe, dep}));
+  };
   show(1);
   show(1);
   show(1);
   show(2);
   show(2);
   renderer.render(dom.body(), empty());
-  EXPECT_EQ(probe.log,
-            (std::vector<std::string>{"run 1", "mount", "clean 1", "run 2", "clean 2"}));
+  EXPECT_EQ(probe.log, (std::vector<std::string>{"run 1", "mount", "clean 1", "run 2", "clean 2"}));
 }
 
 TEST(Effects, RunAfterTheDocumentIsPatched) {
@@ -151,9 +153,9 @@ VNode ref_counter(const ProbeProps& props) {
   ++props.probe->renders;
   Ref<int>& clicks = use_ref(0);
   return h("button", {id("r"), on_click([&clicks, probe = props.probe] {
-                         ++clicks.current;
-                         probe->log.push_back(std::to_string(clicks.current));
-                       })});
+                        ++clicks.current;
+                        probe->log.push_back(std::to_string(clicks.current));
+                      })});
 }
 
 TEST(Refs, KeepTheirValueAndDoNotRender) {

@@ -1,11 +1,11 @@
 // The longest increasing run of old positions: its length is the most children that can stay.
 
+#include "framework/increasing_run.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
-
-#include "framework/increasing_run.h"
 
 namespace mg::ui {
 namespace {

@@ -21,7 +21,8 @@ TEST(MemoryDom, QueriesByIdClassAndTagInDocumentOrder) {
   EXPECT_EQ(dom.by_class("active"), (std::vector<NodeId>{a}));
   EXPECT_TRUE(dom.by_class("car").empty());
   EXPECT_EQ(dom.by_tag("span"), (std::vector<NodeId>{b}));
-  EXPECT_EQ(dom.html(), "<body><div class=\"card active\"><span id=\"x\" class=\"card\"></span></div></body>");
+  EXPECT_EQ(dom.html(),
+            "<body><div class=\"card active\"><span id=\"x\" class=\"card\"></span></div></body>");
 }
 
 TEST(MemoryDom, ASelectsValueFollowsItsOptions) {

@@ -184,8 +184,9 @@ TEST(Select, ItsChangeHandlerReadsTheUsersChoice) {
 TEST(Attributes, AreSetChangedAndRemoved) {
   MemoryDom dom;
   Renderer renderer(dom);
-  renderer.render(dom.body(), h("button", {class_name("attr-btn"), disabled(true),
-                                           attr("style", "color: red")}, "+"));
+  renderer.render(
+      dom.body(),
+      h("button", {class_name("attr-btn"), disabled(true), attr("style", "color: red")}, "+"));
   const NodeId button = dom.by_tag("button").front();
   EXPECT_EQ(dom.html(button),
             "<button class=\"attr-btn\" disabled=\"\" style=\"color: red\">+</button>");
@@ -209,15 +210,21 @@ TEST(Attributes, ManyAreSetChangedAndRemovedWhereverTheyStand) {
     const char* html;
   };
   const Case cases[] = {
-      {"one to four", {{"id", "a"}}, {{"id", "a"}, {"class", "b"}, {"title", "c"}, {"lang", "d"}},
+      {"one to four",
+       {{"id", "a"}},
+       {{"id", "a"}, {"class", "b"}, {"title", "c"}, {"lang", "d"}},
        "<p id=\"a\" class=\"b\" title=\"c\" lang=\"d\">x</p>"},
-      {"four to one", {{"id", "a"}, {"class", "b"}, {"title", "c"}, {"lang", "d"}}, {{"lang", "d"}},
+      {"four to one",
+       {{"id", "a"}, {"class", "b"}, {"title", "c"}, {"lang", "d"}},
+       {{"lang", "d"}},
        "<p lang=\"d\">x</p>"},
       {"the last one changed, the third removed",
        {{"id", "a"}, {"class", "b"}, {"title", "c"}, {"lang", "d"}},
-       {{"id", "a"}, {"class", "b"}, {"lang", "e"}}, "<p id=\"a\" class=\"b\" lang=\"e\">x</p>"},
+       {{"id", "a"}, {"class", "b"}, {"lang", "e"}},
+       "<p id=\"a\" class=\"b\" lang=\"e\">x</p>"},
       {"the first removed, a later one kept",
-       {{"id", "a"}, {"class", "b"}, {"title", "c"}}, {{"class", "b"}, {"title", "z"}},
+       {{"id", "a"}, {"class", "b"}, {"title", "c"}},
+       {{"class", "b"}, {"title", "z"}},
        "<p class=\"b\" title=\"z\">x</p>"},
       {"none to none", {}, {}, "<p>x</p>"},
       {"the same names, the first and the last changed",
@@ -225,10 +232,12 @@ TEST(Attributes, ManyAreSetChangedAndRemovedWhereverTheyStand) {
        {{"id", "z"}, {"class", "b"}, {"title", "c"}, {"lang", "y"}},
        "<p id=\"z\" class=\"b\" title=\"c\" lang=\"y\">x</p>"},
       {"the same names in another order, one changed",
-       {{"id", "a"}, {"class", "b"}, {"title", "c"}}, {{"title", "c"}, {"id", "z"}, {"class", "b"}},
+       {{"id", "a"}, {"class", "b"}, {"title", "c"}},
+       {{"title", "c"}, {"id", "z"}, {"class", "b"}},
        "<p id=\"z\" class=\"b\" title=\"c\">x</p>"},
       {"as many names, one swapped for another",
-       {{"id", "a"}, {"class", "b"}, {"title", "c"}}, {{"id", "a"}, {"lang", "b"}, {"title", "c"}},
+       {{"id", "a"}, {"class", "b"}, {"title", "c"}},
+       {{"id", "a"}, {"lang", "b"}, {"title", "c"}},
        "<p id=\"a\" title=\"c\" lang=\"b\">x</p>"},
   };
   for (const Case& c : cases) {
@@ -250,11 +259,12 @@ TEST(Attributes, ManyAreSetChangedAndRemovedWhereverTheyStand) {
 TEST(Attributes, TheNamedOnesAreWrittenAsAttributes) {
   MemoryDom dom;
   Renderer renderer(dom);
-  renderer.render(dom.body(),
-                  h("div", {}, {h("label", {attr("for", "n")}, "Name"),
-                                h("input", {id("n"), type("text"), attr("list", "s"),
-                                            attr("placeholder", "who?")}),
-                                h("option", {selected(true)}, "x")}));
+  renderer.render(
+      dom.body(),
+      h("div", {},
+        {h("label", {attr("for", "n")}, "Name"),
+         h("input", {id("n"), type("text"), attr("list", "s"), attr("placeholder", "who?")}),
+         h("option", {selected(true)}, "x")}));
   EXPECT_EQ(dom.html(),
             "<body><div><label for=\"n\">Name</label>"
             "<input id=\"n\" type=\"text\" list=\"s\" placeholder=\"who?\">"
@@ -280,11 +290,26 @@ TEST(LiveProperties, ComeAndGoOnOneFieldBetweenRenders) {
   };
   const Step steps[] = {
       {"no live property", [] { return h("input", {id("f")}); }, "", false, false, false},
-      {"a value", [] { return h("input", {id("f"), value("a")}); }, "a", false, true, true},
-      {"the same value and a tick", [] { return h("input", {id("f"), value("a"), checked(true)}); }, "a",
-       true, false, true},
-      {"an untick alone", [] { return h("input", {id("f"), checked(false)}); }, "a", false, false, true},
-      {"another value", [] { return h("input", {id("f"), value("b")}); }, "b", false, true, true},
+      {"a value",
+       [] {
+         return h("input", {id("f"), value("a")});
+       },
+       "a", false, true, true},
+      {"the same value and a tick",
+       [] {
+         return h("input", {id("f"), value("a"), checked(true)});
+       },
+       "a", true, false, true},
+      {"an untick alone",
+       [] {
+         return h("input", {id("f"), checked(false)});
+       },
+       "a", false, false, true},
+      {"another value",
+       [] {
+         return h("input", {id("f"), value("b")});
+       },
+       "b", false, true, true},
   };
   MemoryDom dom;
   Renderer renderer(dom);

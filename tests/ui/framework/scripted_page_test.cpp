@@ -88,8 +88,8 @@ TEST(ScriptedPage, LowerCasesTheWholeOfUnicode) {
     const char* in;
     const char* out;
   };
-  for (const Case& c : {Case{"Troll", "troll"}, Case{"ÄÖÜ", "äöü"}, Case{"ΣΟΦΙΑ", "σοφια"}, Case{"ΟΔΟΣ", "οδος"},
-                        Case{"İ", "i\xCC\x87"}, Case{"", ""}}) {
+  for (const Case& c : {Case{"Troll", "troll"}, Case{"ÄÖÜ", "äöü"}, Case{"ΣΟΦΙΑ", "σοφια"},
+                        Case{"ΟΔΟΣ", "οδος"}, Case{"İ", "i\xCC\x87"}, Case{"", ""}}) {
     EXPECT_EQ(page.to_lower(c.in), c.out) << c.in;
   }
 }

@@ -40,7 +40,8 @@ VNode page_view(const PageProps& props) {
     journal().push_back("mount " + name);
     return [name] { journal().push_back("clean " + name); };
   });
-  return h("button", {id("page"), on_click([set = set_clicks, clicks = clicks] { set(clicks + 1); })},
+  return h("button",
+           {id("page"), on_click([set = set_clicks, clicks = clicks] { set(clicks + 1); })},
            props.name + " " + std::to_string(clicks));
 }
 

@@ -24,8 +24,12 @@ class ReusingDom final : public Dom, private DomEventSink {
  public:
   NodeId body() override { return outer(inner_.body()); }
   NodeId create_element(std::string_view tag) override { return outer(inner_.create_element(tag)); }
-  NodeId create_text(std::string_view content) override { return outer(inner_.create_text(content)); }
-  void set_text(NodeId node, std::string_view content) override { inner_.set_text(in(node), content); }
+  NodeId create_text(std::string_view content) override {
+    return outer(inner_.create_text(content));
+  }
+  void set_text(NodeId node, std::string_view content) override {
+    inner_.set_text(in(node), content);
+  }
   void set_text_content(NodeId element, std::string_view content) override {
     inner_.set_text_content(in(element), content);
   }
@@ -35,8 +39,12 @@ class ReusingDom final : public Dom, private DomEventSink {
   void remove_attribute(NodeId element, std::string_view name) override {
     inner_.remove_attribute(in(element), name);
   }
-  void write_value(NodeId element, std::string_view value) override { inner_.write_value(in(element), value); }
-  void sync_checked(NodeId element, bool checked) override { inner_.sync_checked(in(element), checked); }
+  void write_value(NodeId element, std::string_view value) override {
+    inner_.write_value(in(element), value);
+  }
+  void sync_checked(NodeId element, bool checked) override {
+    inner_.sync_checked(in(element), checked);
+  }
   void insert_before(NodeId parent, NodeId child, NodeId before) override {
     inner_.insert_before(in(parent), in(child), before == kNoNode ? kNoNode : in(before));
   }
@@ -77,7 +85,9 @@ class ReusingDom final : public Dom, private DomEventSink {
   std::vector<NodeId> released;
 
  private:
-  void on_event(NodeId target, const Event& event) override { sink_->on_event(outer_of_.at(target), event); }
+  void on_event(NodeId target, const Event& event) override {
+    sink_->on_event(outer_of_.at(target), event);
+  }
   void on_document_event(const Event& event) override { sink_->on_document_event(event); }
 
   NodeId outer(NodeId inner) {
@@ -120,10 +130,11 @@ VNode badge(const std::string& name) {
 // A card like the library's: a component with a clean-up, a nested component, and a handler.
 VNode card(const std::string& name) {
   use_mount_effect([name] { return [name] { journal().push_back("clean card " + name); }; });
-  return h("div", {class_name("card")},
-           {h("span", {}, name), component(badge, name),
-            h("button", {id("open-" + name), on_click([name] { journal().push_back("open " + name); })},
-              "Open")});
+  return h(
+      "div", {class_name("card")},
+      {h("span", {}, name), component(badge, name),
+       h("button", {id("open-" + name), on_click([name] { journal().push_back("open " + name); })},
+         "Open")});
 }
 
 Children cards(const std::vector<std::string>& names) {
@@ -138,7 +149,9 @@ VNode screen(const std::vector<std::string>& names, bool as_fragment) {
   return h("div", {id("screen")}, {h("main", {}, cards(names)), h("p", {}, "end")});
 }
 
-VNode other_screen() { return h("section", {id("other")}, {h("button", {id("other-button")}, "Back")}); }
+VNode other_screen() {
+  return h("section", {id("other")}, {h("button", {id("other-button")}, "Back")});
+}
 
 std::vector<std::string> cleanups_of(const std::vector<std::string>& names) {
   std::vector<std::string> expected;
@@ -163,7 +176,8 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 std::vector<std::string> left(const Case& c) {
   std::vector<std::string> gone;
   for (const std::string& name : c.before) {
-    if (!c.after || std::find(c.after->begin(), c.after->end(), name) == c.after->end()) gone.push_back(name);
+    if (!c.after || std::find(c.after->begin(), c.after->end(), name) == c.after->end())
+      gone.push_back(name);
   }
   return gone;
 }

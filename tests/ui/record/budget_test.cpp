@@ -4,8 +4,8 @@
 
 #include <limits>
 
-#include "tests/ui/rules/catalogue_fixture.h"
 #include "src/rules/allowances.h"
+#include "tests/ui/rules/catalogue_fixture.h"
 #include "tests/ui/rules/worked_example.h"
 
 namespace mg::ui {

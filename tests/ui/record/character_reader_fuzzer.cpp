@@ -10,8 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Read as the page reads the host's answers.
-  const auto document =
-      mg::json::read(std::string_view(reinterpret_cast<const char*>(data), size));
+  const auto document = mg::json::read(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!document) return 0;
   const auto read = mg::ui::read_character(*document);
   if (!read) return 0;

@@ -1,7 +1,8 @@
+#include "src/record/priority_selection.h"
+
 #include <gtest/gtest.h>
 
 #include "src/record/character_state.h"
-#include "src/record/priority_selection.h"
 
 namespace mg::ui {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "issue_printer.h"
 #include "shipped_catalogue.h"
-#include "src/rules/allowances.h"
 #include "src/record/budget.h"
+#include "src/rules/allowances.h"
 #include "src/rules/validation.h"
 #include "worked_example.h"
 

@@ -33,7 +33,10 @@ emscripten::val& bridge() {
   static emscripten::val object = [] {
     using emscripten::val;
     // The glue's own view of the memory, which it replaces when the memory grows.
+    // The formatter would split the arrow of the script inside.
+    // clang-format off
     EM_ASM({ Module['mgHeapBytes'] = () => HEAPU8; });
+    // clang-format on
     val make = val::global("Function")
                    .new_(val("dispatch"), val("hostObject"), val("event"), val("reserve"),
                          val("heap"), val(page_script_sources::bridge));

@@ -33,7 +33,8 @@ class EventReceiver {
   virtual ~EventReceiver() = default;
   // `target` is the routed element's id, or 0 for a document-level event; `flag` holds the
   // EventFlag bits. The texts live until the call returns.
-  virtual void receive_event(int target, int flag, std::string_view value, std::string_view key) = 0;
+  virtual void receive_event(int target, int flag, std::string_view value,
+                             std::string_view key) = 0;
 };
 void set_event_receiver(EventReceiver* receiver);
 

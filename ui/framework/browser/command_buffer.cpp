@@ -16,7 +16,8 @@ constexpr std::size_t kMostShared = 4096;
 }  // namespace
 
 TextRef CommandBuffer::carried(std::string_view text) {
-  const TextRef ref{static_cast<std::uint32_t>(bytes_.size()), static_cast<std::uint32_t>(text.size())};
+  const TextRef ref{static_cast<std::uint32_t>(bytes_.size()),
+                    static_cast<std::uint32_t>(text.size())};
   bytes_.insert(bytes_.end(), text.begin(), text.end());
   return ref;
 }

@@ -32,7 +32,9 @@ class CommandBuffer {
     words_.insert(words_.end(), words);
   }
   // Words that follow an operation's own, such as a list of ids.
-  void words(std::span<const std::uint32_t> more) { words_.insert(words_.end(), more.begin(), more.end()); }
+  void words(std::span<const std::uint32_t> more) {
+    words_.insert(words_.end(), more.begin(), more.end());
+  }
 
   // Hands the queued changes to the page and starts afresh.
   void send();
@@ -48,7 +50,9 @@ class CommandBuffer {
   // Looked up by view, so a text already named costs no string of its own.
   struct TextHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
   };
   std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> numbers_;
 };

@@ -15,8 +15,8 @@ struct MemoryDom::Node {
   std::string tag;
   std::string text;
   std::vector<std::pair<std::string, std::string>> attributes;
-  std::string value;            // inputs and text areas
-  int chosen_option = -2;       // selects: -2 until chosen, -1 for none
+  std::string value;       // inputs and text areas
+  int chosen_option = -2;  // selects: -2 until chosen, -1 for none
   bool checked = false;
   NodeId parent = kNoNode;
   std::vector<NodeId> children;
@@ -38,9 +38,8 @@ bool takes_text(std::string_view tag,
                 const std::vector<std::pair<std::string, std::string>>& attributes) {
   if (tag == "textarea") return true;
   if (tag != "input") return false;
-  static constexpr std::string_view kNotText[] = {"button", "checkbox", "color", "file",
-                                                  "hidden", "image",    "radio", "range",
-                                                  "reset",  "submit"};
+  static constexpr std::string_view kNotText[] = {"button", "checkbox", "color", "file",  "hidden",
+                                                  "image",  "radio",    "range", "reset", "submit"};
   const std::string* kind = find(attributes, "type");
   return !kind || std::find(std::begin(kNotText), std::end(kNotText), *kind) == std::end(kNotText);
 }
@@ -116,7 +115,9 @@ NodeId MemoryDom::create_text(std::string_view content) {
   return add(std::move(node));
 }
 
-void MemoryDom::set_text(NodeId text_node, std::string_view content) { at(text_node).text = content; }
+void MemoryDom::set_text(NodeId text_node, std::string_view content) {
+  at(text_node).text = content;
+}
 
 void MemoryDom::set_text_content(NodeId element, std::string_view content) {
   const std::vector<NodeId>& children = at(element).children;
@@ -194,7 +195,8 @@ void MemoryDom::write_value(NodeId element, std::string_view value) {
 std::vector<NodeId> MemoryDom::options_of(NodeId root) const {
   std::vector<NodeId> out;
   for (NodeId child : at(root).children) {
-    collect(child, [](const Node& n) { return !n.is_text && n.tag == "option"; }, out);
+    collect(
+        child, [](const Node& n) { return !n.is_text && n.tag == "option"; }, out);
   }
   return out;
 }
@@ -210,8 +212,8 @@ void MemoryDom::insert_before(NodeId parent, NodeId child, NodeId before) {
     std::erase(at(moving.parent).children, child);
   }
   auto& siblings = at(parent).children;
-  auto position = before == kNoNode ? siblings.end()
-                                    : std::find(siblings.begin(), siblings.end(), before);
+  auto position =
+      before == kNoNode ? siblings.end() : std::find(siblings.begin(), siblings.end(), before);
   if (before != kNoNode && position == siblings.end()) {
     MG_PANIC("insert_before: the reference node is not a child of the parent");
   }
@@ -259,25 +261,32 @@ void MemoryDom::collect(NodeId from, const std::function<bool(const Node&)>& mat
 
 NodeId MemoryDom::by_id(std::string_view wanted) const {
   std::vector<NodeId> out;
-  collect(body_, [&](const Node& n) {
-    const std::string* v = find(n.attributes, "id");
-    return v && *v == wanted;
-  }, out);
+  collect(
+      body_,
+      [&](const Node& n) {
+        const std::string* v = find(n.attributes, "id");
+        return v && *v == wanted;
+      },
+      out);
   return out.empty() ? kNoNode : out.front();
 }
 
 std::vector<NodeId> MemoryDom::by_class(std::string_view class_name) const {
   std::vector<NodeId> out;
-  collect(body_, [&](const Node& n) {
-    const std::string* v = find(n.attributes, "class");
-    return v && has_class(*v, class_name);
-  }, out);
+  collect(
+      body_,
+      [&](const Node& n) {
+        const std::string* v = find(n.attributes, "class");
+        return v && has_class(*v, class_name);
+      },
+      out);
   return out;
 }
 
 std::vector<NodeId> MemoryDom::by_tag(std::string_view tag) const {
   std::vector<NodeId> out;
-  collect(body_, [&](const Node& n) { return !n.is_text && n.tag == tag; }, out);
+  collect(
+      body_, [&](const Node& n) { return !n.is_text && n.tag == tag; }, out);
   return out;
 }
 
@@ -374,8 +383,8 @@ bool MemoryDom::listening_on_document(EventType type) const {
 bool MemoryDom::routed(NodeId element) const { return at(element).routed; }
 
 std::size_t MemoryDom::live_nodes() const {
-  return static_cast<std::size_t>(std::count_if(nodes_.begin(), nodes_.end(),
-                                                [](const auto& n) { return n != nullptr; }));
+  return static_cast<std::size_t>(
+      std::count_if(nodes_.begin(), nodes_.end(), [](const auto& n) { return n != nullptr; }));
 }
 
 }  // namespace mg::ui

@@ -1,8 +1,8 @@
 #include "framework/testing/scripted_page.h"
 
+#include <unicode/bytestream.h>
 #include <unicode/casemap.h>
 #include <unicode/errorcode.h>
-#include <unicode/bytestream.h>
 
 #include <algorithm>
 #include <cstdio>

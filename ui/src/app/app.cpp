@@ -2,10 +2,10 @@
 
 #include "framework/component.h"
 #include "framework/hooks.h"
+#include "src/loader/game_data_provider.h"
 #include "src/screens/home/home_screen.h"
 #include "src/screens/home/library_actions.h"
 #include "src/screens/wizard/frame/wizard_shell.h"
-#include "src/loader/game_data_provider.h"
 #include "src/ui_state/ui_state.h"
 
 namespace mg::ui {

@@ -5,10 +5,9 @@
 // that is a JSON string): only a refusal is a failure. It never fails itself.
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 #include "framework/page.h"
 

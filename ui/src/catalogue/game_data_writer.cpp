@@ -47,7 +47,8 @@ void add_member(nlohmann::json& object, std::string_view key, const std::optiona
 template <json::Record R>
 nlohmann::json write(const R& record) {
   nlohmann::json object = nlohmann::json::object();
-  visit_fields(record, [&](std::string_view key, const auto& field) { add_member(object, key, field); });
+  visit_fields(record,
+               [&](std::string_view key, const auto& field) { add_member(object, key, field); });
   return object;
 }
 

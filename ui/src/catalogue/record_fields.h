@@ -13,14 +13,18 @@ void visit_fields(R& r, Visit&& visit) {
   visit("id", r.id);
   visit("adjustment_points", r.adjustment_points);
 }
-constexpr json::RecordForm record_form(const MetatypePriorityEntry&) { return {"MetatypePriorityEntry", true}; }
+constexpr json::RecordForm record_form(const MetatypePriorityEntry&) {
+  return {"MetatypePriorityEntry", true};
+}
 
 template <json::RecordOf<MagicResonanceOption> R, class Visit>
 void visit_fields(R& r, Visit&& visit) {
   visit("type", r.type);
   visit("rating", r.rating);
 }
-constexpr json::RecordForm record_form(const MagicResonanceOption&) { return {"MagicResonanceOption", true}; }
+constexpr json::RecordForm record_form(const MagicResonanceOption&) {
+  return {"MagicResonanceOption", true};
+}
 
 template <json::RecordOf<PriorityRowData> R, class Visit>
 void visit_fields(R& r, Visit&& visit) {
@@ -36,7 +40,9 @@ template <json::RecordOf<PriorityTableData> R, class Visit>
 void visit_fields(R& r, Visit&& visit) {
   visit("rows", r.rows);
 }
-constexpr json::RecordForm record_form(const PriorityTableData&) { return {"PriorityTableData", true}; }
+constexpr json::RecordForm record_form(const PriorityTableData&) {
+  return {"PriorityTableData", true};
+}
 
 template <json::RecordOf<AttributeRange> R, class Visit>
 void visit_fields(R& r, Visit&& visit) {
@@ -57,7 +63,9 @@ void visit_fields(R& r, Visit&& visit) {
   visit("charisma", r.charisma);
   visit("edge", r.edge);
 }
-constexpr json::RecordForm record_form(const MetatypeAttributeRanges&) { return {"MetatypeAttributeRanges", true}; }
+constexpr json::RecordForm record_form(const MetatypeAttributeRanges&) {
+  return {"MetatypeAttributeRanges", true};
+}
 
 template <json::RecordOf<MetatypeData> R, class Visit>
 void visit_fields(R& r, Visit&& visit) {
@@ -72,7 +80,9 @@ template <json::RecordOf<MetatypeListData> R, class Visit>
 void visit_fields(R& r, Visit&& visit) {
   visit("metatypes", r.metatypes);
 }
-constexpr json::RecordForm record_form(const MetatypeListData&) { return {"MetatypeListData", true}; }
+constexpr json::RecordForm record_form(const MetatypeListData&) {
+  return {"MetatypeListData", true};
+}
 
 template <json::RecordOf<SkillData> R, class Visit>
 void visit_fields(R& r, Visit&& visit) {

@@ -5,9 +5,8 @@
 // `SaveArgs`, `LoadArgs` and `DeleteArgs` own their values; the two export records refer to the
 // caller's record and catalogue.
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace mg::ui {
 

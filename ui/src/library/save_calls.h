@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "src/library/args.h"
 #include "src/bridge/invoke.h"
+#include "src/library/args.h"
 
 namespace mg::ui {
 

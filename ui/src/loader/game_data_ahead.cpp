@@ -11,8 +11,8 @@ namespace {
 
 struct AheadLoad {
   const Page* page = nullptr;
-  std::optional<Result<GameData>> result;        // once settled, until taken
-  std::function<void(Result<GameData>)> taker;   // once taken, until settled
+  std::optional<Result<GameData>> result;       // once settled, until taken
+  std::function<void(Result<GameData>)> taker;  // once taken, until settled
 };
 
 std::shared_ptr<AheadLoad> g_ahead;  // the load not yet taken

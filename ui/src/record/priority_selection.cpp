@@ -1,8 +1,9 @@
+#include "src/record/priority_selection.h"
+
 #include <array>
 #include <cstddef>
 
 #include "src/record/character_state.h"
-#include "src/record/priority_selection.h"
 
 namespace mg::ui {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "src/rules/allowances.h"
 #include "src/record/budget.h"
+#include "src/rules/allowances.h"
 
 namespace mg::ui {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "src/rules/allowances.h"
 #include "src/record/budget.h"
 #include "src/record/exact_budget.h"
+#include "src/rules/allowances.h"
 
 namespace mg::ui {
 namespace {

@@ -14,8 +14,8 @@ void pump_events(std::chrono::milliseconds for_at_most) {
   while (g_main_context_iteration(nullptr, FALSE)) {
     if (std::chrono::steady_clock::now() >= end) return;
   }
-  std::this_thread::sleep_until(std::min(end, std::chrono::steady_clock::now() +
-                                                  std::chrono::milliseconds(10)));
+  std::this_thread::sleep_until(
+      std::min(end, std::chrono::steady_clock::now() + std::chrono::milliseconds(10)));
 }
 
 void pump_events_for(std::chrono::milliseconds period) {
@@ -40,8 +40,10 @@ Result<ChildProcess> ChildProcess::start(const std::vector<std::string>& argv,
         &limit, nullptr);
   }
   for (const auto& [name, value] : env) {
-    if (value.empty()) g_subprocess_launcher_unsetenv(launcher, name.c_str());
-    else g_subprocess_launcher_setenv(launcher, name.c_str(), value.c_str(), TRUE);
+    if (value.empty())
+      g_subprocess_launcher_unsetenv(launcher, name.c_str());
+    else
+      g_subprocess_launcher_setenv(launcher, name.c_str(), value.c_str(), TRUE);
   }
   g_subprocess_launcher_set_stderr_file_path(launcher, stderr_file.c_str());
   std::vector<const gchar*> args;

@@ -39,8 +39,10 @@ std::string listed_page(SoupSession* session, int port) {
   return path.str();
 }
 
-SoupWebsocketConnection* open_socket(SoupSession* session, int port, std::chrono::milliseconds timeout,
-                                     void (*attach)(SoupWebsocketConnection*, gpointer), gpointer owner) {
+SoupWebsocketConnection* open_socket(SoupSession* session, int port,
+                                     std::chrono::milliseconds timeout,
+                                     void (*attach)(SoupWebsocketConnection*, gpointer),
+                                     gpointer owner) {
   const std::string page = listed_page(session, port);
   if (page.empty()) return nullptr;
   const std::string url = "ws://127.0.0.1:" + std::to_string(port) + page;
@@ -50,7 +52,8 @@ SoupWebsocketConnection* open_socket(SoupSession* session, int port, std::chrono
       session, message, nullptr, nullptr, G_PRIORITY_DEFAULT, nullptr,
       [](GObject* source, GAsyncResult* result, gpointer data) {
         auto* state = static_cast<Connecting*>(data);
-        state->socket = soup_session_websocket_connect_finish(SOUP_SESSION(source), result, nullptr);
+        state->socket =
+            soup_session_websocket_connect_finish(SOUP_SESSION(source), result, nullptr);
         if (state->socket != nullptr) state->attach(state->socket, state->owner);
         state->done = true;
       },
@@ -182,15 +185,14 @@ Result<nlohmann::json> Inspector::page_command(const std::string& method, nlohma
 Result<nlohmann::json> Inspector::evaluate(const std::string& expression,
                                            std::chrono::milliseconds timeout) {
   // WebKit's Runtime.evaluate cannot await: evaluate to a promise, then await its object.
-  auto promise = page_command(
-      "Runtime.evaluate",
-      {{"expression", "Promise.resolve().then(() => (" + expression + "))"}}, timeout);
+  auto promise =
+      page_command("Runtime.evaluate",
+                   {{"expression", "Promise.resolve().then(() => (" + expression + "))"}}, timeout);
   if (!promise) return promise;
   if (!(*promise)["result"].contains("objectId")) return Error{"no promise: " + promise->dump()};
-  auto settled = page_command("Runtime.awaitPromise",
-                              {{"promiseObjectId", (*promise)["result"]["objectId"]},
-                               {"returnByValue", true}},
-                              timeout);
+  auto settled = page_command(
+      "Runtime.awaitPromise",
+      {{"promiseObjectId", (*promise)["result"]["objectId"]}, {"returnByValue", true}}, timeout);
   if (!settled) return settled;
   if (settled->value("wasThrown", false)) return Error{"the page threw: " + settled->dump()};
   const nlohmann::json& result = (*settled)["result"];

@@ -4,11 +4,11 @@
 // program): no test hook in the program itself.
 
 #include <libsoup/soup.h>
-#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "common/result.h"

@@ -1,8 +1,7 @@
 #include "x_windows.h"
 
-#include <X11/Xlib.h>
-
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 namespace mg::test {

@@ -10,15 +10,15 @@ namespace mg::test {
 Result<std::unique_ptr<Xvfb>> Xvfb::start() {
   int pipe_ends[2];
   if (pipe(pipe_ends) != 0) return Error{"no pipe for Xvfb"};
-  GSubprocessLauncher* launcher = g_subprocess_launcher_new(
-      static_cast<GSubprocessFlags>(G_SUBPROCESS_FLAGS_STDOUT_SILENCE | G_SUBPROCESS_FLAGS_STDERR_SILENCE));
+  GSubprocessLauncher* launcher = g_subprocess_launcher_new(static_cast<GSubprocessFlags>(
+      G_SUBPROCESS_FLAGS_STDOUT_SILENCE | G_SUBPROCESS_FLAGS_STDERR_SILENCE));
   g_subprocess_launcher_take_fd(launcher, pipe_ends[1], 3);  // Xvfb writes its display number here
   GError* error = nullptr;
   // Without -noreset the server starts over whenever its last client leaves, and refuses the
   // next test round's first connection meanwhile.
-  GSubprocess* process = g_subprocess_launcher_spawn(
-      launcher, &error, "Xvfb", "-displayfd", "3", "-screen", "0", "1920x1080x24", "-nolisten",
-      "tcp", "-noreset", nullptr);
+  GSubprocess* process =
+      g_subprocess_launcher_spawn(launcher, &error, "Xvfb", "-displayfd", "3", "-screen", "0",
+                                  "1920x1080x24", "-nolisten", "tcp", "-noreset", nullptr);
   g_object_unref(launcher);
   if (process == nullptr) {
     close(pipe_ends[0]);

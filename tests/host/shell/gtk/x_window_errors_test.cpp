@@ -4,10 +4,9 @@
 #include "host/shell/gtk/x_window_errors.h"
 
 // Before the X headers, whose macros (None, Bool) would clash with its names.
-#include <gtest/gtest.h>
-
 #include <X11/Xlib.h>
 #include <gdk/gdkx.h>
+#include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
 #include <cstdlib>
@@ -40,17 +39,31 @@ struct Case {
 TEST(XWindowErrors, NoErrorOfAVanishedWindowOrOtherwiseEndsTheProcess) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const Case cases[] = {
-      {"a window, read outside any trap", [](Display* x) { XMapWindow(x, kGone); XSync(x, False); }},
+      {"a window, read outside any trap",
+       [](Display* x) {
+         XMapWindow(x, kGone);
+         XSync(x, False);
+       }},
       {"a drawable, read outside any trap",
-       [](Display* x) { XClearArea(x, kGone, 0, 0, 1, 1, False); XSync(x, False); }},
+       [](Display* x) {
+         XClearArea(x, kGone, 0, 0, 1, 1, False);
+         XSync(x, False);
+       }},
       {"a window, read inside a GDK trap opened after the request",
-       [](Display* x) { XMapWindow(x, kGone); read_errors_inside_a_gdk_trap(x); }},
+       [](Display* x) {
+         XMapWindow(x, kGone);
+         read_errors_inside_a_gdk_trap(x);
+       }},
       {"a drawable, read inside a GDK trap opened after the request",
        [](Display* x) {
          XCopyArea(x, kGone, kGone, DefaultGC(x, DefaultScreen(x)), 0, 0, 1, 1, 0, 0);
          read_errors_inside_a_gdk_trap(x);
        }},
-      {"another kind of error", [](Display* x) { XFreeColormap(x, kGone); XSync(x, False); }},
+      {"another kind of error",
+       [](Display* x) {
+         XFreeColormap(x, kGone);
+         XSync(x, False);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,10 +1,10 @@
+#include "host/shell/gtk/xdg_paths.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
-
-#include "host/shell/gtk/xdg_paths.h"
 
 namespace mg::host::shell {
 namespace {

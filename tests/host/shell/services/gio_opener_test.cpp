@@ -2,7 +2,6 @@
 // folder that records the address it was asked to open.
 
 #include "host/shell/gtk/services/gio_opener.h"
-#include "host/shell/gtk/web_process_tuning.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+
+#include "host/shell/gtk/web_process_tuning.h"
 
 namespace mg::host {
 namespace {

@@ -5,8 +5,8 @@
 #include "framework/component.h"
 #include "src/catalogue/game_data_writer.h"
 #include "src/record/character_json.h"
-#include "tests/ui/screens/home/home_fixture.h"
 #include "tests/ui/rules/catalogue_fixture.h"
+#include "tests/ui/screens/home/home_fixture.h"
 
 namespace mg::ui {
 namespace {

@@ -9,8 +9,8 @@
 #include "framework/renderer.h"
 #include "framework/testing/memory_dom.h"
 #include "framework/testing/scripted_page.h"
-#include "src/record/character_store.h"
 #include "src/library/library_state.h"
+#include "src/record/character_store.h"
 #include "src/ui_state/ui_state.h"
 
 namespace mg::ui::home_testing {

@@ -6,12 +6,12 @@
 #include "framework/component.h"
 #include "framework/context.h"
 #include "framework/hooks.h"
-#include "src/screens/wizard/frame/auto_save.h"
-#include "src/loader/game_data_provider.h"
 #include "src/catalogue/game_data_writer.h"
+#include "src/loader/game_data_provider.h"
 #include "src/record/character_json.h"
-#include "tests/ui/screens/home/home_fixture.h"
+#include "src/screens/wizard/frame/auto_save.h"
 #include "tests/ui/rules/catalogue_fixture.h"
+#include "tests/ui/screens/home/home_fixture.h"
 
 namespace mg::ui {
 namespace {

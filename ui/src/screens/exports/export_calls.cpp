@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "src/bridge/invoke.h"
 #include "src/catalogue/game_data_writer.h"
 #include "src/library/args.h"
-#include "src/bridge/invoke.h"
-#include "src/rules/recorded_karma.h"
 #include "src/record/character_json.h"
+#include "src/rules/recorded_karma.h"
 
 namespace mg::ui {
 namespace {

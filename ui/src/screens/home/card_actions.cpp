@@ -3,14 +3,14 @@
 #include <functional>
 #include <utility>
 
+#include "src/bridge/invoke.h"
+#include "src/library/args.h"
+#include "src/library/library_state.h"
+#include "src/record/character_json.h"
+#include "src/record/character_store.h"
 #include "src/screens/exports/export_calls.h"
 #include "src/screens/home/logged_failure.h"
 #include "src/screens/home/one_at_a_time.h"
-#include "src/library/args.h"
-#include "src/bridge/invoke.h"
-#include "src/record/character_json.h"
-#include "src/record/character_store.h"
-#include "src/library/library_state.h"
 #include "src/ui_state/ui_state.h"
 
 namespace mg::ui {

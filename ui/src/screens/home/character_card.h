@@ -6,8 +6,8 @@
 #include <string>
 
 #include "framework/vnode.h"
-#include "src/loader/game_data_provider.h"
 #include "src/library/character_summary.h"
+#include "src/loader/game_data_provider.h"
 
 namespace mg::ui {
 

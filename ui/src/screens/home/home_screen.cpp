@@ -6,12 +6,12 @@
 
 #include "framework/component.h"
 #include "framework/hooks.h"
+#include "src/library/library_state.h"
+#include "src/loader/game_data_provider.h"
 #include "src/screens/home/action_error.h"
 #include "src/screens/home/character_card.h"
 #include "src/screens/home/library_actions.h"
 #include "src/screens/home/new_character_modal.h"
-#include "src/loader/game_data_provider.h"
-#include "src/library/library_state.h"
 
 namespace mg::ui {
 namespace {

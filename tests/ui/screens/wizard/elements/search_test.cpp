@@ -41,7 +41,9 @@ TEST(SearchFilter, MatchesNamesCaseInsensitivelyAsPlainSubstrings) {
 class CountingPage final : public Page {
  public:
   explicit CountingPage(bool shout = false) : shout_(shout) {}
-  void fetch(const std::string& url, FetchDone done) override { inner_.fetch(url, std::move(done)); }
+  void fetch(const std::string& url, FetchDone done) override {
+    inner_.fetch(url, std::move(done));
+  }
   TimerId set_timeout(std::uint32_t ms, std::function<void()> fire) override {
     return inner_.set_timeout(ms, std::move(fire));
   }

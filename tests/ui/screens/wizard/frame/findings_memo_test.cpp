@@ -18,8 +18,8 @@ using Record = std::shared_ptr<const CharacterState>;
 
 Record with_priorities(int how_many) {
   CharacterState c;
-  const PriorityRank ranks[] = {PriorityRank::A, PriorityRank::B, PriorityRank::C,
-                                PriorityRank::D, PriorityRank::E};
+  const PriorityRank ranks[] = {PriorityRank::A, PriorityRank::B, PriorityRank::C, PriorityRank::D,
+                                PriorityRank::E};
   if (how_many > 0) c.priorities.metatype = ranks[0];
   if (how_many > 1) c.priorities.attributes = ranks[1];
   if (how_many > 2) c.priorities.skills = ranks[2];
@@ -53,8 +53,7 @@ TEST(FindingsMemo, RunsTheRulesAgainOnlyForAnotherRecordOrCatalogue) {
   EXPECT_EQ(*before, validate(*incomplete, *shipped()));
   for (const Step& step : steps) {
     const std::shared_ptr<const Findings> now = memo.of(step.record, step.catalogue);
-    const Findings expected =
-        step.catalogue ? validate(*step.record, *step.catalogue) : Findings{};
+    const Findings expected = step.catalogue ? validate(*step.record, *step.catalogue) : Findings{};
     EXPECT_EQ(*now, expected) << step.what;
     EXPECT_EQ(now == before, step.same_list) << step.what;
     before = now;

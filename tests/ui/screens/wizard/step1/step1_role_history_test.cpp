@@ -1,6 +1,8 @@
 // The wizard's role and history page, rendered alone from the character store into the
 // in-memory document and edited as a user would.
 
+#include "src/screens/wizard/step1/step1_role_history.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 #include "framework/component.h"
 #include "framework/renderer.h"
 #include "framework/testing/memory_dom.h"
-#include "src/screens/wizard/step1/step1_role_history.h"
 #include "src/record/character_store.h"
 
 namespace mg::ui {

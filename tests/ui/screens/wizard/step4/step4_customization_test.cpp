@@ -16,11 +16,11 @@
 #include "framework/context.h"
 #include "framework/renderer.h"
 #include "framework/testing/memory_dom.h"
-#include "src/screens/wizard/elements/findings.h"
 #include "src/loader/game_data_provider.h"
 #include "src/record/budget.h"
-#include "src/rules/validation.h"
 #include "src/record/character_store.h"
+#include "src/rules/validation.h"
+#include "src/screens/wizard/elements/findings.h"
 
 namespace mg::ui {
 namespace {

@@ -1,6 +1,8 @@
 // The gear page in the in-memory document, below the shipped catalogue and a stand-in for the
 // wizard frame that runs the rule set over the store's record.
 
+#include "src/screens/wizard/step5/step5_gear.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,11 +16,10 @@
 #include "framework/renderer.h"
 #include "framework/testing/memory_dom.h"
 #include "framework/testing/scripted_page.h"
-#include "src/screens/wizard/elements/findings.h"
-#include "src/screens/wizard/step5/step5_gear.h"
 #include "src/loader/game_data_provider.h"
-#include "src/rules/validation.h"
 #include "src/record/character_store.h"
+#include "src/rules/validation.h"
+#include "src/screens/wizard/elements/findings.h"
 #include "tests/ui/rules/shipped_catalogue.h"
 
 namespace mg::ui {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "src/screens/wizard/step4/customization_figures.h"
 #include "src/catalogue/game_data_writer.h"
 #include "src/record/character_json.h"
+#include "src/screens/wizard/step4/customization_figures.h"
 #include "tests/ui/screens/wizard/step6/finishing_fixture.h"
 
 namespace mg::ui {

@@ -13,11 +13,11 @@
 #include "framework/renderer.h"
 #include "framework/testing/memory_dom.h"
 #include "framework/testing/scripted_page.h"
-#include "src/screens/wizard/elements/findings.h"
-#include "src/screens/wizard/step6/step6_finishing.h"
+#include "src/library/library_state.h"
 #include "src/loader/game_data_provider.h"
 #include "src/record/character_store.h"
-#include "src/library/library_state.h"
+#include "src/screens/wizard/elements/findings.h"
+#include "src/screens/wizard/step6/step6_finishing.h"
 #include "src/ui_state/ui_state.h"
 
 namespace mg::ui {

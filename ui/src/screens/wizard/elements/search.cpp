@@ -15,7 +15,9 @@ constexpr std::size_t kKeptNames = 4096;
 
 struct TransparentHash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  std::size_t operator()(std::string_view text) const {
+    return std::hash<std::string_view>{}(text);
+  }
 };
 
 const std::string& lowered(std::string_view name) {

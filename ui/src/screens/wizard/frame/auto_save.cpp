@@ -3,12 +3,12 @@
 #include <string>
 #include <utility>
 
-#include "src/rules/recorded_karma.h"
-#include "src/record/character_json.h"
-#include "src/record/character_store.h"
 #include "src/library/character_summary.h"
 #include "src/library/library_state.h"
 #include "src/library/save_calls.h"
+#include "src/record/character_json.h"
+#include "src/record/character_store.h"
+#include "src/rules/recorded_karma.h"
 
 namespace mg::ui {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "src/screens/wizard/elements/findings.h"
 #include "src/loader/game_data_provider.h"
 #include "src/record/character_state.h"
+#include "src/screens/wizard/elements/findings.h"
 
 namespace mg::ui {
 

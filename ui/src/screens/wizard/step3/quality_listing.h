@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "src/screens/wizard/elements/search.h"
 #include "src/catalogue/qualities.h"
 #include "src/record/character_state.h"
+#include "src/screens/wizard/elements/search.h"
 
 namespace mg::ui {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "src/rules/allowances.h"
 #include "src/record/budget.h"
+#include "src/rules/allowances.h"
 #include "src/rules/recorded_karma.h"
 
 namespace mg::ui {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "framework/component.h"
-#include "src/screens/wizard/elements/step_elements.h"
 #include "src/record/white_space.h"
+#include "src/screens/wizard/elements/step_elements.h"
 
 namespace mg::ui {
 namespace {

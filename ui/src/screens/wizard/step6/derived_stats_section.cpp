@@ -53,7 +53,8 @@ VNode DerivedStats(const DerivedFrom& from) {
 }  // namespace
 
 VNode derived_stats_section(const CharacterState& character) {
-  return memo(DerivedStats, DerivedFrom{character.attributes, armor_bonus_from_gear(character.gear)});
+  return memo(DerivedStats,
+              DerivedFrom{character.attributes, armor_bonus_from_gear(character.gear)});
 }
 
 }  // namespace mg::ui

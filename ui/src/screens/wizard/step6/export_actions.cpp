@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "src/library/library_state.h"
 #include "src/screens/exports/export_calls.h"
 #include "src/screens/home/action_error.h"
-#include "src/library/library_state.h"
 #include "src/ui_state/ui_state.h"
 
 namespace mg::ui {

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <utility>
 
+#include "src/record/enum_names.h"
+#include "src/rules/recorded_karma.h"
 #include "src/screens/wizard/elements/step_elements.h"
 #include "src/screens/wizard/step6/finishing_figures.h"
-#include "src/rules/recorded_karma.h"
-#include "src/record/enum_names.h"
 
 namespace mg::ui {
 namespace {
