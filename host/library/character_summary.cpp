@@ -4,8 +4,8 @@ namespace mg::host {
 
 std::optional<SummaryField> summary_field_of_key(std::string_view key) {
   CharacterSummary entry;
-  const std::size_t index = json::record_reading::field_index(entry, key);
-  if (index == json::record_reading::field_count(entry)) return std::nullopt;
+  const std::size_t index = ::mg::json::record_reading::field_index(entry, key);
+  if (index == ::mg::json::record_reading::field_count(entry)) return std::nullopt;
   return static_cast<SummaryField>(index);
 }
 
@@ -16,12 +16,13 @@ Result<LibraryList> read_summary_list(std::string_view text) {
   constexpr std::size_t kEntryBytesAtLeast = 64;
   LibraryList list;
   list.reserve(text.size() / kEntryBytesAtLeast);
-  if (Status read = json::read_from_text(text, list); !read) return std::move(read).take_error();
+  if (Status read = ::mg::json::read_from_text(text, list); !read)
+    return std::move(read).take_error();
   return list;
 }
 
 Result<CharacterSummary> summary_from_value(const nlohmann::json& value) {
-  return json::read_from_value<CharacterSummary>(value);
+  return ::mg::json::read_from_value<CharacterSummary>(value);
 }
 
 Result<std::shared_ptr<const CharacterSummary>> read_summary_argument(const nlohmann::json& value) {

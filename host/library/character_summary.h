@@ -29,7 +29,7 @@ struct CharacterSummary {
 
 // The fields by key in declaration order: the readers, the writer and the key recogniser all
 // walk this one list. An entry may also be given as the array of its six texts.
-template <json::RecordOf<CharacterSummary> R, class Visit>
+template <::mg::json::RecordOf<CharacterSummary> R, class Visit>
 void visit_fields(R& entry, Visit&& visit) {
   visit("id", entry.id);
   visit("name", entry.name);
@@ -38,7 +38,7 @@ void visit_fields(R& entry, Visit&& visit) {
   visit("last_modified", entry.last_modified);
   visit("file_path", entry.file_path);
 }
-constexpr json::RecordForm record_form(const CharacterSummary&) {
+constexpr ::mg::json::RecordForm record_form(const CharacterSummary&) {
   return {"CharacterSummary", true};
 }
 

@@ -4,9 +4,12 @@
 #include "host/shell/gtk/x_window_errors.h"
 
 // Before the X headers, whose macros (None, Bool) would clash with its names.
+// clang-format off
+#include <gtest/gtest.h>
+// clang-format on
+
 #include <X11/Xlib.h>
 #include <gdk/gdkx.h>
-#include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
 #include <cstdlib>
