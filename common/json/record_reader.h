@@ -279,21 +279,22 @@ class Reader {
     if constexpr (std::is_enum_v<T>) {
       if (kind == ValueKind::object) {
         // {"Name": null}: exactly one member, a value name holding null.
-        std::optional<std::string> name;
-        bool unit = true;
+        const Fault not_a_variant = source_.fault_at(
+            node, invalid_type(describe_found(FoundKind::object, {}), expected(out, or_null)));
+        bool named = false;
         Outcome fault = source_.members(
             node,
             [&](std::string_view key, std::size_t, const Node& value) -> Outcome {
-              unit = unit && !name && source_.kind(value) == ValueKind::null;
-              if (!unit) return Fault{};  // stops the walk; answered below as the wrong type
-              name.emplace(key);
+              if (named || source_.kind(value) != ValueKind::null || !read_text_form(key, out)) {
+                return not_a_variant;
+              }
+              named = true;
               return std::nullopt;
             },
             [](const Node&) -> Outcome { return std::nullopt; });
-        if (fault && !fault->what.empty()) return fault;
-        if (unit && name && read_text_form(*name, out)) return std::nullopt;
-        return source_.fault_at(
-            node, invalid_type(describe_found(FoundKind::object, {}), expected(out, or_null)));
+        if (fault) return fault;
+        if (named) return std::nullopt;
+        return not_a_variant;
       }
     }
     return wrong_type(out, node, or_null);
@@ -328,7 +329,7 @@ class Reader {
             return fault;
           }
           out.insert_or_assign(std::move(key), std::move(value));
-          return fault;
+          return Outcome{};
         },
         [](const Node&) -> Outcome { return std::nullopt; });
   }
