@@ -159,11 +159,14 @@ Result<PendingReplacement> PendingReplacement::prepare(const std::filesystem::pa
   const mode_t new_file = mode == NewFileMode::owner_only ? 0600 : 0666;
   auto temporary = write_temporary(*reached, bytes, Durability::Synced, {new_file, true});
   if (!temporary) return std::move(temporary).take_error();
-  return PendingReplacement(std::move(*reached), std::move(*temporary));
+  std::optional<FileStamp> written = file_stamp(*temporary);
+  return PendingReplacement(std::move(*reached), std::move(*temporary), written);
 }
 
 PendingReplacement::PendingReplacement(PendingReplacement&& other) noexcept
-    : target_(std::move(other.target_)), temporary_(std::exchange(other.temporary_, {})) {}
+    : target_(std::move(other.target_)),
+      temporary_(std::exchange(other.temporary_, {})),
+      written_(other.written_) {}
 
 PendingReplacement::~PendingReplacement() {
   if (!temporary_.empty()) ::unlink(temporary_.c_str());

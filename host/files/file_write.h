@@ -2,10 +2,12 @@
 // Whole-file writes that report failures with the system's own error description.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/result.h"
+#include "host/files/file_stamp.h"
 
 namespace mg::host {
 
@@ -53,12 +55,18 @@ class PendingReplacement {
 
   Status commit();
 
+  // The new file's stamp as written and synced, before its rename (none if it could not be
+  // read): after the commit it tells that file from one changed in place since.
+  const std::optional<FileStamp>& written() const { return written_; }
+
  private:
-  PendingReplacement(std::filesystem::path target, std::string temporary)
-      : target_(std::move(target)), temporary_(std::move(temporary)) {}
+  PendingReplacement(std::filesystem::path target, std::string temporary,
+                     std::optional<FileStamp> written)
+      : target_(std::move(target)), temporary_(std::move(temporary)), written_(written) {}
 
   std::filesystem::path target_;
   std::string temporary_;  // empty once committed or moved from
+  std::optional<FileStamp> written_;
 };
 
 }  // namespace mg::host

@@ -11,13 +11,13 @@
 #include <system_error>
 
 #include "host/files/file_read.h"
+#include "host/files/file_stamp.h"
 #include "host/files/file_write.h"
 #include "host/files/os_error.h"
 #include "host/files/temporary_files.h"
 #include "host/json/reader.h"
 #include "host/json/writer.h"
 #include "host/library/character_summary.h"
-#include "host/library/file_stamp.h"
 #include "host/library/library_index.h"
 
 namespace mg::host {
@@ -118,7 +118,11 @@ Result<PendingReplacement> prepare_index(LibraryState& state) {
 
 Status commit_index(LibraryState& state, PendingReplacement& index) {
   if (Status placed = index.commit(); !placed) return placed;
-  state.index_stamp = file_stamp(state.dir / kIndexFile);
+  // Stamped as the file written, not as found: a change from outside made since the rename (during
+  // the folder's sync, say) is then read by the next routine instead of being overwritten.
+  if (const std::optional<FileStamp>& written = index.written()) {
+    state.index_stamp = stamp_if_unchanged(state.dir / kIndexFile, *written);
+  }
   return {};
 }
 

@@ -124,6 +124,19 @@ TEST_F(ScreensTest, ClosingTheWindowRightAfterAnEditWritesTheEditFirst) {
   }
 }
 
+// Waits until the index's first entry was stamped at or after `since`, so that a save begun then
+// has put its index in place. Both times are ISO 8601 in UTC, which compare as text.
+bool wait_for_entry_stamped_since(const std::filesystem::path& index, const std::string& since) {
+  const auto end = std::chrono::steady_clock::now() + kStepBound;
+  for (; std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(20ms)) {
+    const nlohmann::json entries = read_json(index);
+    if (entries.is_array() && !entries.empty() && entries[0].value("last_modified", "") >= since) {
+      return true;
+    }
+  }
+  return false;
+}
+
 TEST_F(ScreensTest, AFailedSaveIsToldInTheWizardAndGoesOnceASaveSucceeds) {
   auto running = launch();
   ASSERT_TRUE(running.has_value());
@@ -134,14 +147,18 @@ TEST_F(ScreensTest, AFailedSaveIsToldInTheWizardAndGoesOnceASaveSucceeds) {
   ASSERT_EQ(index.size(), 1u);
   const std::string good = read_text_file(index.front());
   auto opened = page.evaluate(page_script(R"js(
-    press('Open', await until(() => document.querySelector('.character-card'), 'the card'));
+    const card = await until(() => document.querySelector('.character-card'), 'the card');
+    const pressed = new Date().toISOString();
+    press('Open', card);
     await until(() => document.querySelector('.step-content #char-name'), 'step 1');
-    // Past the save of the opening.
-    await new Promise((resolve) => setTimeout(resolve, 700));
-    return true;
+    return pressed;
   )js"),
                               kStepBound);
   ASSERT_TRUE(opened.ok()) << opened.error();
+  // The opening saves the record once, half a second on; on a loaded machine it can land much
+  // later, and landing after the index is spoiled below it would put a readable index back.
+  ASSERT_TRUE(wait_for_entry_stamped_since(index.front(), opened->get<std::string>()))
+      << "the opening's save never landed: " << read_text_file(index.front());
   // An index that cannot be read: every save is refused until it is mended. (The tests run as
   // root, for whom a file's mode bits change nothing.)
   std::ofstream(index.front(), std::ios::trunc) << "{ not json";

@@ -44,6 +44,37 @@ TEST_F(DurableWrite, APendingReplacementWaitsBesideTheTargetUnderATemporaryName)
   EXPECT_EQ(tree(scratch.path()), std::vector<std::string>{"k.mgchar"});
 }
 
+// The stamp a replacement took of its file before the rename still fits the file in place after
+// it, so an unchanged index is not read again; any change since makes it fit no more.
+TEST_F(DurableWrite, ACommittedFileIsKnownByItsWrittenStampUntilItChanges) {
+  const struct {
+    const char* how;
+    void (*change)(const fs::path& target);
+    bool still_known;
+  } cases[] = {
+      {"untouched", [](const fs::path&) {}, true},
+      {"its mode changed", [](const fs::path& t) { fs::permissions(t, fs::perms::owner_all); },
+       true},
+      {"rewritten in place", [](const fs::path& t) { write_file(t, "other"); }, false},
+      {"replaced by a new file",
+       [](const fs::path& t) {
+         write_file(t.string() + ".new", "new");
+         fs::rename(t.string() + ".new", t);
+       },
+       false},
+      {"removed", [](const fs::path& t) { fs::remove(t); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    auto pending = PendingReplacement::prepare(target, "new");
+    ASSERT_TRUE(pending.ok()) << pending.error();
+    ASSERT_TRUE(pending->written().has_value());
+    ASSERT_TRUE(pending->commit().ok());
+    c.change(target);
+    EXPECT_EQ(stamp_if_unchanged(target, *pending->written()).has_value(), c.still_known);
+  }
+}
+
 TEST_F(DurableWrite, FailuresAnswerTheSystemsDescriptionAndLeaveNoTemporaryFile) {
   EXPECT_EQ(replace_file_durably(scratch.path() / "missing" / "k.mgchar", "{}").error(),
             "No such file or directory");

@@ -1,16 +1,20 @@
 // An answered change survives a power loss only when the rename that put the file in place has
 // reached the disk too: the folder is synced after each rename, and the index goes in place only
 // once the character file's rename is synced. This suite sees the order of the system calls
-// through its own fsync and rename, which forward to the C library's.
+// through its own fsync and rename, which forward to the C library's, and lets another program
+// act in the moment of a sync.
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <limits.h>
 #include <unistd.h>
 
+#include <functional>
 #include <mutex>
+#include <utility>
 
 #include "host/files/file_write.h"
+#include "host/library/library_index.h"
 #include "tests/host/library/library_fixture.h"
 
 namespace {
@@ -37,9 +41,20 @@ std::string path_of(int fd) {
 
 }  // namespace
 
+// What another program does in the moment the next fsync of the folder runs, once.
+std::string act_at_sync_of;
+std::function<void()> act;
+
 extern "C" int fsync(int fd) {
   static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
-  record("fsync", path_of(fd));
+  const std::string path = path_of(fd);
+  record("fsync", path);
+  std::function<void()> acting;
+  {
+    std::lock_guard lock(calls_mutex);
+    if (act && path == act_at_sync_of) acting = std::exchange(act, {});
+  }
+  if (acting) acting();
   return real(fd);
 }
 
@@ -97,6 +112,39 @@ TEST_F(FolderSync, ASaveSyncsTheCharacterFileInPlaceBeforeTheIndexGoesInPlace) {
                    {"fsync", dir / "characters"},
                    {"rename", index},
                    {"fsync", dir}});
+}
+
+// Another program changes the index after the save's rename, while the folder is synced: the
+// change is read by the next listing and kept by the next save, not taken for the save's own file.
+TEST_F(FolderSync, AnIndexChangedFromOutsideDuringTheSyncAfterItsRenameIsReadAgain) {
+  const struct {
+    const char* how;
+    void (*change)(const fs::path& index, const std::string& bytes);
+  } cases[] = {
+      {"rewritten in place",
+       [](const fs::path& index, const std::string& bytes) { write_file(index, bytes); }},
+      {"replaced by a new file",
+       [](const fs::path& index, const std::string& bytes) {
+         write_file(index.string() + ".outside", bytes);
+         fs::rename(index.string() + ".outside", index);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    fs::remove_all(dir);
+    ASSERT_EQ(answer_text(save(json::object(), summary_of("a"))), "null");
+    const std::string outside = write_summary_list({summary_of("x")}, kPretty);
+    {
+      std::lock_guard lock(calls_mutex);
+      act_at_sync_of = fs::weakly_canonical(dir).string();
+      act = [&] { c.change(index, outside); };
+    }
+    ASSERT_EQ(answer_text(save(json::object(), summary_of("b"))), "null");
+    ASSERT_FALSE(act) << "the folder was not synced after the index's rename";
+    EXPECT_EQ(answer_text(list()), write_summary_list({summary_of("x")}, kCompact));
+    ASSERT_EQ(answer_text(save(json::object(), summary_of("c"))), "null");
+    EXPECT_EQ(read_file(index), write_summary_list({summary_of("x"), summary_of("c")}, kPretty));
+  }
 }
 
 TEST_F(FolderSync, ADeleteSyncsTheIndexInPlace) {

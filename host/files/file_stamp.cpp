@@ -1,4 +1,4 @@
-#include "host/library/file_stamp.h"
+#include "host/files/file_stamp.h"
 
 #include <sys/stat.h>
 
@@ -18,6 +18,16 @@ std::optional<FileStamp> file_stamp(const std::filesystem::path& path) {
   return FileStamp{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
                    static_cast<std::int64_t>(info.st_size), nanoseconds(info.st_mtim),
                    nanoseconds(info.st_ctim)};
+}
+
+std::optional<FileStamp> stamp_if_unchanged(const std::filesystem::path& path,
+                                            const FileStamp& written) {
+  std::optional<FileStamp> found = file_stamp(path);
+  if (!found || found->device != written.device || found->inode != written.inode ||
+      found->size != written.size || found->modified_ns != written.modified_ns) {
+    return std::nullopt;
+  }
+  return found;
 }
 
 }  // namespace mg::host

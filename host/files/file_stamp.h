@@ -22,4 +22,11 @@ struct FileStamp {
 // read.
 std::optional<FileStamp> file_stamp(const std::filesystem::path& path);
 
+// The stamp of the file at the path while it is still the one stamped `written` before it was
+// renamed there: the same file, size and content time. The rename changes only the metadata
+// time, which is taken as found. None when the file has changed since, or cannot be read: a
+// change from outside made after the rename is then never taken for the writer's own.
+std::optional<FileStamp> stamp_if_unchanged(const std::filesystem::path& path,
+                                            const FileStamp& written);
+
 }  // namespace mg::host
