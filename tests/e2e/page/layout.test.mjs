@@ -145,6 +145,19 @@ describe('layout at 1280 x 800', () => {
     await page.close();
   });
 
+  test('a card not yet laid out holds the size of a card laid out', async () => {
+    // The first cards are in view and laid out; the last is far below, so only its held size stands.
+    const { page } = await openLibrary(summaries(60));
+    const [shown, held] = await page.evaluate(async () => {
+      for (let frame = 0; frame < 2; frame++) await new Promise((resolve) => requestAnimationFrame(resolve));
+      const cards = document.querySelectorAll('.character-card');
+      return [cards[0], cards[cards.length - 1]].map((card) => card.getBoundingClientRect().height);
+    });
+    // The engines round a line's height apart: a pixel is no move a user sees.
+    assert.ok(Math.abs(shown - held) <= 1, `laid out ${shown} px high, held at ${held} px`);
+    await page.close();
+  });
+
   test('choosing a priority cell moves no cell of the grid', async () => {
     const unassigned = fullCharacter({ unassigned: true });
     const boxes = (page) => page.evaluate(() => [...document.querySelectorAll('.priority-cell')].map((cell) => {
