@@ -20,10 +20,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The desktop's double-click time in these tests: set long, so that a loaded machine, which can
+// only stretch the time between two presses, never parts a double click into two single clicks.
+constexpr int kDoubleClickTimeMs = 1200;
 // A double click as a hand makes it: two presses 120 ms apart, well inside the double-click time.
 constexpr int kDoubleClickDelayMs = 120;
 // Clicks this far apart are single clicks each, never one sequence.
-constexpr int kSingleClickDelayMs = 700;
+constexpr int kSingleClickDelayMs = kDoubleClickTimeMs + 300;
 
 // Creates a character for each name through the dialog and comes back to the library.
 std::string create_characters(const std::vector<std::string>& names) {
@@ -39,10 +42,13 @@ std::string create_characters(const std::vector<std::string>& names) {
 }
 
 // The centre of `element` (a script expression) in window pixels, once it is in view and has
-// stood still for a moment, as a user aims.
+// stood still for a moment, as a user aims. A box read before the page's next frame can still be
+// a placeholder's (a card not yet laid out holds a size of its own), so the first is read after
+// two frames.
 std::string answer_centre_of(const std::string& element) {
   return "const aimed = (" + element + R"js();
     aimed.scrollIntoView({ block: 'center' });
+    for (let frame = 0; frame < 2; frame++) await new Promise((resolve) => requestAnimationFrame(resolve));
     const place = () => { const b = aimed.getBoundingClientRect(); return [b.x + b.width / 2, b.y + b.height / 2]; };
     for (let at = place(); ; ) {
       await new Promise((resolve) => setTimeout(resolve, 300));
@@ -63,6 +69,10 @@ std::string row_at(const nlohmann::json& at) {
 
 class AimedClicksTest : public FocusedWindowTest {
  protected:
+  void before_launch() override {
+    set_desktop_settings("gtk-double-click-time=" + std::to_string(kDoubleClickTimeMs) + "\n");
+  }
+
   // Runs `body` as a page script and answers its value; fails the test on a script error.
   nlohmann::json script(const std::string& body) { return evaluate(page_script(body)); }
 
@@ -174,7 +184,8 @@ TEST_F(AimedClicksTest, OnStep4FindingsThatComeAndGoLeaveTheAttributeUnderAStill
   ASSERT_EQ(resting["Edge"], 1) << resting;
   ASSERT_TRUE(script(kAttributes)["findings"].empty());
 
-  // Seven clicks 0.4 s apart: the fifth goes over the karma budget, the seventh meets the cap.
+  // Seven clicks 0.4 s apart, one sequence on one control, so each counts: the fifth goes over the
+  // karma budget, the seventh meets the cap.
   const nlohmann::json plus = script(answer_centre_of(attribute_button("Edge", "+")));
   input_->aim(plus);
   click(7, 400);

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -100,6 +101,13 @@ class AppWindowTest : public testing::Test {
     EXPECT_TRUE(started);
     if (!started) return std::nullopt;
     return Running{std::move(*app), std::move(*x), *window, std::move(*inspector)};
+  }
+
+  // Desktop settings the program's toolkit reads at start, one "key=value" a line, for the next
+  // launch.
+  void set_desktop_settings(const std::string& lines) {
+    std::filesystem::create_directories(dir_ / ".config" / "gtk-3.0");
+    std::ofstream(dir_ / ".config" / "gtk-3.0" / "settings.ini") << "[Settings]\n" << lines;
   }
 
   // Every file below the private data folder whose name ends in `suffix`.

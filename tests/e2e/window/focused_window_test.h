@@ -19,12 +19,16 @@ class FocusedWindowTest : public AppWindowTest {
   void SetUp() override {
     AppWindowTest::SetUp();
     if (HasFatalFailure()) return;
+    before_launch();
     auto launched = launch();
     ASSERT_TRUE(launched.has_value());
     running_.emplace(std::move(*launched));
     input_.emplace(xvfb_->display(), running_->window.id, dir_ / "xdotool.txt");
     input_->focus_window();
   }
+
+  // What a test sets up in its private profile before the program starts.
+  virtual void before_launch() {}
 
   Inspector& page() { return *running_->inspector; }
   // The value of `script` in the page; a script error fails the test and answers null.

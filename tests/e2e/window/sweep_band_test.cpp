@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -107,9 +106,7 @@ TEST_F(SweepBandTest, HoldsStillWhileTheWindowIsHiddenAndMovesWhenShownAgain) {
 }
 
 TEST_F(SweepBandTest, StandsAtItsStartWhereTheDesktopAsksForLessMotion) {
-  std::filesystem::create_directories(dir_ / ".config" / "gtk-3.0");
-  std::ofstream(dir_ / ".config" / "gtk-3.0" / "settings.ini")
-      << "[Settings]\ngtk-enable-animations=false\n";
+  set_desktop_settings("gtk-enable-animations=false\n");
   auto running = launch();
   ASSERT_TRUE(running.has_value());
   Inspector& page = *running->inspector;
