@@ -3,6 +3,7 @@
 // button twice, importing another version of a stored character, checked on screen and on disk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -319,25 +320,39 @@ TEST_F(ScreensTest, ImportingAnotherVersionOfAStoredCharacterAsksAndEnterCancels
     }
     return std::nullopt;
   };
-  const auto wait_for_other = [&](std::optional<XWindowId> not_this) -> std::optional<XWindowId> {
-    for (auto end = std::chrono::steady_clock::now() + kStepBound;
+  const auto wait_for_other = [&](std::optional<XWindowId> not_this,
+                                  std::chrono::seconds bound) -> std::optional<XWindowId> {
+    for (auto end = std::chrono::steady_clock::now() + bound;
          std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(100ms)) {
       if (auto found = other_window(); found && found != not_this) return found;
     }
     return std::nullopt;
   };
+  const auto shown = [&](XWindowId id) {
+    const auto windows = running->x.viewable_windows();
+    return std::any_of(windows.begin(), windows.end(),
+                       [&](const TopLevelWindow& window) { return window.id == id; });
+  };
   auto pressed =
       running->inspector->evaluate(page_script("press('Import'); return true;"), kStepBound);
   ASSERT_TRUE(pressed.ok()) << pressed.error();
-  const auto chooser = wait_for_other(std::nullopt);
+  const auto chooser = wait_for_other(std::nullopt, kStepBound);
   ASSERT_TRUE(chooser.has_value()) << "no file dialog";
-  std::this_thread::sleep_for(2s);  // the chooser takes keys once its folder has loaded
-  // A "/" typed into the chooser opens its location field with the path begun.
-  keys_to(xvfb_->display(), *chooser, {"type", "--delay", "50", picked.string()},
-          dir_ / "xdotool.txt");
-  std::this_thread::sleep_for(1s);
-  keys_to(xvfb_->display(), *chooser, {"key", "Return"}, dir_ / "xdotool.txt");
-  const auto question = wait_for_other(chooser);
+  // The chooser takes keys once its folder has loaded, which a loaded machine can put off past
+  // any wait: while the chooser stays open and asks nothing, the path is typed again.
+  std::optional<XWindowId> question;
+  for (int attempt = 0; attempt < 3 && !question && shown(*chooser); ++attempt) {
+    std::this_thread::sleep_for(2s);
+    // A "/" typed into the chooser opens its location field with the path begun; Ctrl+A first
+    // selects what an earlier attempt left there, so the path replaces it.
+    keys_to(xvfb_->display(), *chooser, {"key", "ctrl+a"}, dir_ / "xdotool.txt");
+    keys_to(xvfb_->display(), *chooser, {"type", "--delay", "50", picked.string()},
+            dir_ / "xdotool.txt");
+    std::this_thread::sleep_for(1s);
+    keys_to(xvfb_->display(), *chooser, {"key", "Return"}, dir_ / "xdotool.txt");
+    question = wait_for_other(chooser, 20s);
+  }
+  if (!question) question = wait_for_other(chooser, kStepBound);
   ASSERT_TRUE(question.has_value()) << "no question";
   keys_to(xvfb_->display(), *question, {"key", "Return"}, dir_ / "xdotool.txt");
 
