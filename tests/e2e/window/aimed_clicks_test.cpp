@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,10 +77,19 @@ class AimedClicksTest : public FocusedWindowTest {
   // Runs `body` as a page script and answers its value; fails the test on a script error.
   nlohmann::json script(const std::string& body) { return evaluate(page_script(body)); }
 
-  // `count` clicks of the left button where the pointer is, `delay_ms` apart; the page is then
-  // given time to answer them and to save.
-  void click(int count, int delay_ms) {
+  // `count` clicks of the left button where the pointer is, `delay_ms` apart. A loaded machine
+  // can hand the page its input late, so the page is waited for until it has had the releases of
+  // the first `reaching` clicks (all by default: a disabled button hears none); it is then given
+  // time to answer them and to save.
+  void click(int count, int delay_ms, std::optional<int> reaching = std::nullopt) {
+    script(R"js(
+      window.releases ??= (addEventListener('mouseup', () => window.releases++, true), 0);
+      window.releases = 0;
+      return true;
+    )js");
     input_->press_button(1, count, delay_ms);
+    script("await until(() => window.releases >= " + std::to_string(reaching.value_or(count)) +
+           ", 'the releases'); return true;");
     std::this_thread::sleep_for(1500ms);
   }
 };
@@ -185,10 +195,10 @@ TEST_F(AimedClicksTest, OnStep4FindingsThatComeAndGoLeaveTheAttributeUnderAStill
   ASSERT_TRUE(script(kAttributes)["findings"].empty());
 
   // Seven clicks 0.4 s apart, one sequence on one control, so each counts: the fifth goes over the
-  // karma budget, the seventh meets the cap.
+  // karma budget, the sixth reaches the cap, and the seventh meets a disabled button.
   const nlohmann::json plus = script(answer_centre_of(attribute_button("Edge", "+")));
   input_->aim(plus);
-  click(7, 400);
+  click(7, 400, 6);
   nlohmann::json raised = resting;
   raised["Edge"] = 7;
   const nlohmann::json over = script(kAttributes);
