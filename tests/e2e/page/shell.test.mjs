@@ -456,6 +456,26 @@ describe('library screen failures', () => {
     await page.close();
   });
 
+  test('a failure told on a card moves none of its buttons, so a second press meets the same one', async () => {
+    const { page, errors } = await open('/index.html', {
+      list_characters: { resolve: [kes, { ...kes, id: '1a1b2c3d-4e5f-4061-8728-394a5b6c7d8e', name: 'Ash' }] },
+      load_character: { reject: 'No such file or directory (os error 2)' },
+      delete_character: { reject: 'Permission denied (os error 13)' },
+    });
+    await page.waitForSelector('.character-card');
+    const boxes = () => page.evaluate(() => [...document.querySelectorAll('.character-card button')]
+      .map((b) => { const r = b.getBoundingClientRect(); return `${b.textContent} ${r.x},${r.y}`; }));
+    const before = await boxes();
+    for (const label of ['Open', 'PDF', 'Foundry', 'Delete']) {
+      await page.evaluate(() => document.querySelector('.character-card .action-error')?.remove());
+      await page.click(`.character-card button:text-is("${label}")`);
+      await page.waitForSelector('.character-card .action-error');
+      assert.deepEqual(await boxes(), before, label);
+    }
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   test('a failed export is told on the card, a written one is not, and its success clears the line', async () => {
     const record = await (async () => {
       const { page } = await openFixture();

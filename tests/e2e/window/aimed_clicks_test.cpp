@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -118,6 +119,33 @@ TEST_F(AimedClicksTest, ADoubleClickOnDeleteDeletesOneCharacter) {
   std::sort(stored.begin(), stored.end());
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(stored, kept);
+}
+
+// A card whose file is gone fails its Foundry export and says so; the line comes below the
+// buttons, so the pointer still stands on Foundry and a second press tries the export again.
+TEST_F(AimedClicksTest, AFailureToldOnACardLeavesItsButtonUnderAStillPointer) {
+  script(create_characters({"Ash"}) + "return true;");
+  // The wizard's last save may still be on its way: the file is removed once it has come.
+  for (auto end = std::chrono::steady_clock::now() + kStepBound;
+       data_files(".mgchar").empty() && std::chrono::steady_clock::now() < end;) {
+    std::this_thread::sleep_for(100ms);
+  }
+  std::this_thread::sleep_for(1500ms);
+  for (const auto& file : data_files(".mgchar")) std::filesystem::remove(file);
+  const nlohmann::json at =
+      script(answer_centre_of("button('Foundry', document.querySelector('.character-card'))"));
+  input_->aim(at);
+  const std::string shown =
+      "return [document.querySelector('.character-card .action-error')"
+      "?.textContent ?? 'no line', document.elementFromPoint(" +
+      at[0].dump() + ", " + at[1].dump() + ")?.textContent ?? 'nothing'];";
+  const nlohmann::json told = {"The character could not be exported: No such file or directory",
+                               "Foundry"};
+  click(1, 0);
+  EXPECT_EQ(script(shown), told);
+  click(1, 0);
+  EXPECT_EQ(script(shown), told) << "the second press met another control";
+  EXPECT_FALSE(script("return !!document.querySelector('.wizard-rail');").get<bool>());
 }
 
 // A quick and a slow double click: the slow one's second click comes once the wizard is shown.

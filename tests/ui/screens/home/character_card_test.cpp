@@ -157,7 +157,8 @@ TEST_F(Card, AnUnreadableLoadIsToldOnTheCardForOpenPrintAndFoundry) {
   EXPECT_TRUE(library_store().value().card_errors.empty());
 }
 
-TEST_F(Card, ShowsTheFailureOfItsLastActionUnderItsLines) {
+// Below the buttons: a line that comes above them would move them from under the pointer.
+TEST_F(Card, ShowsTheFailureOfItsLastActionBelowItsButtons) {
   renderer.render(dom.body(),
                   memo(CharacterCard,
                        CharacterCardProps{summary(kKesId, "Kes", "Human", "Face"),
@@ -165,7 +166,12 @@ TEST_F(Card, ShowsTheFailureOfItsLastActionUnderItsLines) {
   const auto told = dom.by_class("action-error");
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(dom.text_content(told.front()), "The character could not be opened: gone");
-  EXPECT_EQ(dom.parent(told.front()), dom.by_class("character-card-info").front());
+  const NodeId card = dom.by_class("character-card").front();
+  EXPECT_EQ(dom.parent(told.front()), card);
+  const std::vector<NodeId> parts = dom.children(card);
+  ASSERT_EQ(parts.size(), 3u);
+  EXPECT_EQ(parts[1], dom.by_class("character-card-actions").front());
+  EXPECT_EQ(parts[2], told.front());
 }
 
 TEST_F(Card, PdfOrFoundryPressedAgainWhileWaitingOpensNoSecondDialog) {

@@ -15,8 +15,7 @@ VNode CharacterCard(const CharacterCardProps& props) {
          {h("span", {class_name("character-name")}, summary.name),
           h("span", {class_name("character-meta")},
             summary.metatype + " \u2014 " + summary.archetype),
-          h("span", {class_name("character-modified")}, summary.last_modified),
-          props.error.empty() ? empty() : action_error(props.error)}),
+          h("span", {class_name("character-modified")}, summary.last_modified)}),
        h("div", {class_name("character-card-actions")},
          {h("button", {class_name("btn-primary"), on_click([id] { open_character(id); })}, "Open"),
           h("button", {class_name("btn-secondary"), on_click([id, catalogue] {
@@ -29,7 +28,10 @@ VNode CharacterCard(const CharacterCardProps& props) {
              })},
             "Foundry"),
           h("button", {class_name("btn-danger"), on_click([id] { delete_character(id); })},
-            "Delete")})});
+            "Delete")}),
+       // Below the buttons, so that a failure told moves none of them: a second press meets the
+       // button the first one did.
+       props.error.empty() ? empty() : action_error(props.error)});
 }
 
 }  // namespace mg::ui
