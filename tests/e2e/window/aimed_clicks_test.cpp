@@ -125,13 +125,11 @@ TEST_F(AimedClicksTest, ADoubleClickOnDeleteDeletesOneCharacter) {
 // buttons, so the pointer still stands on Foundry and a second press tries the export again.
 TEST_F(AimedClicksTest, AFailureToldOnACardLeavesItsButtonUnderAStillPointer) {
   script(create_characters({"Ash"}) + "return true;");
-  // The wizard's last save may still be on its way: the file is removed once it has come.
-  for (auto end = std::chrono::steady_clock::now() + kStepBound;
-       data_files(".mgchar").empty() && std::chrono::steady_clock::now() < end;) {
-    std::this_thread::sleep_for(100ms);
-  }
-  std::this_thread::sleep_for(1500ms);
-  for (const auto& file : data_files(".mgchar")) std::filesystem::remove(file);
+  // The wizard's last save may still be on its way: the file is removed once it holds still.
+  const auto stored = data_files(".mgchar");
+  ASSERT_EQ(stored.size(), 1u);
+  contents_once_still(stored);
+  std::filesystem::remove(stored.front());
   const nlohmann::json at =
       script(answer_centre_of("button('Foundry', document.querySelector('.character-card'))"));
   input_->aim(at);

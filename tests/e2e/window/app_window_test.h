@@ -25,6 +25,35 @@ namespace mg::test {
 // calls it hung. Tests that measure a bound of the program's own check that bound apart.
 inline constexpr std::chrono::seconds kStepBound{60};
 
+// Asks `condition` every `step` until it holds or `bound` has passed; answers whether it held.
+template <class Condition>
+bool holds_within(std::chrono::milliseconds bound, Condition condition,
+                  std::chrono::milliseconds step = std::chrono::milliseconds(50)) {
+  const auto end = std::chrono::steady_clock::now() + bound;
+  for (;; std::this_thread::sleep_for(step)) {
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+  }
+}
+
+// The files' contents once they have held still for 1.5 s, within kStepBound: a save the page
+// sent may still be on its way when a script has come back.
+inline std::vector<std::string> contents_once_still(
+    const std::vector<std::filesystem::path>& files) {
+  std::vector<std::string> last;
+  holds_within(
+      kStepBound,
+      [&] {
+        std::vector<std::string> now;
+        for (const auto& file : files) now.push_back(read_text_file(file));
+        const bool still = now == last;
+        last = std::move(now);
+        return still;
+      },
+      std::chrono::milliseconds(1500));
+  return last;
+}
+
 class AppWindowTest : public testing::Test {
  protected:
   void SetUp() override {

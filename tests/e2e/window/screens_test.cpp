@@ -128,14 +128,10 @@ TEST_F(ScreensTest, ClosingTheWindowRightAfterAnEditWritesTheEditFirst) {
 // Waits until the index's first entry was stamped at or after `since`, so that a save begun then
 // has put its index in place. Both times are ISO 8601 in UTC, which compare as text.
 bool wait_for_entry_stamped_since(const std::filesystem::path& index, const std::string& since) {
-  const auto end = std::chrono::steady_clock::now() + kStepBound;
-  for (; std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(20ms)) {
+  return holds_within(kStepBound, [&] {
     const nlohmann::json entries = read_json(index);
-    if (entries.is_array() && !entries.empty() && entries[0].value("last_modified", "") >= since) {
-      return true;
-    }
-  }
-  return false;
+    return entries.is_array() && !entries.empty() && entries[0].value("last_modified", "") >= since;
+  });
 }
 
 TEST_F(ScreensTest, AFailedSaveIsToldInTheWizardAndGoesOnceASaveSucceeds) {
@@ -299,16 +295,9 @@ TEST_F(ScreensTest, ImportingAnotherVersionOfAStoredCharacterAsksAndEnterCancels
   ASSERT_EQ(stored.size(), 1u);
   const std::filesystem::path index = data_files("library.json").front();
   // The wizard's last save may still be on its way: the files are read once they hold still.
-  std::string stored_text, index_text;
-  for (auto end = std::chrono::steady_clock::now() + kStepBound;
-       std::chrono::steady_clock::now() < end;) {
-    const std::string now_stored = read_text_file(stored.front());
-    const std::string now_index = read_text_file(index);
-    if (now_stored == stored_text && now_index == index_text) break;
-    stored_text = now_stored;
-    index_text = now_index;
-    std::this_thread::sleep_for(1500ms);
-  }
+  const std::vector<std::string> still = contents_once_still({stored.front(), index});
+  const std::string& stored_text = still[0];
+  const std::string& index_text = still[1];
   nlohmann::json older = read_json(stored.front());
   older["meta"]["name"] = "Ash, an older copy";
   const std::filesystem::path picked = dir_ / "older.mgchar";
@@ -322,11 +311,12 @@ TEST_F(ScreensTest, ImportingAnotherVersionOfAStoredCharacterAsksAndEnterCancels
   };
   const auto wait_for_other = [&](std::optional<XWindowId> not_this,
                                   std::chrono::seconds bound) -> std::optional<XWindowId> {
-    for (auto end = std::chrono::steady_clock::now() + bound;
-         std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(100ms)) {
-      if (auto found = other_window(); found && found != not_this) return found;
-    }
-    return std::nullopt;
+    std::optional<XWindowId> found;
+    holds_within(bound, [&] {
+      found = other_window();
+      return found && found != not_this;
+    });
+    return found != not_this ? found : std::nullopt;
   };
   const auto shown = [&](XWindowId id) {
     const auto windows = running->x.viewable_windows();
