@@ -15,10 +15,12 @@ Result<std::unique_ptr<Xvfb>> Xvfb::start() {
   g_subprocess_launcher_take_fd(launcher, pipe_ends[1], 3);  // Xvfb writes its display number here
   GError* error = nullptr;
   // Without -noreset the server starts over whenever its last client leaves, and refuses the
-  // next test round's first connection meanwhile.
-  GSubprocess* process =
-      g_subprocess_launcher_spawn(launcher, &error, "Xvfb", "-displayfd", "3", "-screen", "0",
-                                  "1920x1080x24", "-nolisten", "tcp", "-noreset", nullptr);
+  // next test round's first connection meanwhile. A key pressed through XTEST repeats, as a held
+  // key does, when its release comes late, as it can from a typing tool held up on a loaded
+  // machine: -ardelay puts the first repeat half a minute off.
+  GSubprocess* process = g_subprocess_launcher_spawn(
+      launcher, &error, "Xvfb", "-displayfd", "3", "-screen", "0", "1920x1080x24", "-nolisten",
+      "tcp", "-noreset", "-ardelay", "30000", nullptr);
   g_object_unref(launcher);
   if (process == nullptr) {
     close(pipe_ends[0]);
