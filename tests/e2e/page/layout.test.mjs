@@ -5,9 +5,10 @@ import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { before, describe, test } from 'node:test';
-import { bundleInBrowser, HOST_STAND_IN } from './bundle_in_browser.mjs';
+import { bundleInBrowser } from './bundle_in_browser.mjs';
 import { fullCharacter, summaries } from './characters.mjs';
 import { installLayoutChecks } from './layout_checks.mjs';
+import { openLibrary as openScreens, showStep, SMALLEST_WINDOW, WINDOW } from './screens.mjs';
 
 const SHOTS = process.env.MG_SCREENSHOT_DIR;
 const STEPS = ['role', 'priorities', 'qualities', 'customization', 'gear', 'finishing'];
@@ -17,33 +18,9 @@ before(() => {
   if (SHOTS) mkdirSync(SHOTS, { recursive: true });
 });
 
-// The home screen at `size` (1280 x 800 unless given) listing `entries`; Open loads `character`.
-// Page errors are collected in `errors`.
-async function openLibrary(entries, character = null, size = { width: 1280, height: 800 }) {
-  const page = await session.browser.context.newPage();
-  await page.setViewportSize(size);
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  await installLayoutChecks(page);
-  await page.addInitScript(`${HOST_STAND_IN}
-    window.__hostAnswers.list_characters = { resolve: ${JSON.stringify(entries)} };
-    window.__hostAnswers.load_character = { resolve: ${JSON.stringify(character)} };`);
-  await page.goto(session.server.url + '/index.html');
-  await page.waitForFunction((count) => document.querySelectorAll('.character-card').length === count,
-    entries.length);
-  return { page, errors };
-}
-
-// Opens the first card's character and shows wizard step `step` (1 to 6) by its stepper entry.
-async function showStep(page, step) {
-  if (await page.locator('.wizard-layout').count() === 0) {
-    await page.locator('.character-card').first().locator('button:text-is("Open")').click();
-    await page.waitForSelector('.wizard-layout');
-  }
-  await page.locator('.stepper-step').nth(step - 1).click();
-  await page.waitForFunction((n) => document.querySelectorAll('.stepper-step')[n]?.classList.contains('active'),
-    step - 1);
-}
+// The home screen at `size` listing `entries`, with the layout checks; Open loads `character`.
+const openLibrary = (entries, character = null, size = WINDOW) =>
+  openScreens(session, { entries, character, size, prepare: installLayoutChecks });
 
 async function screenshot(page, name) {
   if (!SHOTS) return;
@@ -70,9 +47,6 @@ const VISITS = [
   { name: 'full', entries: summaries(200), character: fullCharacter() },
   { name: 'long-texts', entries: [...summaries(3, { long: true }), ...summaries(197)], character: fullCharacter({ long: true }) },
 ];
-
-// The smallest inner size of the program's window (host/start/config.cpp).
-const SMALLEST_WINDOW = { width: 1024, height: 600 };
 
 // Home, the new-character dialog and the six wizard pages at `size`, checked for every fault.
 function visitEveryScreen(visit, size, shots) {
@@ -108,7 +82,7 @@ describe(`layout at the smallest window, ${SMALLEST_WINDOW.width} x ${SMALLEST_W
 });
 
 describe('layout at 1280 x 800', () => {
-  for (const visit of VISITS) visitEveryScreen(visit, { width: 1280, height: 800 }, '');
+  for (const visit of VISITS) visitEveryScreen(visit, WINDOW, '');
 
   test('names, timestamps and rows that must keep one line keep it', async () => {
     const { page } = await openLibrary(summaries(12), fullCharacter());

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "src/record/white_space.h"
+
 namespace mg::ui {
 
 VNode step_frame(std::string title, ListOf<VNode> body) {
@@ -27,10 +29,16 @@ VNode section_divider(std::string title) {
   return h("div", {class_name("section-divider")}, {h("span", {}, title)});
 }
 
-VNode spinner_button(std::string text, bool at_bound, std::function<void()> apply) {
-  std::vector<Prop> props{class_name("attr-btn"), disabled(at_bound)};
+VNode spinner_button(std::string text, std::string name, bool at_bound,
+                     std::function<void()> apply) {
+  std::vector<Prop> props{class_name("attr-btn"), attr("aria-label", std::move(name)),
+                          disabled(at_bound)};
   if (!at_bound) props.push_back(on_click(std::move(apply)));
   return h("button", std::move(props), text);
+}
+
+std::string row_name(std::string_view given, std::string fallback) {
+  return is_blank(given) ? fallback : std::string(given);
 }
 
 VNode spinner_value(std::string text) { return h("span", {class_name("attr-value")}, text); }
