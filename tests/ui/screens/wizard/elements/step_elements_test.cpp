@@ -36,7 +36,7 @@ TEST(StepElements, Markup) {
        "<div class=\"step-content\"><h2>GEAR</h2><p>body</p></div>"},
       {"banner: only the step's advisories, in list order",
        advisory_banner(kFindings, WizardStep::Step3Qualities),
-       "<div class=\"advisory-banner\">"
+       "<div class=\"advisory-banner\" role=\"status\" tabindex=\"0\">"
        "<div class=\"advisory-item\">first</div>"
        "<div class=\"advisory-item\">second</div></div>"},
       {"banner: nothing without advisories of the step",
@@ -69,7 +69,7 @@ TEST(StepElements, TheAdvisoryBannerIsTheSecondChildRightAfterTheTitle) {
       markup(step_frame("QUALITIES", {advisory_banner(kFindings, WizardStep::Step4Customization),
                                       h("p", {}, "rest")})),
       "<div class=\"step-content\"><h2>QUALITIES</h2>"
-      "<div class=\"advisory-banner\">"
+      "<div class=\"advisory-banner\" role=\"status\" tabindex=\"0\">"
       "<div class=\"advisory-item\">elsewhere</div></div><p>rest</p></div>");
 }
 

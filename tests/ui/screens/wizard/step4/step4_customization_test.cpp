@@ -306,7 +306,7 @@ TEST_F(CustomizationPage, AnOverspendStandsInTheBannerAndBelowTheHint) {
   const auto page = dom.children(dom.children(dom.body()).at(0));
   ASSERT_GE(page.size(), 5u);
   EXPECT_EQ(dom.html(page[1]),
-            "<div class=\"advisory-banner\">"
+            "<div class=\"advisory-banner\" role=\"status\" tabindex=\"0\">"
             "<div class=\"advisory-item\">Over karma budget by 7 points.</div></div>");
   EXPECT_EQ(dom.attribute(page[3], "class"), "step-hint");
   EXPECT_EQ(dom.html(page[4]),

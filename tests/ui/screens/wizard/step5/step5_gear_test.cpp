@@ -332,7 +332,7 @@ TEST_F(GearPageTest, HighAvailabilityIsMarkedOnTheRowAndInTheBanner) {
             "<span class=\"loadout-item-name\">Ares Alpha"
             "<span class=\"advisory-inline\">Avail 12!</span></span>");
   EXPECT_EQ(dom_.html(one("advisory-banner")),
-            "<div class=\"advisory-banner\">"
+            "<div class=\"advisory-banner\" role=\"status\" tabindex=\"0\">"
             "<div class=\"advisory-item\">Ares Alpha exceeds availability limit (12R/F).</div>"
             "<div class=\"advisory-item\">FN HAR exceeds availability limit (10R/F).</div></div>");
   // The banner stands right after the title.

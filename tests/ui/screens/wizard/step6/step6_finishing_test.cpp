@@ -80,7 +80,7 @@ TEST_F(FinishingPage, TheBannerShowsOnlyThisStepsAdvisoriesRightAfterTheTitle) {
   const auto shown = dom.children(dom.by_class("step-content").at(0));
   ASSERT_GE(shown.size(), 2u);
   EXPECT_EQ(dom.html(shown[1]),
-            "<div class=\"advisory-banner\">"
+            "<div class=\"advisory-banner\" role=\"status\" tabindex=\"0\">"
             "<div class=\"advisory-item\">late</div></div>");
 }
 

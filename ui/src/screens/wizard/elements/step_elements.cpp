@@ -22,7 +22,10 @@ VNode advisory_banner(const Findings& findings, WizardStep step) {
     }
   }
   if (items.empty()) return empty();
-  return h("div", {class_name("advisory-banner")}, std::move(items));
+  // Told as they change; and focusable, as the band it stands in scrolls the findings that do not
+  // fit.
+  return h("div", {class_name("advisory-banner"), attr("role", "status"), attr("tabindex", "0")},
+           std::move(items));
 }
 
 VNode section_divider(std::string title) {

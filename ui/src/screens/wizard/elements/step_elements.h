@@ -15,7 +15,8 @@ namespace mg::ui {
 VNode step_frame(std::string title, ListOf<VNode> body);
 
 // The advisory findings of `step`, in list order, as div.advisory-banner with one
-// div.advisory-item each; nothing at all when there are none. It goes right after the title.
+// div.advisory-item each, a status region in the tab order; nothing at all when there are none.
+// It goes right after the title.
 VNode advisory_banner(const Findings& findings, WizardStep step);
 
 // div.section-divider holding one span with the section's title in capitals.
