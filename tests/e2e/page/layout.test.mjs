@@ -5,9 +5,10 @@ import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { before, describe, test } from 'node:test';
-import { bundleInBrowser, HOST_STAND_IN } from './bundle_in_browser.mjs';
+import { bundleInBrowser } from './bundle_in_browser.mjs';
 import { fullCharacter, summaries } from './characters.mjs';
 import { installLayoutChecks } from './layout_checks.mjs';
+import { openLibrary as openScreens, showStep, SMALLEST_WINDOW, WINDOW } from './screens.mjs';
 
 const SHOTS = process.env.MG_SCREENSHOT_DIR;
 const STEPS = ['role', 'priorities', 'qualities', 'customization', 'gear', 'finishing'];
@@ -17,33 +18,9 @@ before(() => {
   if (SHOTS) mkdirSync(SHOTS, { recursive: true });
 });
 
-// The home screen at `size` (1280 x 800 unless given) listing `entries`; Open loads `character`.
-// Page errors are collected in `errors`.
-async function openLibrary(entries, character = null, size = { width: 1280, height: 800 }) {
-  const page = await session.browser.context.newPage();
-  await page.setViewportSize(size);
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  await installLayoutChecks(page);
-  await page.addInitScript(`${HOST_STAND_IN}
-    window.__hostAnswers.list_characters = { resolve: ${JSON.stringify(entries)} };
-    window.__hostAnswers.load_character = { resolve: ${JSON.stringify(character)} };`);
-  await page.goto(session.server.url + '/index.html');
-  await page.waitForFunction((count) => document.querySelectorAll('.character-card').length === count,
-    entries.length);
-  return { page, errors };
-}
-
-// Opens the first card's character and shows wizard step `step` (1 to 6) by its stepper entry.
-async function showStep(page, step) {
-  if (await page.locator('.wizard-layout').count() === 0) {
-    await page.locator('.character-card').first().locator('button:text-is("Open")').click();
-    await page.waitForSelector('.wizard-layout');
-  }
-  await page.locator('.stepper-step').nth(step - 1).click();
-  await page.waitForFunction((n) => document.querySelectorAll('.stepper-step')[n]?.classList.contains('active'),
-    step - 1);
-}
+// The home screen at `size` listing `entries`, with the layout checks; Open loads `character`.
+const openLibrary = (entries, character = null, size = WINDOW) =>
+  openScreens(session, { entries, character, size, prepare: installLayoutChecks });
 
 async function screenshot(page, name) {
   if (!SHOTS) return;
@@ -55,12 +32,12 @@ async function screenshot(page, name) {
 // The faults of the screen now shown; also returns how many disabled buttons were looked at.
 async function layoutFaults(page) {
   return page.evaluate(() => {
-    const { coveredControls, sidewaysOverflow, disabledLooks, misplacedHeaders, fieldTextSizes } =
-      window.layoutChecks;
+    const { coveredControls, sidewaysOverflow, disabledLooks, misplacedHeaders, fieldTextSizes,
+      fillingScrollBoxes } = window.layoutChecks;
     const disabled = disabledLooks();
     return {
       faults: [...coveredControls(), ...sidewaysOverflow(), ...disabled.faults, ...misplacedHeaders(),
-        ...fieldTextSizes()],
+        ...fieldTextSizes(), ...fillingScrollBoxes()],
       disabledChecked: disabled.checked,
     };
   });
@@ -70,9 +47,6 @@ const VISITS = [
   { name: 'full', entries: summaries(200), character: fullCharacter() },
   { name: 'long-texts', entries: [...summaries(3, { long: true }), ...summaries(197)], character: fullCharacter({ long: true }) },
 ];
-
-// The smallest inner size of the program's window (host/start/config.cpp).
-const SMALLEST_WINDOW = { width: 1024, height: 600 };
 
 // Home, the new-character dialog and the six wizard pages at `size`, checked for every fault.
 function visitEveryScreen(visit, size, shots) {
@@ -108,7 +82,7 @@ describe(`layout at the smallest window, ${SMALLEST_WINDOW.width} x ${SMALLEST_W
 });
 
 describe('layout at 1280 x 800', () => {
-  for (const visit of VISITS) visitEveryScreen(visit, { width: 1280, height: 800 }, '');
+  for (const visit of VISITS) visitEveryScreen(visit, WINDOW, '');
 
   test('names, timestamps and rows that must keep one line keep it', async () => {
     const { page } = await openLibrary(summaries(12), fullCharacter());
@@ -213,15 +187,18 @@ describe('layout at 1280 x 800', () => {
       const content = document.querySelector('.wizard-content');
       content.scrollTop = to;
       const top = content.getBoundingClientRect().top;
-      const bars = [...document.querySelectorAll('.karma-bar')].map((b) => b.getBoundingClientRect());
+      const bars = [...document.querySelectorAll('.karma-bar, .karma-summary')].map((b) => b.getBoundingClientRect());
       const hit = document.elementFromPoint(content.getBoundingClientRect().left + 40, top + 4);
-      return { top, bars: bars.map((b) => [b.top, b.bottom]), under: hit.closest('.karma-bar') !== null };
+      return { top, bars: bars.map((b) => [b.top, b.bottom]), under: hit.closest('.karma-bar, .karma-summary') !== null };
     }, y);
-    await showStep(page, 4);
-    for (const y of [300, 700, 1200]) {
-      const { top, bars: [bar], under } = await at(y);
-      assert.equal(Math.round(bar[0]), Math.round(top), `the bar's top at scroll ${y}`);
-      assert.ok(under, `the bar, not a row, is just below the scroll area's top at scroll ${y}`);
+    // The qualities' summary and the customization's karma bar.
+    for (const step of [3, 4]) {
+      await showStep(page, step);
+      for (const y of [300, 700, 1200]) {
+        const { top, bars: [bar], under } = await at(y);
+        assert.equal(Math.round(bar[0]), Math.round(top), `step ${step}: the bar's top at scroll ${y}`);
+        assert.ok(under, `step ${step}: the bar, not a row, is just below the scroll area's top at scroll ${y}`);
+      }
     }
     await showStep(page, 6);
     for (let y = 0; y <= 2400; y += 100) {
@@ -251,4 +228,108 @@ describe('layout at 1280 x 800', () => {
     assert.deepEqual(await look(), resting);
     await page.close();
   });
+});
+
+// The box of every control of the page, by the control, kept in the page to compare with later.
+const controlBoxes = (page) => page.evaluate(() => {
+  window.__controls = [...document.querySelectorAll('.wizard-content :is(button, input, select, textarea)')];
+  return window.__controls.map((control) => {
+    const box = control.getBoundingClientRect();
+    return [box.left, box.top, box.width, box.height].map(Math.round).join(' ');
+  });
+});
+
+// The boxes of the controls kept by `controlBoxes` now; null for one that is gone.
+const keptControlBoxes = (page) => page.evaluate(() => window.__controls.map((control) => {
+  if (!control.isConnected) return null;
+  const box = control.getBoundingClientRect();
+  return [box.left, box.top, box.width, box.height].map(Math.round).join(' ');
+}));
+
+// A character whose step 4 spends every free skill point and converts its whole karma, so that
+// any skill raised goes over the karma budget; and one with six qualities.
+const atTheBudget = () => {
+  const character = fullCharacter();
+  character.skills = Object.fromEntries(Object.keys(character.skills).map((id, n) => [id, { rank: n < 4 ? 6 : 0 }]));
+  character.karma.karma_to_nuyen = character.karma.total;
+  return character;
+};
+const sixQualities = () => {
+  const character = fullCharacter();
+  character.qualities = character.qualities.slice(0, 6);
+  return character;
+};
+
+describe('findings at the smallest window and at 1280 x 800', () => {
+  // The step, the character, the control in the middle of the page that brings a finding, and the
+  // start of the finding's text, which the banner and the page's own warning both show.
+  const cases = [
+    [3, sixQualities(), (page) => page.locator('.quality-item:not(.selected) button').nth(4),
+      'Too many qualities (7/6 max).'],
+    [4, atTheBudget(), (page) => page.locator('.skill-row').nth(9).locator('button:text-is("+")'),
+      'Over karma budget by '],
+  ];
+  for (const size of [SMALLEST_WINDOW, WINDOW]) {
+    for (const [step, character, control, finding] of cases) {
+      test(`${size.width} x ${size.height}, step ${step}: a finding that comes moves no control and stays in view`, async () => {
+        const { page, errors } = await openLibrary(summaries(1), character, size);
+        await showStep(page, step);
+        const button = control(page);
+        await button.evaluate((b) => b.scrollIntoView({ block: 'center' }));
+        const before = await controlBoxes(page);
+        await button.click();
+        const shown = (text) => page.evaluate((start) => [...document.querySelectorAll('.advisory-item, ' +
+          '.step-content > .advisory-warning')].filter((e) => e.textContent.startsWith(start))
+          .map((e) => window.layoutChecks.shownWhole(e)), text);
+        await page.waitForFunction((start) => document.querySelector('.advisory-banner')?.textContent.includes(start),
+          finding);
+        // The added quality loses its button; every other control stays where it was.
+        const after = await keptControlBoxes(page);
+        assert.deepEqual(before.filter((box, n) => after[n] !== null && after[n] !== box), [], 'no control moved');
+        for (const where of [0, 0.5, 1]) {
+          await page.evaluate((part) => {
+            const content = document.querySelector('.wizard-content');
+            content.scrollTop = part * (content.scrollHeight - content.clientHeight);
+          }, where);
+          const seen = await shown(finding);
+          assert.ok(seen.length === 2 && seen.every(Boolean), `"${finding}" at ${where} of the scroll: ${seen}`);
+        }
+        assert.deepEqual(errors, []);
+        await page.close();
+      });
+    }
+  }
+});
+
+describe('main controls at rest at the smallest window and at 1280 x 800', () => {
+  const magicOnly = fullCharacter({ unassigned: true });
+  magicOnly.priorities.magic_resonance = 'A';
+  // The size, the step, the character, whether the whole page fits in its view, and the controls
+  // that show whole in the view as the step opens.
+  const cases = [
+    [WINDOW, 2, fullCharacter(), true, ['.priority-cell', '#magic-type-select']],
+    [WINDOW, 2, magicOnly, true, ['.priority-cell', '#magic-type-select', '.priority-status']],
+    ...[SMALLEST_WINDOW, WINDOW].map((size) => [size, 5, fullCharacter(), false,
+      ['.gear-select', '.gear-filter-bar > input', '.gear-catalog-item:first-child button', '.loadout > .section-divider']]),
+  ];
+  for (const [size, step, character, fits, selectors] of cases) {
+    test(`${size.width} x ${size.height}, step ${step}: ${selectors.join(', ')} in view`, async () => {
+      const { page } = await openLibrary(summaries(1), character, size);
+      await showStep(page, step);
+      const seen = await page.evaluate((list) => {
+        const content = document.querySelector('.wizard-content');
+        return {
+          fits: content.scrollHeight <= content.clientHeight,
+          hidden: list.flatMap((s) => {
+            const found = [...document.querySelectorAll(s)];
+            return found.length === 0 ? [`no ${s}`]
+              : found.filter((e) => !window.layoutChecks.shownWhole(e, content)).map(() => s);
+          }),
+        };
+      }, selectors);
+      assert.deepEqual(seen.hidden, []);
+      if (fits) assert.ok(seen.fits, 'the page fits in its view');
+      await page.close();
+    });
+  }
 });

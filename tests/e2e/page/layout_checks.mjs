@@ -107,7 +107,39 @@ function installChecks() {
       .map((field) => `${nameOf(field)} writes at ${getComputedStyle(field).fontSize}, not ${size}`);
   };
 
-  window.layoutChecks = { coveredControls, sidewaysOverflow, disabledLooks, misplacedHeaders, fieldTextSizes };
+  // A box that scrolls inside a screen's own scroll area (the library's, the wizard page's) takes
+  // at most half of that area's height: the wheel over it leaves room to scroll the page, and the
+  // rest of the page shows beside it. Text areas are left out: the user sizes them.
+  const fillingScrollBoxes = () => {
+    const faults = [];
+    for (const area of document.querySelectorAll('.character-library, .wizard-content')) {
+      for (const box of area.querySelectorAll('*')) {
+        const style = getComputedStyle(box);
+        if (box.matches('textarea') || !['auto', 'scroll'].includes(style.overflowY)) continue;
+        if (box.scrollHeight <= box.clientHeight) continue;
+        const height = box.getBoundingClientRect().height;
+        if (height > area.clientHeight / 2) {
+          faults.push(`${nameOf(box)} scrolls in ${Math.round(height)} px of a ${area.clientHeight} px view`);
+        }
+      }
+    }
+    return faults;
+  };
+
+  // Whether `element` shows whole in the window and inside the box of `area` if given (a scroll
+  // area's view), with nothing over its centre.
+  const shownWhole = (element, area = null) => {
+    const box = element.getBoundingClientRect();
+    const bounds = area?.getBoundingClientRect();
+    const [top, bottom] = [Math.max(0, bounds?.top ?? 0), Math.min(innerHeight, bounds?.bottom ?? innerHeight)];
+    const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    return box.height > 0 && box.top >= top - 0.5 && box.bottom <= bottom + 0.5 && element.contains(hit);
+  };
+
+  window.layoutChecks = {
+    coveredControls, sidewaysOverflow, disabledLooks, misplacedHeaders, fieldTextSizes, fillingScrollBoxes,
+    shownWhole,
+  };
 }
 
 // Makes `window.layoutChecks` available in every document the page loads.

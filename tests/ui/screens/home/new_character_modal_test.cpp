@@ -42,8 +42,9 @@ class NewCharacterDialog : public testing::Test {
 
 TEST_F(NewCharacterDialog, StartsEmptyWithHumanChosen) {
   EXPECT_EQ(dom.html(),
-            "<body><div class=\"modal-overlay\"><div class=\"modal\">"
-            "<h2 class=\"modal-title\">New Character</h2>"
+            "<body><div class=\"modal-overlay\"><div class=\"modal\" role=\"dialog\" "
+            "aria-modal=\"true\" aria-labelledby=\"new-character-title\">"
+            "<h2 class=\"modal-title\" id=\"new-character-title\">New Character</h2>"
             "<div class=\"modal-field\"><label for=\"char-name\">Name</label>"
             "<input id=\"char-name\" type=\"text\" placeholder=\"Character name\"></div>"
             "<div class=\"modal-field\"><label for=\"char-metatype\">Metatype</label>"

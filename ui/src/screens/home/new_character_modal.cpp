@@ -35,8 +35,10 @@ VNode new_character_view(const NewCharacterView& view) {
   }
   return h(
       "div", {class_name("modal-overlay")},
-      {h("div", {class_name("modal")},
-         {h("h2", {class_name("modal-title")}, "New Character"),
+      {h("div",
+         {class_name("modal"), attr("role", "dialog"), attr("aria-modal", "true"),
+          attr("aria-labelledby", "new-character-title")},
+         {h("h2", {class_name("modal-title"), id("new-character-title")}, "New Character"),
           h("div", {class_name("modal-field")},
             {h("label", {attr("for", "char-name")}, "Name"),
              h("input", {id("char-name"), type("text"), attr("placeholder", "Character name"),

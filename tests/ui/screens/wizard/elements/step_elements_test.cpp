@@ -36,16 +36,17 @@ TEST(StepElements, Markup) {
        "<div class=\"step-content\"><h2>GEAR</h2><p>body</p></div>"},
       {"banner: only the step's advisories, in list order",
        advisory_banner(kFindings, WizardStep::Step3Qualities),
-       "<div class=\"advisory-banner\"><div class=\"advisory-item\">first</div>"
+       "<div class=\"advisory-banner\" role=\"status\" tabindex=\"0\">"
+       "<div class=\"advisory-item\">first</div>"
        "<div class=\"advisory-item\">second</div></div>"},
       {"banner: nothing without advisories of the step",
        advisory_banner(kFindings, WizardStep::Step5Gear), ""},
       {"divider", section_divider("YOUR LOADOUT"),
        "<div class=\"section-divider\"><span>YOUR LOADOUT</span></div>"},
-      {"spinner button within its bound", spinner_button("+", false, [] {}),
-       "<button class=\"attr-btn\">+</button>"},
-      {"spinner button at its bound", spinner_button("-", true, [] {}),
-       "<button class=\"attr-btn\" disabled=\"\">-</button>"},
+      {"spinner button within its bound", spinner_button("+", "Raise Edge", false, [] {}),
+       "<button class=\"attr-btn\" aria-label=\"Raise Edge\">+</button>"},
+      {"spinner button at its bound", spinner_button("-", "Lower Edge", true, [] {}),
+       "<button class=\"attr-btn\" aria-label=\"Lower Edge\" disabled=\"\">-</button>"},
       {"spinner value", spinner_value("3"), "<span class=\"attr-value\">3</span>"},
       {"remove button", remove_button([] {}),
        "<button class=\"attr-btn btn-remove\">Remove</button>"},
@@ -67,7 +68,8 @@ TEST(StepElements, TheAdvisoryBannerIsTheSecondChildRightAfterTheTitle) {
   EXPECT_EQ(
       markup(step_frame("QUALITIES", {advisory_banner(kFindings, WizardStep::Step4Customization),
                                       h("p", {}, "rest")})),
-      "<div class=\"step-content\"><h2>QUALITIES</h2><div class=\"advisory-banner\">"
+      "<div class=\"step-content\"><h2>QUALITIES</h2>"
+      "<div class=\"advisory-banner\" role=\"status\" tabindex=\"0\">"
       "<div class=\"advisory-item\">elsewhere</div></div><p>rest</p></div>");
 }
 
@@ -76,8 +78,8 @@ TEST(StepElements, ButtonsApplyTheirOperationUnlessAtTheirBound) {
   Renderer renderer(dom);
   int raised = 0, lowered = 0, removed = 0;
   renderer.render(dom.body(), h("div", {},
-                                {spinner_button("-", true, [&] { ++lowered; }),
-                                 spinner_button("+", false, [&] { ++raised; }),
+                                {spinner_button("-", "Lower", true, [&] { ++lowered; }),
+                                 spinner_button("+", "Raise", false, [&] { ++raised; }),
                                  remove_button([&] { ++removed; })}));
   const auto buttons = dom.by_tag("button");
   ASSERT_EQ(buttons.size(), 3u);
@@ -85,6 +87,20 @@ TEST(StepElements, ButtonsApplyTheirOperationUnlessAtTheirBound) {
   EXPECT_EQ(lowered, 0);
   EXPECT_EQ(raised, 1);
   EXPECT_EQ(removed, 1);
+}
+
+TEST(StepElements, ARowGoesByTheTextGivenItOrElseByItsFallback) {
+  struct Case {
+    const char* given;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"Kestrel", "Kestrel"},
+      {"  Kestrel ", "  Kestrel "},
+      {"", "contact 2"},
+      {" \t\u00a0", "contact 2"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(row_name(c.given, "contact 2"), c.named) << c.given;
 }
 
 }  // namespace

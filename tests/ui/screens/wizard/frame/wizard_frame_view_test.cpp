@@ -92,7 +92,7 @@ TEST_F(WizardFrameViewTest, LaysOutTheRailTheProvidedPageAndTheFooter) {
       "<span class=\"step-label\">6  FINISHING STEPS</span></div>"
       "</div>"
       "<button class=\"btn-secondary rail-library-btn\">Back to Library</button></nav>"
-      "<div class=\"wizard-main\"><div class=\"wizard-content\">"
+      "<div class=\"wizard-main\"><div class=\"wizard-content\" role=\"main\">"
       "<p class=\"probe\">[too much karma][Assign all 5 priorities before continuing.]</p></div>"
       "<footer class=\"wizard-footer\"><div class=\"footer-back\">"
       "<button class=\"btn-secondary\">Back</button></div>"

@@ -155,19 +155,23 @@ TEST_F(CustomizationPage, RowMarkup) {
   show(character);
   EXPECT_EQ(dom.html(row("Agility")),
             "<div class=\"attr-row\"><span class=\"attr-name\">Agility</span>"
-            "<span class=\"attr-value\">3</span><button class=\"attr-btn\">-</button>"
-            "<button class=\"attr-btn\">+</button><span class=\"attr-cap\">cap: 6</span></div>");
+            "<span class=\"attr-value\">3</span>"
+            "<button class=\"attr-btn\" aria-label=\"Lower Agility\">-</button>"
+            "<button class=\"attr-btn\" aria-label=\"Raise Agility\">+</button>"
+            "<span class=\"attr-cap\">cap: 6</span></div>");
   EXPECT_EQ(dom.html(row("Close Combat")),
             "<div class=\"skill-row\"><span class=\"attr-name\">Close Combat</span>"
-            "<span class=\"attr-value\">3</span><button class=\"attr-btn\">-</button>"
-            "<button class=\"attr-btn\">+</button>"
+            "<span class=\"attr-value\">3</span>"
+            "<button class=\"attr-btn\" aria-label=\"Lower Close Combat\">-</button>"
+            "<button class=\"attr-btn\" aria-label=\"Raise Close Combat\">+</button>"
             "<input type=\"text\" placeholder=\"Specialization\" class=\"spec-input\"></div>");
   EXPECT_EQ(dom.read_value(spec_input("Close Combat")), "Knives");
   EXPECT_EQ(dom.read_value(spec_input("Astral")), "");
   EXPECT_EQ(dom.html(row("Convert karma")),
             "<div class=\"attr-row\"><span class=\"attr-name\">Convert karma</span>"
-            "<span class=\"attr-value\">4</span><button class=\"attr-btn\">-</button>"
-            "<button class=\"attr-btn\">+</button>"
+            "<span class=\"attr-value\">4</span>"
+            "<button class=\"attr-btn\" aria-label=\"Lower converted karma\">-</button>"
+            "<button class=\"attr-btn\" aria-label=\"Raise converted karma\">+</button>"
             "<span class=\"attr-cap\">8000 \u00a5 (2,000\u00a5/karma)</span></div>");
 }
 
@@ -302,8 +306,8 @@ TEST_F(CustomizationPage, AnOverspendStandsInTheBannerAndBelowTheHint) {
   const auto page = dom.children(dom.children(dom.body()).at(0));
   ASSERT_GE(page.size(), 5u);
   EXPECT_EQ(dom.html(page[1]),
-            "<div class=\"advisory-banner\"><div class=\"advisory-item\">"
-            "Over karma budget by 7 points.</div></div>");
+            "<div class=\"advisory-banner\" role=\"status\" tabindex=\"0\">"
+            "<div class=\"advisory-item\">Over karma budget by 7 points.</div></div>");
   EXPECT_EQ(dom.attribute(page[3], "class"), "step-hint");
   EXPECT_EQ(dom.html(page[4]),
             "<div class=\"advisory-warning\">Over karma budget by 7 points.</div>");

@@ -248,6 +248,23 @@ TEST_F(GearPageTest, TheSearchTestsNamesOnlyAndKeepsItsTextUntrimmed) {
   EXPECT_EQ(listed_names(), (std::vector<std::string>{"Helmet (Riot)"}));
 }
 
+// A screen reader names the category list, and each line's spinner buttons by the line's name,
+// or by its place when the name is blank.
+TEST_F(GearPageTest, TheCategoryListAndEachLinesSpinnersHaveNames) {
+  show();
+  set_lines({GearItem{"knife", "Knife", 1, 50, ""}, GearItem{"knife", "", 1, 50, ""}});
+  EXPECT_EQ(dom_.attribute(select(), "aria-label"), "Gear category");
+  std::vector<std::string> names;
+  for (NodeId line : dom_.by_class("loadout-item")) {
+    for (NodeId button : buttons_in(line)) {
+      names.push_back(dom_.attribute(button, "aria-label").value_or("(none)"));
+    }
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Lower quantity of Knife", "Raise quantity of Knife",
+                                             "(none)", "Lower quantity of line 2",
+                                             "Raise quantity of line 2", "(none)"}));
+}
+
 TEST_F(GearPageTest, AddingTheSameItemTwiceMakesOneLineOfTwo) {
   show();
   add("Knife");
@@ -267,7 +284,8 @@ TEST_F(GearPageTest, AddingTheSameItemTwiceMakesOneLineOfTwo) {
             "<div class=\"loadout-item\"><span class=\"loadout-item-name\">Knife</span>"
             "<span class=\"loadout-item-qty\">\u00D7 2</span>"
             "<span class=\"loadout-item-cost\">100\u00A5</span>"
-            "<button class=\"attr-btn\">\u2212</button><button class=\"attr-btn\">+</button>"
+            "<button class=\"attr-btn\" aria-label=\"Lower quantity of Knife\">\u2212</button>"
+            "<button class=\"attr-btn\" aria-label=\"Raise quantity of Knife\">+</button>"
             "<button class=\"attr-btn btn-remove\">Remove</button></div>");
   EXPECT_EQ(text_of("loadout-total"), "Total: 100\u00A5");
   EXPECT_EQ(text_of("nuyen-remaining"), "100\u00A5 / 450,000\u00A5");
@@ -314,7 +332,7 @@ TEST_F(GearPageTest, HighAvailabilityIsMarkedOnTheRowAndInTheBanner) {
             "<span class=\"loadout-item-name\">Ares Alpha"
             "<span class=\"advisory-inline\">Avail 12!</span></span>");
   EXPECT_EQ(dom_.html(one("advisory-banner")),
-            "<div class=\"advisory-banner\">"
+            "<div class=\"advisory-banner\" role=\"status\" tabindex=\"0\">"
             "<div class=\"advisory-item\">Ares Alpha exceeds availability limit (12R/F).</div>"
             "<div class=\"advisory-item\">FN HAR exceeds availability limit (10R/F).</div></div>");
   // The banner stands right after the title.

@@ -80,7 +80,8 @@ TEST_F(FinishingPage, TheBannerShowsOnlyThisStepsAdvisoriesRightAfterTheTitle) {
   const auto shown = dom.children(dom.by_class("step-content").at(0));
   ASSERT_GE(shown.size(), 2u);
   EXPECT_EQ(dom.html(shown[1]),
-            "<div class=\"advisory-banner\"><div class=\"advisory-item\">late</div></div>");
+            "<div class=\"advisory-banner\" role=\"status\" tabindex=\"0\">"
+            "<div class=\"advisory-item\">late</div></div>");
 }
 
 TEST_F(FinishingPage, DerivedStatisticsFollowTheRecord) {
@@ -138,17 +139,20 @@ TEST_F(FinishingPage, AContactRowShowsItsFieldsAndSpinnersBetweenOneAndCharisma)
   CharacterState character = with_attributes(3, 1);
   character.contacts = {Contact{"Nadia", "Fixer", 1, 1, "no control"}, contact(3, 2)};
   show(character);
-  EXPECT_EQ(dom.html(row(0)),
-            "<div class=\"contact-row\">"
-            "<input type=\"text\" placeholder=\"Name\" class=\"contact-input\">"
-            "<input type=\"text\" placeholder=\"Archetype\" class=\"contact-input\">"
-            "<div class=\"spinner-group\"><span class=\"spinner-label\">Loy</span>"
-            "<button class=\"attr-btn\" disabled=\"\">-</button><span class=\"attr-value\">1</span>"
-            "<button class=\"attr-btn\">+</button></div>"
-            "<div class=\"spinner-group\"><span class=\"spinner-label\">Con</span>"
-            "<button class=\"attr-btn\" disabled=\"\">-</button><span class=\"attr-value\">1</span>"
-            "<button class=\"attr-btn\">+</button></div>"
-            "<button class=\"attr-btn btn-remove\">Remove</button></div>");
+  EXPECT_EQ(
+      dom.html(row(0)),
+      "<div class=\"contact-row\">"
+      "<input type=\"text\" placeholder=\"Name\" class=\"contact-input\">"
+      "<input type=\"text\" placeholder=\"Archetype\" class=\"contact-input\">"
+      "<div class=\"spinner-group\"><span class=\"spinner-label\">Loy</span>"
+      "<button class=\"attr-btn\" aria-label=\"Lower loyalty of Nadia\" disabled=\"\">-</button>"
+      "<span class=\"attr-value\">1</span>"
+      "<button class=\"attr-btn\" aria-label=\"Raise loyalty of Nadia\">+</button></div>"
+      "<div class=\"spinner-group\"><span class=\"spinner-label\">Con</span>"
+      "<button class=\"attr-btn\" aria-label=\"Lower connection of Nadia\" disabled=\"\">-</button>"
+      "<span class=\"attr-value\">1</span>"
+      "<button class=\"attr-btn\" aria-label=\"Raise connection of Nadia\">+</button></div>"
+      "<button class=\"attr-btn btn-remove\">Remove</button></div>");
   const auto inputs = dom.by_tag("input");
   EXPECT_EQ(dom.read_value(inputs.at(0)), "Nadia");
   EXPECT_EQ(dom.read_value(inputs.at(1)), "Fixer");
@@ -158,6 +162,29 @@ TEST_F(FinishingPage, AContactRowShowsItsFieldsAndSpinnersBetweenOneAndCharisma)
   EXPECT_TRUE(dom.attribute(loyalty[3], "disabled")) << "+ at Charisma";
   dom.click(loyalty[3]);
   EXPECT_EQ(record().contacts[1].loyalty, 3);
+}
+
+// A screen reader names each spinner button and category list by its row: the name typed, or
+// the row's place while the name is blank.
+TEST_F(FinishingPage, SpinnersAndCategoryListsAreNamedByTheirRow) {
+  CharacterState character = with_attributes(3, 1);
+  character.contacts = {Contact{"Nadia", "Fixer", 1, 1, ""}, contact(2, 2)};
+  character.knowledge_skills = {knowledge("Seattle Gangs", 2), knowledge(" ", 2)};
+  show(character);
+  std::vector<std::string> names;
+  for (NodeId node : dom.by_class("attr-btn")) {
+    if (auto name = dom.attribute(node, "aria-label")) names.push_back(*name);
+  }
+  for (NodeId node : dom.by_tag("select"))
+    names.push_back(dom.attribute(node, "aria-label").value_or(""));
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "Lower loyalty of Nadia", "Raise loyalty of Nadia",
+                       "Lower connection of Nadia", "Raise connection of Nadia",
+                       "Lower loyalty of contact 2", "Raise loyalty of contact 2",
+                       "Lower connection of contact 2", "Raise connection of contact 2",
+                       "Lower rank of Seattle Gangs", "Raise rank of Seattle Gangs",
+                       "Lower rank of knowledge skill 2", "Raise rank of knowledge skill 2",
+                       "Category of Seattle Gangs", "Category of knowledge skill 2"}));
 }
 
 TEST_F(FinishingPage, ContactControlsApplyTheStoreOperationsToTheirRow) {
@@ -225,12 +252,14 @@ TEST_F(FinishingPage, AKnowledgeRowShowsItsNameCategoryRankAndToggle) {
   EXPECT_EQ(dom.html(row(0)),
             "<div class=\"contact-row\">"
             "<input type=\"text\" placeholder=\"Skill name\" class=\"contact-input\">"
-            "<select class=\"gear-select\">"
+            "<select class=\"gear-select\" aria-label=\"Category of Seattle Gangs\">"
             "<option value=\"Knowledge\" selected=\"selected\">Knowledge</option>"
             "<option value=\"Language\">Language</option></select>"
             "<div class=\"spinner-group\"><span class=\"spinner-label\">Rank</span>"
-            "<button class=\"attr-btn\" disabled=\"\">-</button><span class=\"attr-value\">1</span>"
-            "<button class=\"attr-btn\">+</button></div>"
+            "<button class=\"attr-btn\" aria-label=\"Lower rank of Seattle Gangs\" "
+            "disabled=\"\">-</button>"
+            "<span class=\"attr-value\">1</span>"
+            "<button class=\"attr-btn\" aria-label=\"Raise rank of Seattle Gangs\">+</button></div>"
             "<button class=\"attr-btn btn-secondary\">Native?</button>"
             "<button class=\"attr-btn btn-remove\">Remove</button></div>");
   EXPECT_EQ(dom.read_value(dom.by_tag("input").at(0)), "Seattle Gangs");

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "src/record/white_space.h"
+
 namespace mg::ui {
 
 VNode step_frame(std::string title, ListOf<VNode> body) {
@@ -20,17 +22,26 @@ VNode advisory_banner(const Findings& findings, WizardStep step) {
     }
   }
   if (items.empty()) return empty();
-  return h("div", {class_name("advisory-banner")}, std::move(items));
+  // Told as they change; and focusable, as the band it stands in scrolls the findings that do not
+  // fit.
+  return h("div", {class_name("advisory-banner"), attr("role", "status"), attr("tabindex", "0")},
+           std::move(items));
 }
 
 VNode section_divider(std::string title) {
   return h("div", {class_name("section-divider")}, {h("span", {}, title)});
 }
 
-VNode spinner_button(std::string text, bool at_bound, std::function<void()> apply) {
-  std::vector<Prop> props{class_name("attr-btn"), disabled(at_bound)};
+VNode spinner_button(std::string text, std::string name, bool at_bound,
+                     std::function<void()> apply) {
+  std::vector<Prop> props{class_name("attr-btn"), attr("aria-label", std::move(name)),
+                          disabled(at_bound)};
   if (!at_bound) props.push_back(on_click(std::move(apply)));
   return h("button", std::move(props), text);
+}
+
+std::string row_name(std::string_view given, std::string fallback) {
+  return is_blank(given) ? fallback : std::string(given);
 }
 
 VNode spinner_value(std::string text) { return h("span", {class_name("attr-value")}, text); }

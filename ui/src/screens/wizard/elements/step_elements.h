@@ -15,15 +15,22 @@ namespace mg::ui {
 VNode step_frame(std::string title, ListOf<VNode> body);
 
 // The advisory findings of `step`, in list order, as div.advisory-banner with one
-// div.advisory-item each; nothing at all when there are none. It goes right after the title.
+// div.advisory-item each, a status region in the tab order; nothing at all when there are none.
+// It goes right after the title.
 VNode advisory_banner(const Findings& findings, WizardStep step);
 
 // div.section-divider holding one span with the section's title in capitals.
 VNode section_divider(std::string title);
 
-// One button of a spinner: button.attr-btn with `text`. At its bound it carries `disabled` and
-// does nothing; otherwise a click applies `apply`.
-VNode spinner_button(std::string text, bool at_bound, std::function<void()> apply);
+// One button of a spinner: button.attr-btn with `text`, which a sign alone cannot say, and `name`
+// as its accessible name (what it changes in which row, e.g. "Raise Charisma"). At its bound it
+// carries `disabled` and does nothing; otherwise a click applies `apply`.
+VNode spinner_button(std::string text, std::string name, bool at_bound,
+                     std::function<void()> apply);
+// What a row is called in its controls' accessible names: the text the user gave it, or
+// `fallback` while that is blank.
+std::string row_name(std::string_view given, std::string fallback);
+
 // The spinner's current value: span.attr-value.
 VNode spinner_value(std::string text);
 

@@ -127,9 +127,10 @@ Findings blocking_findings(const Findings& findings, WizardStep step) {
 // The scrolling area is keyed by its step: each step gets an area of its own, so it opens at its
 // top rather than at the scroll position of the step before.
 VNode wizard_frame_view(WizardFrameView frame) {
-  VNode content =
-      h("div", {class_name("wizard-content"), key(std::to_string(step_index(frame.current)))},
-        {provide(findings_context(), frame.findings, {std::move(frame.page)})});
+  VNode content = h("div",
+                    {class_name("wizard-content"), attr("role", "main"),
+                     key(std::to_string(step_index(frame.current)))},
+                    {provide(findings_context(), frame.findings, {std::move(frame.page)})});
   VNode footer =
       memo(FooterView,
            Footer{frame.current, blocking_findings(frame.findings, frame.current), frame.go_to});

@@ -50,9 +50,9 @@ VNode AttributeRowView(const AttributeRow& row) {
            {
                h("span", {class_name("attr-name")}, def.name),
                spinner_value(std::to_string(rating)),
-               spinner_button("-", value.points_spent == 0,
+               spinner_button("-", "Lower " + std::string(def.name), value.points_spent == 0,
                               [&store, attribute] { store.lower_attribute(attribute); }),
-               spinner_button("+", rating >= cap,
+               spinner_button("+", "Raise " + std::string(def.name), rating >= cap,
                               [&store, attribute] { store.raise_attribute(attribute); }),
                h("span", {class_name("attr-cap")}, "cap: " + std::to_string(int{cap})),
            });

@@ -35,8 +35,9 @@ VNode SkillRowView(const SkillRow& row) {
       {
           h("span", {class_name("attr-name")}, def.name),
           spinner_value(std::to_string(int{value.rank})),
-          spinner_button("-", value.rank == 0, [&store, skill] { store.lower_skill(skill); }),
-          spinner_button("+", value.rank >= kHighestRank,
+          spinner_button("-", "Lower " + std::string(def.name), value.rank == 0,
+                         [&store, skill] { store.lower_skill(skill); }),
+          spinner_button("+", "Raise " + std::string(def.name), value.rank >= kHighestRank,
                          [&store, skill] { store.raise_skill(skill); }),
           h("input", {type("text"), attr("placeholder", "Specialization"), class_name("spec-input"),
                       mg::ui::value(value.specialization.value_or(""), shows_no_specialization),

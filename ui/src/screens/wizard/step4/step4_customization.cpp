@@ -47,9 +47,10 @@ VNode karma_conversion_row(const KarmaBudget& karma, CharacterStore& store) {
            {
                h("span", {class_name("attr-name")}, "Convert karma"),
                spinner_value(std::to_string(karma.karma_to_nuyen)),
-               spinner_button("-", karma.karma_to_nuyen <= 0,
+               spinner_button("-", "Lower converted karma", karma.karma_to_nuyen <= 0,
                               [&store] { store.decrease_karma_to_nuyen(); }),
-               spinner_button("+", false, [&store] { store.increase_karma_to_nuyen(); }),
+               spinner_button("+", "Raise converted karma", false,
+                              [&store] { store.increase_karma_to_nuyen(); }),
                h("span", {class_name("attr-cap")},
                  std::to_string(nuyen) + " \u00a5 (2,000\u00a5/karma)"),
            });

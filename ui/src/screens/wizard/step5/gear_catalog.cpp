@@ -54,7 +54,9 @@ VNode gear_filter_bar(const GearFilterBar& bar) {
   };
   return h(
       "div", {class_name("gear-filter-bar")},
-      {h("select", {class_name("gear-select"), value(bar.category), on_change(std::move(choose))},
+      {h("select",
+         {class_name("gear-select"), attr("aria-label", "Gear category"), value(bar.category),
+          on_change(std::move(choose))},
          std::move(options)),
        h("span", {}, "Search:"),
        h("input", {type("text"), attr("placeholder", "Search gear..."), class_name("spec-input"),

@@ -38,13 +38,15 @@ VNode LoadoutItem(const LoadoutRow& row) {
   const GearItem& line = row.line;
   CharacterStore* store = row.store;
   const std::size_t index = row.index;
+  const std::string name = row_name(line.name, "line " + std::to_string(index + 1));
   return h("div", {class_name("loadout-item")},
            {line_name(row),
             h("span", {class_name("loadout-item-qty")}, "\u00D7 " + std::to_string(line.quantity)),
             h("span", {class_name("loadout-item-cost")}, yen(line_cost(line))),
-            spinner_button("\u2212", line.quantity <= 1,
+            spinner_button("\u2212", "Lower quantity of " + name, line.quantity <= 1,
                            [store, index] { store->decrease_gear_quantity(index); }),
-            spinner_button("+", false, [store, index] { store->increase_gear_quantity(index); }),
+            spinner_button("+", "Raise quantity of " + name, false,
+                           [store, index] { store->increase_gear_quantity(index); }),
             remove_button([store, index] { store->remove_gear(index); })});
 }
 

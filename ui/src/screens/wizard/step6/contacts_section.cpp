@@ -28,25 +28,28 @@ VNode ContactRowView(const ContactRow& row) {
   const Contact& contact = row.contact;
   const std::uint8_t charisma = row.charisma;
   CharacterStore& store = character_store();
-  return h(
-      "div", {class_name("contact-row")},
-      {
-          row_text_input(
-              "Name", contact.name,
-              [&store, i](std::string text) { store.set_contact_name(i, std::move(text)); }),
-          row_text_input(
-              "Archetype", contact.archetype,
-              [&store, i](std::string text) { store.set_contact_archetype(i, std::move(text)); }),
-          spinner_group(
-              "Loy", contact.loyalty, {contact.loyalty <= 1, contact.loyalty >= charisma},
-              [&store, i] { store.lower_contact_loyalty(i); },
-              [&store, i, charisma] { store.raise_contact_loyalty(i, charisma); }),
-          spinner_group(
-              "Con", contact.connection, {contact.connection <= 1, contact.connection >= charisma},
-              [&store, i] { store.lower_contact_connection(i); },
-              [&store, i, charisma] { store.raise_contact_connection(i, charisma); }),
-          remove_button([&store, i] { store.remove_contact(i); }),
-      });
+  const std::string name = row_name(contact.name, "contact " + std::to_string(i + 1));
+  return h("div", {class_name("contact-row")},
+           {
+               row_text_input(
+                   "Name", contact.name,
+                   [&store, i](std::string text) { store.set_contact_name(i, std::move(text)); }),
+               row_text_input("Archetype", contact.archetype,
+                              [&store, i](std::string text) {
+                                store.set_contact_archetype(i, std::move(text));
+                              }),
+               spinner_group(
+                   "Loy", "loyalty of " + name, contact.loyalty,
+                   {contact.loyalty <= 1, contact.loyalty >= charisma},
+                   [&store, i] { store.lower_contact_loyalty(i); },
+                   [&store, i, charisma] { store.raise_contact_loyalty(i, charisma); }),
+               spinner_group(
+                   "Con", "connection of " + name, contact.connection,
+                   {contact.connection <= 1, contact.connection >= charisma},
+                   [&store, i] { store.lower_contact_connection(i); },
+                   [&store, i, charisma] { store.raise_contact_connection(i, charisma); }),
+               remove_button([&store, i] { store.remove_contact(i); }),
+           });
 }
 
 }  // namespace

@@ -35,13 +35,14 @@ VNode row_text_input(std::string placeholder, std::string text,
                      on_input([apply = std::move(apply)](const Event& e) { apply(e.value); })});
 }
 
-VNode spinner_group(std::string label, std::uint8_t figure, SpinnerBounds bounds,
-                    std::function<void()> lower, std::function<void()> raise) {
+VNode spinner_group(std::string label, std::string changed, std::uint8_t figure,
+                    SpinnerBounds bounds, std::function<void()> lower,
+                    std::function<void()> raise) {
   return h("div", {class_name("spinner-group")},
            {h("span", {class_name("spinner-label")}, label),
-            spinner_button("-", bounds.lower_at_bound, std::move(lower)),
+            spinner_button("-", "Lower " + changed, bounds.lower_at_bound, std::move(lower)),
             spinner_value(std::to_string(int{figure})),
-            spinner_button("+", bounds.raise_at_bound, std::move(raise))});
+            spinner_button("+", "Raise " + changed, bounds.raise_at_bound, std::move(raise))});
 }
 
 VNode row_list(RowList list) {

@@ -20,9 +20,10 @@ struct SpinnerBounds {
   bool raise_at_bound;
 };
 
-// div.spinner-group holding span.spinner-label, the "-" button, the value and the "+" button.
-VNode spinner_group(std::string label, std::uint8_t figure, SpinnerBounds bounds,
-                    std::function<void()> lower, std::function<void()> raise);
+// div.spinner-group holding span.spinner-label, the "-" button, the value and the "+" button,
+// the buttons named "Lower {changed}" and "Raise {changed}" (e.g. "loyalty of Kestrel").
+VNode spinner_group(std::string label, std::string changed, std::uint8_t figure,
+                    SpinnerBounds bounds, std::function<void()> lower, std::function<void()> raise);
 
 // A section of rows whose records have no identity of their own.
 struct RowList {

@@ -17,10 +17,11 @@ VNode category_option(KnowledgeCategory option, KnowledgeCategory current) {
   return h("option", {attr("value", name), selected(option == current)}, name);
 }
 
-VNode category_list(std::size_t i, KnowledgeCategory category) {
+VNode category_list(std::size_t i, KnowledgeCategory category, const std::string& row) {
   CharacterStore& store = character_store();
   return h("select",
-           {class_name("gear-select"), value(std::string(enum_name(category))),
+           {class_name("gear-select"), attr("aria-label", "Category of " + row),
+            value(std::string(enum_name(category))),
             on_change([&store, i](const Event& e) { store.set_knowledge_category(i, e.value); })},
            {category_option(KnowledgeCategory::Knowledge, category),
             category_option(KnowledgeCategory::Language, category)});
@@ -37,14 +38,15 @@ VNode native_toggle(std::size_t i, bool native) {
 // "+" has no bound of its own: the store keeps the rank at 255.
 VNode knowledge_row(std::size_t i, const KnowledgeSkill& skill) {
   CharacterStore& store = character_store();
+  const std::string name = row_name(skill.name, "knowledge skill " + std::to_string(i + 1));
   return h("div", {class_name("contact-row")},
            {
                row_text_input(
                    "Skill name", skill.name,
                    [&store, i](std::string text) { store.set_knowledge_name(i, std::move(text)); }),
-               category_list(i, skill.category),
+               category_list(i, skill.category, name),
                spinner_group(
-                   "Rank", skill.rank, {skill.rank <= 1, false},
+                   "Rank", "rank of " + name, skill.rank, {skill.rank <= 1, false},
                    [&store, i] { store.lower_knowledge_rank(i); },
                    [&store, i] { store.raise_knowledge_rank(i); }),
                native_toggle(i, skill.is_native_language),
