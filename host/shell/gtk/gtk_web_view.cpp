@@ -3,6 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "host/shell/gtk/compositing_policy.h"
+#include "host/shell/gtk/gl_renderer.h"
+
 namespace mg::host::shell {
 namespace {
 
@@ -38,10 +41,13 @@ void apply(GtkWindow* window, const WindowOptions& options) {
   if (options.fullscreen) gtk_window_fullscreen(window);
 }
 
-// The page is painted without compositing: compositing gives the scrolling card list a backing
-// store for its whole scrolled content (hundreds of MB with a thousand characters) and, with no
-// GPU, loads a software GL stack; painted directly, the page looks the same.
-void paint_without_compositing(WebKitWebView* view) {
+// With software GL the page is painted without compositing: compositing then gives the scrolling
+// card list a backing store for its whole scrolled content (hundreds of MB with a thousand
+// characters) and rasterises every layer on the CPU; painted directly, the page looks the same.
+// The machine's renderer is asked once, for every window.
+void choose_compositing(WebKitWebView* view) {
+  static const CompositingPolicy policy = compositing_policy_for(offered_gl_renderer());
+  if (policy != CompositingPolicy::kPaintDirectly) return;
   webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
                                                    WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
 }
@@ -54,7 +60,7 @@ GtkWebView::GtkWebView(WebKitWebContext* context, const WindowOptions& options,
       content_(webkit_user_content_manager_new()),
       view_(WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
                                          "user-content-manager", content_, nullptr))) {
-  paint_without_compositing(view_);
+  choose_compositing(view_);
   apply(window_, options);
   set_icon(window_, icon);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
