@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bench_stage.h"
+#include "compositing_report.h"
 #include "desktop.h"
 #include "process_tree.h"
 #include "sweep_band.h"
@@ -260,6 +261,7 @@ int main(int argc, char** argv) {
       "window and web view's processes (excess over the bare window, which paints without\n"
       "compositing as the program does), then by each process:\n",
       static_cast<long long>(kIdlePeriod.count()), rounds, characters);
+  std::printf("%s\n", mg::bench::compositing_report().c_str());
   for (const auto& [screen, values] : series) {
     const double window = of(screen, "");
     std::printf("  %-38s %.4f (%+.4f) ", screen.c_str(), window, window - bare);

@@ -42,11 +42,14 @@ function openFirstCard(page) {
 
 // "Back to Library" to every card present and the page idle; `click` is the part spent inside
 // the click itself, where the screen renders every card from the entries it already holds (the
-// listing is answered later and changes nothing when the library is as it was).
+// listing is answered later and changes nothing when the library is as it was). The button has
+// the focus, as a real click gives it, so the page finds the control to keep it on.
 function backToLibrary(page, count) {
   return page.evaluate(async (count) => {
+    const button = document.querySelector('.rail-library-btn');
+    button.focus();
     const start = performance.now();
-    document.querySelector('.rail-library-btn').click();
+    button.click();
     const click = performance.now() - start;
     const home = await window.__settle(start, () =>
       document.querySelectorAll('.character-card').length === count);

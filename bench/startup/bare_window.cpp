@@ -1,11 +1,14 @@
 // The reference for the window benchmarks: the least a GTK 3 + WebKitGTK program does to open the
 // same 1280 x 800 window and show a static page served from a custom scheme. It paints the way the
-// program does, without compositing; built with MG_BARE_COMPOSITING it keeps the web view's
-// default policy, which composites.
+// program does on this machine (without compositing where GL rasterises in software); built with
+// MG_BARE_COMPOSITING it keeps the web view's default policy, which composites.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
 #include <cstring>
+
+#include "host/shell/gtk/compositing_policy.h"
+#include "host/shell/gtk/gl_renderer.h"
 
 namespace {
 
@@ -33,9 +36,13 @@ int main() {
   gtk_window_set_default_size(GTK_WINDOW(window), 1280, 800);
   GtkWidget* view = webkit_web_view_new_with_context(context);
 #ifndef MG_BARE_COMPOSITING
-  webkit_settings_set_hardware_acceleration_policy(
-      webkit_web_view_get_settings(WEBKIT_WEB_VIEW(view)),
-      WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  using mg::host::shell::CompositingPolicy;
+  if (mg::host::shell::compositing_policy_for(mg::host::shell::offered_gl_renderer()) ==
+      CompositingPolicy::kPaintDirectly) {
+    webkit_settings_set_hardware_acceleration_policy(
+        webkit_web_view_get_settings(WEBKIT_WEB_VIEW(view)),
+        WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  }
 #endif
   gtk_container_add(GTK_CONTAINER(window), view);
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench_stage.h"
+#include "compositing_report.h"
 #include "host/bundle/embedded_asset.h"
 #include "window_run.h"
 
@@ -274,6 +275,7 @@ int main(int argc, char** argv) {
   const int starts = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   const int characters = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000;
   print_bundle();
+  std::printf("%s\n", mg::bench::compositing_report().c_str());
 
   auto stage = mg::bench::stage_bench("mg-startup-bench", characters, MG_BENCH_CHARACTER);
   if (!stage.ok()) {

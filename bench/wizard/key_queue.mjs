@@ -19,6 +19,7 @@ import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { inspect, mainWindow, sleep, until } from '../window_page.mjs';
 
 const top = new URL('../..', import.meta.url).pathname;
 const [rounds, keys, delay] = process.argv.slice(2, 5).map(Number);
@@ -26,56 +27,6 @@ const OVERLAY = process.argv[5] ? readFileSync(process.argv[5], 'utf8') : '';
 const ROUNDS = rounds || 3;
 const TEXT = 'abcdefghijklmnopqrstuvwxyz0123456789'.repeat(4).slice(0, keys || 20);
 const DELAY_MS = delay || 100;
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-// WebKit's own inspector drives the page: `evaluate` answers an expression's value, awaiting
-// it when it is a promise.
-async function inspect(port) {
-  let socket;
-  for (let i = 0; !socket && i < 150; ++i) {
-    const path = await fetch(`http://127.0.0.1:${port}/`).then((r) => r.text())
-      .then((listing) => listing.match(/\/socket\/\d+\/\d+\/WebPage/)?.[0], () => undefined);
-    if (path) socket = new WebSocket(`ws://127.0.0.1:${port}${path}`);
-    else await sleep(200);
-  }
-  if (!socket) throw new Error('no inspector');
-  let target;
-  let next = 1;
-  const waiting = new Map();
-  socket.onmessage = ({ data }) => {
-    const message = JSON.parse(data);
-    if (message.method === 'Target.targetCreated') target = message.params.targetInfo.targetId;
-    if (message.method !== 'Target.dispatchMessageFromTarget') return;
-    const inner = JSON.parse(message.params.message);
-    waiting.get(inner.id)?.(inner.result);
-  };
-  await new Promise((resolve) => { socket.onopen = resolve; });
-  while (!target) await sleep(50);
-  const send = (method, params) => new Promise((resolve) => {
-    const id = next++;
-    waiting.set(id, resolve);
-    socket.send(JSON.stringify({ id: next++, method: 'Target.sendMessageToTarget',
-                                 params: { targetId: target, message: JSON.stringify({ id, method, params }) } }));
-  });
-  return {
-    async evaluate(expression) {
-      const { result } = await send('Runtime.evaluate', { expression, returnByValue: true });
-      if (result?.type !== 'object' || !result.objectId) return result?.value;
-      const awaited = await send('Runtime.awaitPromise', { promiseObjectId: result.objectId, returnByValue: true });
-      return awaited?.result?.value ?? result.value;
-    },
-    close: () => socket.close(),
-  };
-}
-
-// Polls `expression` in the page until it holds, for at most 30 s.
-async function until(page, expression, what) {
-  for (let i = 0; i < 300; ++i) {
-    if (await page.evaluate(expression)) return;
-    await sleep(100);
-  }
-  throw new Error(`timed out waiting for ${what}`);
-}
 
 // The program with a new character open on its first page, the focus in the name field.
 async function openWizard(page) {
@@ -127,13 +78,6 @@ const LOG = `(() => {
   addEventListener('mousedown', () => { log.clicked = true; }, true);
   return true;
 })()`;
-
-// The window titled `title` that xdotool types into: the program's 1280 x 800 one (GTK also keeps
-// an unmapped leader window of the same title), else the only one.
-function mainWindow(env, title) {
-  const ids = execFileSync('xdotool', ['search', '--onlyvisible', '--name', title], { env }).toString().trim().split('\n');
-  return ids.find((id) => /\b1280x800\b/.test(execFileSync('xdotool', ['getwindowgeometry', id], { env }).toString())) ?? ids[0];
-}
 
 async function round(executable, title, prepare, display) {
   const home = mkdtempSync(join(tmpdir(), 'mg-key-queue-'));

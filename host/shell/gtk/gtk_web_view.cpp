@@ -3,6 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "host/shell/gtk/compositing_policy.h"
+#include "host/shell/gtk/gl_renderer.h"
+
 namespace mg::host::shell {
 namespace {
 
@@ -38,12 +41,17 @@ void apply(GtkWindow* window, const WindowOptions& options) {
   if (options.fullscreen) gtk_window_fullscreen(window);
 }
 
-// The page is painted without compositing: compositing gives the scrolling card list a backing
-// store for its whole scrolled content (hundreds of MB with a thousand characters) and, with no
-// GPU, loads a software GL stack; painted directly, the page looks the same.
-void paint_without_compositing(WebKitWebView* view) {
-  webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
-                                                   WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+// With software GL the page is painted without compositing: compositing then gives the scrolling
+// card list a backing store for its whole scrolled content (hundreds of MB with a thousand
+// characters) and rasterises every layer on the CPU; painted directly, the page looks the same.
+// The machine's renderer is asked once, for every window.
+CompositingPolicy choose_compositing(WebKitWebView* view) {
+  static const CompositingPolicy policy = compositing_policy_for(offered_gl_renderer());
+  if (policy == CompositingPolicy::kPaintDirectly) {
+    webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  }
+  return policy;
 }
 
 }  // namespace
@@ -54,10 +62,15 @@ GtkWebView::GtkWebView(WebKitWebContext* context, const WindowOptions& options,
       content_(webkit_user_content_manager_new()),
       view_(WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
                                          "user-content-manager", content_, nullptr))) {
-  paint_without_compositing(view_);
+  const CompositingPolicy policy = choose_compositing(view_);
   apply(window_, options);
   set_icon(window_, icon);
-  gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+  // A compositing web view moves the page's band itself, at next to no cost.
+  if (policy == CompositingPolicy::kPaintDirectly) {
+    sweep_band_ = std::make_unique<WindowSweepBand>(window_, view_, content_);
+  } else {
+    gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+  }
   input_order_ = std::make_unique<GtkInputOrder>(window_, view_);
   close_ = std::make_unique<WindowClose>(
       window_, view_, [this](std::function<void()> then, std::function<void()> progress) {
@@ -75,7 +88,10 @@ GtkWebView::GtkWebView(WebKitWebContext* context, const WindowOptions& options,
   if (options.visible) gtk_widget_show_all(GTK_WIDGET(window_));
 }
 
-GtkWebView::~GtkWebView() { g_object_unref(content_); }
+GtkWebView::~GtkWebView() {
+  sweep_band_.reset();  // it lets go of the content manager
+  g_object_unref(content_);
+}
 
 void GtkWebView::navigate(std::string_view url) {
   if (view_ != nullptr) webkit_web_view_load_uri(view_, std::string(url).c_str());

@@ -9,6 +9,7 @@
 #include "host/shell/gtk/page_channel.h"
 #include "host/shell/gtk/services/gtk_window_services.h"
 #include "host/shell/gtk/window_close.h"
+#include "host/shell/gtk/window_sweep_band.h"
 #include "host/shell/shell.h"
 
 namespace mg::host::shell {
@@ -38,6 +39,7 @@ class GtkWebView final : public WebView {
   // Live as long as the view: command tasks answer through them until the process ends.
   std::unique_ptr<GtkPageChannel> page_;
   std::unique_ptr<GtkWindowServices> services_;
+  std::unique_ptr<WindowSweepBand> sweep_band_;  // where the page is painted without compositing
 };
 
 }  // namespace mg::host::shell

@@ -94,4 +94,20 @@ void XDisplay::clear_input_focus() {
   XSync(display_, False);
 }
 
+std::vector<int> XDisplay::red_column(XWindowId window, int x) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display_, window, &attributes) || attributes.map_state != IsViewable) {
+    return {};
+  }
+  XImage* image = XGetImage(display_, window, x, 0, 1, attributes.height, AllPlanes, ZPixmap);
+  if (image == nullptr) return {};
+  std::vector<int> reds;
+  for (int y = 0; y < attributes.height; ++y) {
+    reds.push_back(static_cast<int>((XGetPixel(image, 0, y) & image->red_mask) >>
+                                    __builtin_ctzl(image->red_mask)));
+  }
+  XDestroyImage(image);
+  return reds;
+}
+
 }  // namespace mg::test

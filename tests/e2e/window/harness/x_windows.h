@@ -42,6 +42,9 @@ class XDisplay {
   // The window that has the keyboard focus (0 for none), and taking it from every window.
   XWindowId input_focus();
   void clear_input_focus();
+  // The red level (0 to 255) of each pixel of the window's column `x`, top to bottom, as the
+  // display shows them; empty when the window cannot be read (unmapped, gone).
+  std::vector<int> red_column(XWindowId window, int x);
 
  private:
   explicit XDisplay(_XDisplay* display) : display_(display) {}

@@ -11,7 +11,28 @@
 // the screen's first): never to a control that happens to stand last, such as a Delete.
   const focusKeeper = (() => {
     const controls = 'button, input, select, textarea, a[href], [tabindex]';
+    // Whether it is shown is asked last and of one candidate at a time: in a list whose entries
+    // skip their layout while out of view, the question lays that entry out.
     const usable = (c) => !c.disabled && c.tabIndex >= 0 && c.getClientRects().length > 0;
+    // The first usable control of `list` from `from` towards `to` (exclusive), stepping by `step`.
+    const first = (list, from, to, step, skip) => {
+      for (let i = from; i !== to; i += step) {
+        if (list[i] !== skip && usable(list[i])) return list[i];
+      }
+      return undefined;
+    };
+    // The index of the first control of `list` (in document order) that `after` holds for; every
+    // control past it holds too.
+    const split = (list, after) => {
+      let low = 0;
+      let high = list.length;
+      while (low < high) {
+        const middle = (low + high) >> 1;
+        if (after(list[middle])) high = middle;
+        else low = middle + 1;
+      }
+      return low;
+    };
     const { DOCUMENT_POSITION_FOLLOWING: FOLLOWING, DOCUMENT_POSITION_PRECEDING: PRECEDING } = Node;
     return {
       // The focused element and its ancestors, innermost first, each with the element before it
@@ -36,18 +57,21 @@
         // part's place comes first).
         const at = held.findIndex(({ node }) => node.isConnected);
         const place = at < 0 ? document.body : held[at].node;
-        const removed = at > 0 ? held[at - 1] : null;
+        // With no ancestor left but the body, the part that went is the outermost one held.
+        const removed = at === 0 ? null : held[(at < 0 ? held.length : at) - 1];
         const mark = at === 0 ? lost
                    : removed.before?.parentNode === place ? removed.before : null;
         const after = mark ? (c) => (mark.compareDocumentPosition(c) & FOLLOWING) && !mark.contains(c)
                            : (c) => !(place.compareDocumentPosition(c) & PRECEDING);
         for (let scope = place; scope !== null; scope = scope.parentElement) {
-          const found = [...scope.querySelectorAll(controls)].filter((c) => c !== lost && usable(c));
-          if (found.length === 0) continue;
+          const found = scope.querySelectorAll(controls);
+          const start = split(found, after);
           // With nothing after it: a disabled control's nearest neighbour before it; for a part
           // that went (a dialog, the last entry of a list), the scope's first control.
+          const next = first(found, start, found.length, 1, lost) ??
+                       (at === 0 ? first(found, start - 1, -1, -1, lost) : first(found, 0, start, 1, lost));
+          if (next === undefined) continue;
           // The view stays where it is: the control under the pointer must not move.
-          const next = found.find(after) ?? (at === 0 ? found[found.length - 1] : found[0]);
           next.focus({ preventScroll: true });
           return;
         }
