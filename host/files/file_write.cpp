@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <random>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -37,21 +36,14 @@ int write_all_and_close(int fd, std::string_view bytes, Durability durability) {
   return failure;
 }
 
-// Creates the file named by the template (as temporary_name_template makes it), its six random
-// letters or digits chosen here, with O_EXCL so no existing file or planted link is opened; the
-// mode is subject to the umask, as in open(2). Answers the descriptor, or -1 with errno set.
-int create_temporary(std::string& name, mode_t mode) {
-  constexpr std::string_view kCharacters =
-      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  constexpr std::size_t kRandomFromEnd = 10;  // "XXXXXX.tmp"
-  constexpr std::size_t kSuffixBytes = 4;     // ".tmp"
+// Creates a new file under a marked name beside the target, its six letters or digits chosen
+// here, with O_EXCL so no existing file or planted link is opened; the mode is subject to the
+// umask, as in open(2). Answers the descriptor and sets the name, or answers -1 with errno set.
+int create_marked(const std::filesystem::path& target, std::string_view mark, mode_t mode,
+                  std::string& name) {
   constexpr int kAttempts = 100;
-  thread_local std::mt19937_64 random{std::random_device{}()};
-  std::uniform_int_distribution<std::size_t> pick(0, kCharacters.size() - 1);
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    for (std::size_t i = name.size() - kRandomFromEnd; i < name.size() - kSuffixBytes; ++i) {
-      name[i] = kCharacters[pick(random)];
-    }
+    name = random_marked_name(target, mark);
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -66,19 +58,19 @@ struct TemporaryMode {
   bool keep_replaced;
 };
 
-// Writes the bytes to a new file beside the target and answers its name; on failure nothing is
-// left behind.
-Result<std::string> write_temporary(const std::filesystem::path& target, std::string_view bytes,
-                                    Durability durability, TemporaryMode mode) {
+// Writes the bytes to a new file under a marked name beside the target and answers its name; on
+// failure nothing is left behind.
+Result<std::string> write_marked(const std::filesystem::path& target, std::string_view mark,
+                                 std::string_view bytes, Durability durability,
+                                 TemporaryMode mode) {
   struct stat replaced;
   const bool replaces = mode.keep_replaced && ::stat(target.c_str(), &replaced) == 0;
-  // A device, pipe or socket is no content a rename could replace: a plain file would take its
-  // place. (A folder fails at the rename, in the system's words.)
-  if (replaces && !S_ISREG(replaced.st_mode) && !S_ISDIR(replaced.st_mode)) {
-    return os_error(EINVAL);
-  }
-  std::string temporary = temporary_name_template(target);
-  const int fd = create_temporary(temporary, mode.new_file);
+  // A folder, device, pipe or socket is no content a rename could replace: a plain file would
+  // take its place, or the rename fail once everything else is done.
+  if (replaces && S_ISDIR(replaced.st_mode)) return os_error(EISDIR);
+  if (replaces && !S_ISREG(replaced.st_mode)) return os_error(EINVAL);
+  std::string temporary;
+  const int fd = create_marked(target, mark, mode.new_file, temporary);
   if (fd < 0) return os_error(errno);
   int failure = 0;
   if (replaces && S_ISREG(replaced.st_mode) && ::fchmod(fd, replaced.st_mode & 07777) != 0) {
@@ -119,17 +111,6 @@ Status rename_or_remove(const std::string& temporary, const std::filesystem::pat
   return os_error(failure);
 }
 
-// Syncs the folder holding the path, so a rename into it survives a power loss; answers the
-// failure's errno, or 0.
-int sync_folder_of(const std::filesystem::path& path) {
-  const std::filesystem::path folder = path.parent_path();
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  const int failure = ::fsync(fd) != 0 ? errno : 0;
-  ::close(fd);
-  return failure;
-}
-
 }  // namespace
 
 Status create_folder_tree(const std::filesystem::path& folder) {
@@ -139,8 +120,23 @@ Status create_folder_tree(const std::filesystem::path& folder) {
   return {};
 }
 
+Status sync_folder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return os_error(errno);
+  const int failure = ::fsync(fd) != 0 ? errno : 0;
+  ::close(fd);
+  if (failure != 0) return os_error(failure);
+  return {};
+}
+
+Result<std::string> write_marked_file(const std::filesystem::path& beside, std::string_view mark,
+                                      std::string_view bytes) {
+  return write_marked(beside, mark, bytes, Durability::Synced, {0600, false});
+}
+
 Status replace_file_privately(const std::filesystem::path& target, std::string_view bytes) {
-  auto temporary = write_temporary(target, bytes, Durability::CacheOnly, {0600, false});
+  auto temporary =
+      write_marked(target, kTemporaryMark, bytes, Durability::CacheOnly, {0600, false});
   if (!temporary) return std::move(temporary).take_error();
   return rename_or_remove(*temporary, target);
 }
@@ -157,7 +153,8 @@ Result<PendingReplacement> PendingReplacement::prepare(const std::filesystem::pa
   auto reached = final_target(target);
   if (!reached) return std::move(reached).take_error();
   const mode_t new_file = mode == NewFileMode::owner_only ? 0600 : 0666;
-  auto temporary = write_temporary(*reached, bytes, Durability::Synced, {new_file, true});
+  auto temporary =
+      write_marked(*reached, kTemporaryMark, bytes, Durability::Synced, {new_file, true});
   if (!temporary) return std::move(temporary).take_error();
   std::optional<FileStamp> written = file_stamp(*temporary);
   return PendingReplacement(std::move(*reached), std::move(*temporary), written);
@@ -172,11 +169,16 @@ PendingReplacement::~PendingReplacement() {
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
 }
 
+Status PendingReplacement::place() {
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) return os_error(errno);
+  temporary_.clear();
+  return {};
+}
+
 Status PendingReplacement::commit() {
-  if (Status renamed = rename_or_remove(std::exchange(temporary_, {}), target_); !renamed) {
-    return renamed;
-  }
-  if (const int failure = sync_folder_of(target_)) return os_error(failure);
+  if (Status placed = place(); !placed) return placed;
+  // The file is in place whatever the sync answers: the change took effect.
+  (void)sync_folder(target_.parent_path());
   return {};
 }
 
