@@ -47,12 +47,17 @@ constexpr const char* kAppFolder = "app.marrowgate.faults";
 fs::path library_folder(const fs::path& at) { return at / "data" / kAppFolder / "marrowgate"; }
 
 json character(const std::string& id, const std::string& name) {
-  return {{"id", id}, {"meta", {{"name", name}, {"metatype", "Human"}}}, {"karma", {{"total", 50}}}};
+  return {
+      {"id", id}, {"meta", {{"name", name}, {"metatype", "Human"}}}, {"karma", {{"total", 50}}}};
 }
 
 json summary(const std::string& id, const std::string& name) {
-  return {{"id", id},          {"name", name},   {"metatype", "Human"}, {"archetype", "Samurai"},
-          {"last_modified", "2026-12-17T10:00:00.000Z"}, {"file_path", ""}};
+  return {{"id", id},
+          {"name", name},
+          {"metatype", "Human"},
+          {"archetype", "Samurai"},
+          {"last_modified", "2026-12-17T10:00:00.000Z"},
+          {"file_path", ""}};
 }
 
 // ---- the child: one command through the real router and commands ------------------------------
@@ -110,8 +115,8 @@ int run_child(const std::string& command, const fs::path& at) {
                     {{"character", document}, {"summary", summary(kImported, "Imported")}});
     }
   } else if (command == "export-character") {
-    answer = call("export_character_file",
-                  {{"character", character(kExisting, "Street Samurai")}, {"defaultName", "k.mgchar"}});
+    answer = call("export_character_file", {{"character", character(kExisting, "Street Samurai")},
+                                            {"defaultName", "k.mgchar"}});
   } else if (command == "export-foundry") {
     answer = call("export_foundry_json", {{"character", character(kExisting, "Street Samurai")},
                                           {"gameData", json::object()},
@@ -143,8 +148,7 @@ void prepare(const std::string& command, const fs::path& at) {
   fs::remove_all(at);
   const fs::path library = library_folder(at);
   const std::string id = command == "delete-braced" ? kExistingBraced : kExisting;
-  mg::host::LibraryList list = {
-      *mg::host::summary_from_value(summary(id, "Street Samurai"))};
+  mg::host::LibraryList list = {*mg::host::summary_from_value(summary(id, "Street Samurai"))};
   write_file(library / "library.json",
              mg::host::write_summary_list(list, mg::host::json::Layout::pretty));
   write_file(library / "characters" / (id + ".mgchar"),
@@ -164,7 +168,8 @@ Files files_of(const fs::path& at) {
     std::error_code missing;
     for (auto it = fs::recursive_directory_iterator(at / folder, missing);
          it != fs::recursive_directory_iterator(); ++it) {
-      if (it->is_regular_file()) files[fs::relative(it->path(), at).string()] = read_file(it->path());
+      if (it->is_regular_file())
+        files[fs::relative(it->path(), at).string()] = read_file(it->path());
     }
   }
   return files;
@@ -250,7 +255,6 @@ Outcome run_case(const fs::path& self, const fs::path& shim, const std::string& 
   return outcome;
 }
 
-
 struct Counts {
   int cases = 0;
   int whole = 0;
@@ -261,9 +265,9 @@ int drive(const fs::path& self, const fs::path& shim) {
   const fs::path scratch = fs::temp_directory_path() / ("mg-faults-" + std::to_string(::getpid()));
   const fs::path at = scratch / "case";
   const fs::path count_file = scratch / "count";
-  const std::vector<std::string> commands = {"create", "update", "delete", "delete-braced",
-                                             "delete-absent", "import", "export-character",
-                                             "export-foundry", "sheet"};
+  const std::vector<std::string> commands = {"create",           "update",         "delete",
+                                             "delete-braced",    "delete-absent",  "import",
+                                             "export-character", "export-foundry", "sheet"};
   Counts total;
   bool reference_failed = false;
   for (const std::string& command : commands) {
@@ -287,7 +291,8 @@ int drive(const fs::path& self, const fs::path& shim) {
         (void)run_case(self, shim, "start", at, 0, "eio", count_file);
         const Files settled = files_of(at);
         const Files shown = visible(settled);
-        const bool is_whole = whole(at, settled, outcome.killed) && (shown == before || shown == after);
+        const bool is_whole =
+            whole(at, settled, outcome.killed) && (shown == before || shown == after);
         const bool truthful = outcome.killed ? true
                               : outcome.ok   ? answered == after && shown == after
                                              : answered == before && shown == before;
