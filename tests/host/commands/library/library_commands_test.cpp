@@ -149,6 +149,19 @@ TEST_F(LibraryTest, AnIdStoredInAnotherFormIsLoadedSavedAndDeletedByThePagesForm
   }
 }
 
+// The next start settles only what a journal of a change names: files put there by hand stay,
+// even one named like a file set aside.
+TEST_F(LibraryTest, SettlingAtTheFirstRoutineLeavesFilesPutThereByHand) {
+  const std::vector<std::string> by_hand = {"characters", "characters/a.mgchar",
+                                            "characters/a.mgchar.aB3xY9.old", "characters/notes.txt",
+                                            "characters/unlisted.mgchar", "library.json"};
+  for (const std::string& name : by_hand) {
+    if (name != "characters") write_file(dir / name, name == "library.json" ? "[]" : "{}");
+  }
+  EXPECT_EQ(answer_text(list()), "[]");
+  EXPECT_EQ(tree(dir), by_hand);
+}
+
 // "urn:uuid:" holds a colon, so it names no file, yet an entry holding it can be removed.
 TEST_F(LibraryTest, DeleteOfAnEntryWhoseFileIsMissingInAnyFormRemovesTheEntry) {
   write_file(index, index_of({summary_of("{0A1B2C3D-4E5F-4061-8728-394A5B6C7D8E}"),
