@@ -174,15 +174,17 @@ std::vector<std::pair<std::string, FaultCase>> all_cases() {
     for (const FaultCase& fault : kFaults) cases.emplace_back(command, fault);
   }
   // The character file's own rename, before the commit.
-  cases.emplace_back("create", FaultCase{"the new file's rename", "rename", "characters/b.mgchar",
-                                         false});
+  cases.emplace_back("create",
+                     FaultCase{"the new file's rename", "rename", "characters/b.mgchar", false});
   cases.emplace_back("update", FaultCase{"the file's rename over the former one", "rename",
                                          "characters/a.mgchar", false});
   return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, LibraryFaultCases, ::testing::ValuesIn(all_cases()),
-                         [](const auto& info) { return info.param.first + std::to_string(info.index); });
+                         [](const auto& info) {
+                           return info.param.first + std::to_string(info.index);
+                         });
 
 // A file saved for the user is in place once renamed: the folder's sync failing after it does not
 // make the export answer a failure.
@@ -191,7 +193,8 @@ TEST_F(LibraryFaults, AnExportWhoseFolderSyncFailsAfterTheRenameAnswersItsPath) 
   write_file(folder / "k.mgchar", "former");
   app.dialogs.answer = std::optional(folder / "k.mgchar");
   armed = {"fsync", fs::weakly_canonical(folder).string(), Action::fail};
-  const auto answer = export_character_file(app.handle, CallArgs({json{{"v", 1}}, std::string("k")}));
+  const auto answer =
+      export_character_file(app.handle, CallArgs({json{{"v", 1}}, std::string("k")}));
   EXPECT_EQ(armed.action, Action::none) << "the folder was not synced";
   armed = {};
   EXPECT_EQ(answer_text(answer), json(folder / "k.mgchar").dump());
@@ -199,8 +202,9 @@ TEST_F(LibraryFaults, AnExportWhoseFolderSyncFailsAfterTheRenameAnswersItsPath) 
 
   // Failing the rename itself keeps the former file and answers the failure.
   armed = {"rename", fs::weakly_canonical(folder / "k.mgchar").string(), Action::fail};
-  EXPECT_EQ(answer_text(export_character_file(app.handle, CallArgs({json{{"v", 2}}, std::string("k")}))),
-            "error: Input/output error");
+  EXPECT_EQ(
+      answer_text(export_character_file(app.handle, CallArgs({json{{"v", 2}}, std::string("k")}))),
+      "error: Input/output error");
   EXPECT_EQ(read_file(folder / "k.mgchar"), "{\n  \"v\": 1\n}");
   EXPECT_EQ(tree(folder), std::vector<std::string>{"k.mgchar"});
 }

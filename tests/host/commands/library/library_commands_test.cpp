@@ -152,9 +152,9 @@ TEST_F(LibraryTest, AnIdStoredInAnotherFormIsLoadedSavedAndDeletedByThePagesForm
 // The next start settles only what a journal of a change names: files put there by hand stay,
 // even one named like a file set aside.
 TEST_F(LibraryTest, SettlingAtTheFirstRoutineLeavesFilesPutThereByHand) {
-  const std::vector<std::string> by_hand = {"characters", "characters/a.mgchar",
-                                            "characters/a.mgchar.aB3xY9.old", "characters/notes.txt",
-                                            "characters/unlisted.mgchar", "library.json"};
+  const std::vector<std::string> by_hand = {
+      "characters",           "characters/a.mgchar",        "characters/a.mgchar.aB3xY9.old",
+      "characters/notes.txt", "characters/unlisted.mgchar", "library.json"};
   for (const std::string& name : by_hand) {
     if (name != "characters") write_file(dir / name, name == "library.json" ? "[]" : "{}");
   }
