@@ -138,16 +138,21 @@ Status settle(const std::string& journal_path, const Journal& journal) {
   return remove_file(journal_path);
 }
 
-// The folders of the steps' files, each once.
+// The folders, each once, in their first order.
+std::vector<fs::path> distinct(std::vector<fs::path> folders) {
+  std::vector<fs::path> kept;
+  for (fs::path& folder : folders) {
+    if (std::find(kept.begin(), kept.end(), folder) == kept.end())
+      kept.push_back(std::move(folder));
+  }
+  return kept;
+}
+
+// The folders of the steps' files.
 std::vector<fs::path> step_folders(const Journal& journal) {
   std::vector<fs::path> folders;
-  for (const Step& step : journal.steps) {
-    const fs::path folder = fs::path(step.target).parent_path();
-    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
-      folders.push_back(folder);
-    }
-  }
-  return folders;
+  for (const Step& step : journal.steps) folders.push_back(fs::path(step.target).parent_path());
+  return distinct(std::move(folders));
 }
 
 }  // namespace
@@ -174,6 +179,11 @@ Status LibraryChange::apply(PendingReplacement& index, Status& settled) {
     if (Status back = settle(*journal_path, journal); !back) settled = std::move(back);
     return failure;
   };
+  // The journal and the index's temporary file, which tells that the change is not committed,
+  // reach the disk before anything is renamed.
+  for (const fs::path& folder : distinct({index_.parent_path(), index.target().parent_path()})) {
+    if (Status synced = sync_folder(folder); !synced) return undone(synced);
+  }
   // The replacements come first among the steps, in order.
   for (std::size_t i = 0; i < journal.steps.size(); ++i) {
     const Step& step = journal.steps[i];

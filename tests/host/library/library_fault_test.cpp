@@ -21,18 +21,25 @@ namespace {
 
 enum class Action { none, fail, kill };
 
-// The one call to strike: the rename to the path, or the sync of the folder at the path.
+// The one call to strike: the rename to the path, or the sync of the folder at the path; when
+// `after` is set, only once a rename to that path has been made.
 struct Fault {
   std::string call;
   std::string path;
   Action action = Action::none;
+  std::string after;
 };
 
 Fault armed;
 
 // Answers true when this call is the one to fail; kills the process when it is the one to kill.
 bool strikes(const char* call, const std::string& path) {
-  if (armed.action == Action::none || armed.call != call || armed.path != path) return false;
+  if (armed.action == Action::none) return false;
+  if (!armed.after.empty()) {
+    if (std::string_view(call) == "rename" && path == armed.after) armed.after.clear();
+    return false;
+  }
+  if (armed.call != call || armed.path != path) return false;
   const Action action = std::exchange(armed.action, Action::none);
   if (action == Action::kill) ::raise(SIGKILL);
   errno = EIO;
@@ -99,9 +106,10 @@ class LibraryFaults : public LibraryTest {
 
 struct FaultCase {
   const char* label;
-  const char* call;  // "rename" to the path, or "fsync" of it
-  const char* path;  // relative to the data folder; "" is the folder itself
-  bool took_effect;  // what the answer must then say
+  const char* call;   // "rename" to the path, or "fsync" of it
+  const char* path;   // relative to the data folder; "" is the folder itself
+  bool took_effect;   // what the answer must then say
+  const char* after;  // a rename to this path (relative as well) comes first; "" for none
 };
 
 class LibraryFaultCases : public LibraryFaults,
@@ -116,13 +124,16 @@ class LibraryFaultCases : public LibraryFaults,
   std::string target(const char* path) const {
     return fs::weakly_canonical(std::string(path).empty() ? dir : dir / path).string();
   }
+  Fault fault(const FaultCase& c, Action action) const {
+    return {c.call, target(c.path), action, std::string(c.after).empty() ? "" : target(c.after)};
+  }
 };
 
 TEST_P(LibraryFaultCases, AFailureIsAnsweredOnlyWhereNothingChanged) {
   const auto& [which, c] = GetParam();
   const Library before = library();
   const Library changed = after([&] { return command(); });
-  armed = {c.call, target(c.path), Action::fail};
+  armed = fault(c, Action::fail);
   const auto answer = command();
   EXPECT_EQ(armed.action, Action::none) << which << ", " << c.label << ": the call was not made";
   armed = {};
@@ -145,7 +156,7 @@ TEST_P(LibraryFaultCases, AKillAtTheCallLeavesTheLibraryAsBeforeOrWhole) {
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    armed = {c.call, target(c.path), Action::kill};
+    armed = fault(c, Action::kill);
     (void)command();
     ::_exit(armed.action == Action::none ? 0 : 3);
   }
@@ -163,9 +174,10 @@ TEST_P(LibraryFaultCases, AKillAtTheCallLeavesTheLibraryAsBeforeOrWhole) {
 // The calls where the faults struck: the index's rename is the commit, and the sync of the
 // data folder after it comes once the change took effect.
 const FaultCase kFaults[] = {
-    {"the index's rename", "rename", "library.json", false},
-    {"the data folder's sync after the index's rename", "fsync", "", true},
-    {"the characters folder's sync before the index's rename", "fsync", "characters", false},
+    {"the index's rename", "rename", "library.json", false, ""},
+    {"the data folder's sync after the index's rename", "fsync", "", true, "library.json"},
+    {"the data folder's sync before anything is renamed", "fsync", "", false, ""},
+    {"the characters folder's sync before the index's rename", "fsync", "characters", false, ""},
 };
 
 std::vector<std::pair<std::string, FaultCase>> all_cases() {
@@ -174,10 +186,10 @@ std::vector<std::pair<std::string, FaultCase>> all_cases() {
     for (const FaultCase& fault : kFaults) cases.emplace_back(command, fault);
   }
   // The character file's own rename, before the commit.
-  cases.emplace_back("create",
-                     FaultCase{"the new file's rename", "rename", "characters/b.mgchar", false});
+  cases.emplace_back(
+      "create", FaultCase{"the new file's rename", "rename", "characters/b.mgchar", false, ""});
   cases.emplace_back("update", FaultCase{"the file's rename over the former one", "rename",
-                                         "characters/a.mgchar", false});
+                                         "characters/a.mgchar", false, ""});
   return cases;
 }
 
@@ -192,7 +204,7 @@ TEST_F(LibraryFaults, AnExportWhoseFolderSyncFailsAfterTheRenameAnswersItsPath) 
   const fs::path folder = scratch.path() / "exports";
   write_file(folder / "k.mgchar", "former");
   app.dialogs.answer = std::optional(folder / "k.mgchar");
-  armed = {"fsync", fs::weakly_canonical(folder).string(), Action::fail};
+  armed = {"fsync", fs::weakly_canonical(folder).string(), Action::fail, ""};
   const auto answer =
       export_character_file(app.handle, CallArgs({json{{"v", 1}}, std::string("k")}));
   EXPECT_EQ(armed.action, Action::none) << "the folder was not synced";
@@ -201,7 +213,7 @@ TEST_F(LibraryFaults, AnExportWhoseFolderSyncFailsAfterTheRenameAnswersItsPath) 
   EXPECT_EQ(read_file(folder / "k.mgchar"), "{\n  \"v\": 1\n}");
 
   // Failing the rename itself keeps the former file and answers the failure.
-  armed = {"rename", fs::weakly_canonical(folder / "k.mgchar").string(), Action::fail};
+  armed = {"rename", fs::weakly_canonical(folder / "k.mgchar").string(), Action::fail, ""};
   EXPECT_EQ(
       answer_text(export_character_file(app.handle, CallArgs({json{{"v", 2}}, std::string("k")}))),
       "error: Input/output error");
