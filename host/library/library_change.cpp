@@ -93,6 +93,15 @@ std::string inode_at(const std::string& path) {
   return inode_text(info.st_dev, info.st_ino);
 }
 
+// A name to set the file aside under that no file holds yet.
+std::string aside_name(const fs::path& file) {
+  std::string name;
+  do {
+    name = random_marked_name(file, kAsideMark);
+  } while (present(name));
+  return name;
+}
+
 // A file already gone is removed.
 Status remove_file(const std::string& path) {
   if (::unlink(path.c_str()) == 0 || errno == ENOENT) return {};
@@ -165,12 +174,12 @@ Status LibraryChange::apply(PendingReplacement& index, Status& settled) {
   Journal journal{index.temporary(), {}};
   for (const PendingReplacement& file : files_) {
     Step step{file.target(), file.temporary(), {}, {}};
-    if (present(step.target)) step.aside = random_marked_name(file.target(), kAsideMark);
+    if (present(step.target)) step.aside = aside_name(file.target());
     if (file.written()) step.inode = inode_text(file.written()->device, file.written()->inode);
     journal.steps.push_back(std::move(step));
   }
   for (const fs::path& file : removed_) {
-    journal.steps.push_back({file, {}, random_marked_name(file, kAsideMark), {}});
+    journal.steps.push_back({file, {}, aside_name(file), {}});
   }
   auto journal_path = write_marked_file(index_, kJournalMark, journal_text(journal));
   if (!journal_path) return std::move(journal_path).take_error();
