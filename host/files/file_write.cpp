@@ -58,34 +58,46 @@ struct TemporaryMode {
   bool keep_replaced;
 };
 
-// Writes the bytes to a new file under a marked name beside the target and answers its name; on
-// failure nothing is left behind.
-Result<std::string> write_marked(const std::filesystem::path& target, std::string_view mark,
-                                 std::string_view bytes, Durability durability,
-                                 TemporaryMode mode) {
+// A new empty file beside the target, open for writing.
+struct CreatedFile {
+  int fd;
+  std::string name;
+};
+
+// Creates a new empty file under a marked name beside the target, with the mode of the file it
+// replaces when asked to keep it; on failure nothing is left behind.
+Result<CreatedFile> create_beside(const std::filesystem::path& target, std::string_view mark,
+                                  TemporaryMode mode) {
   struct stat replaced;
   const bool replaces = mode.keep_replaced && ::stat(target.c_str(), &replaced) == 0;
   // A folder, device, pipe or socket is no content a rename could replace: a plain file would
   // take its place, or the rename fail once everything else is done.
   if (replaces && S_ISDIR(replaced.st_mode)) return os_error(EISDIR);
   if (replaces && !S_ISREG(replaced.st_mode)) return os_error(EINVAL);
-  std::string temporary;
-  const int fd = create_marked(target, mark, mode.new_file, temporary);
-  if (fd < 0) return os_error(errno);
-  int failure = 0;
-  if (replaces && S_ISREG(replaced.st_mode) && ::fchmod(fd, replaced.st_mode & 07777) != 0) {
-    failure = errno;
-  }
-  if (failure != 0) {
-    ::close(fd);
-  } else {
-    failure = write_all_and_close(fd, bytes, durability);
-  }
-  if (failure != 0) {
-    ::unlink(temporary.c_str());
+  CreatedFile created{-1, {}};
+  created.fd = create_marked(target, mark, mode.new_file, created.name);
+  if (created.fd < 0) return os_error(errno);
+  if (replaces && ::fchmod(created.fd, replaced.st_mode & 07777) != 0) {
+    const int failure = errno;
+    ::close(created.fd);
+    ::unlink(created.name.c_str());
     return os_error(failure);
   }
-  return temporary;
+  return created;
+}
+
+// Writes the bytes to a new file under a marked name beside the target and answers its name; on
+// failure nothing is left behind.
+Result<std::string> write_marked(const std::filesystem::path& target, std::string_view mark,
+                                 std::string_view bytes, Durability durability,
+                                 TemporaryMode mode) {
+  auto created = create_beside(target, mark, mode);
+  if (!created) return std::move(created).take_error();
+  if (const int failure = write_all_and_close(created->fd, bytes, durability)) {
+    ::unlink(created->name.c_str());
+    return os_error(failure);
+  }
+  return std::move(created->name);
 }
 
 // The file a write to the path reaches: the path itself, or the final target of the chain of
@@ -148,24 +160,39 @@ Status replace_file_durably(const std::filesystem::path& target, std::string_vie
   return pending->commit();
 }
 
-Result<PendingReplacement> PendingReplacement::prepare(const std::filesystem::path& target,
-                                                       std::string_view bytes, NewFileMode mode) {
+Result<PendingReplacement> PendingReplacement::reserve(const std::filesystem::path& target,
+                                                       NewFileMode mode) {
   auto reached = final_target(target);
   if (!reached) return std::move(reached).take_error();
   const mode_t new_file = mode == NewFileMode::owner_only ? 0600 : 0666;
-  auto temporary =
-      write_marked(*reached, kTemporaryMark, bytes, Durability::Synced, {new_file, true});
-  if (!temporary) return std::move(temporary).take_error();
-  std::optional<FileStamp> written = file_stamp(*temporary);
-  return PendingReplacement(std::move(*reached), std::move(*temporary), written);
+  auto created = create_beside(*reached, kTemporaryMark, {new_file, true});
+  if (!created) return std::move(created).take_error();
+  return PendingReplacement(std::move(*reached), std::move(created->name), created->fd);
+}
+
+Status PendingReplacement::fill(std::string_view bytes) {
+  const int failure = write_all_and_close(std::exchange(fd_, -1), bytes, Durability::Synced);
+  if (failure != 0) return os_error(failure);
+  written_ = file_stamp(temporary_);
+  return {};
+}
+
+Result<PendingReplacement> PendingReplacement::prepare(const std::filesystem::path& target,
+                                                       std::string_view bytes, NewFileMode mode) {
+  auto pending = reserve(target, mode);
+  if (!pending) return pending;
+  if (Status filled = pending->fill(bytes); !filled) return std::move(filled).take_error();
+  return pending;
 }
 
 PendingReplacement::PendingReplacement(PendingReplacement&& other) noexcept
     : target_(std::move(other.target_)),
       temporary_(std::exchange(other.temporary_, {})),
+      fd_(std::exchange(other.fd_, -1)),
       written_(other.written_) {}
 
 PendingReplacement::~PendingReplacement() {
+  if (fd_ >= 0) ::close(fd_);
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
 }
 

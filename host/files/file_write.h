@@ -47,16 +47,22 @@ Status replace_file_privately(const std::filesystem::path& target, std::string_v
 Status replace_file_durably(const std::filesystem::path& target, std::string_view bytes,
                             NewFileMode mode = NewFileMode::owner_only);
 
-// replace_file_durably in two steps, so several files can be written and synced at once and
-// then put in place in a chosen order: `prepare` writes and syncs the temporary file beside the
-// (final) target, `place` renames it over the target, `commit` places it and syncs the folder
-// (a failed sync after the rename is no failure). A replacement dropped before it is placed (or
-// whose rename fails) removes its temporary file then. A folder is refused as the target.
+// replace_file_durably in steps, so several files can be written and synced at once and then
+// put in place in a chosen order: `reserve` creates the empty temporary file beside the (final)
+// target, `fill` writes, syncs and closes it (`prepare` does both), `place` renames it over the
+// target, `commit` places it and syncs the folder (a failed sync after the rename is no
+// failure). A replacement dropped before it is placed (or whose rename fails) removes its
+// temporary file then. A folder is refused as the target.
 class PendingReplacement {
  public:
+  static Result<PendingReplacement> reserve(const std::filesystem::path& target,
+                                            NewFileMode mode = NewFileMode::owner_only);
   static Result<PendingReplacement> prepare(const std::filesystem::path& target,
                                             std::string_view bytes,
                                             NewFileMode mode = NewFileMode::owner_only);
+
+  // Once only, before the replacement is placed.
+  Status fill(std::string_view bytes);
 
   PendingReplacement(PendingReplacement&& other) noexcept;
   PendingReplacement& operator=(PendingReplacement&&) = delete;
@@ -71,17 +77,18 @@ class PendingReplacement {
   const std::filesystem::path& target() const { return target_; }
   const std::string& temporary() const { return temporary_; }
 
-  // The new file's stamp as written and synced, before its rename (none if it could not be
-  // read): after the commit it tells that file from one changed in place since.
+  // The new file's stamp as written and synced, before its rename (none before it is filled or
+  // if it could not be read): after the commit it tells that file from one changed in place
+  // since.
   const std::optional<FileStamp>& written() const { return written_; }
 
  private:
-  PendingReplacement(std::filesystem::path target, std::string temporary,
-                     std::optional<FileStamp> written)
-      : target_(std::move(target)), temporary_(std::move(temporary)), written_(written) {}
+  PendingReplacement(std::filesystem::path target, std::string temporary, int fd)
+      : target_(std::move(target)), temporary_(std::move(temporary)), fd_(fd) {}
 
   std::filesystem::path target_;
-  std::string temporary_;  // empty once committed or moved from
+  std::string temporary_;  // empty once placed or moved from
+  int fd_;                 // open until filled
   std::optional<FileStamp> written_;
 };
 

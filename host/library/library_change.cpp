@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <future>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 #include "host/files/file_read.h"
 #include "host/files/os_error.h"
@@ -93,6 +95,17 @@ std::string inode_at(const std::string& path) {
   return inode_text(info.st_dev, info.st_ino);
 }
 
+// Runs the task on a thread of its own, or on this one (when the future is read) if no thread
+// can be had.
+template <class Task>
+auto run_beside(Task task) {
+  try {
+    return std::async(std::launch::async, task);
+  } catch (const std::system_error&) {
+    return std::async(std::launch::deferred, task);
+  }
+}
+
 // A name to set the file aside under that no file holds yet.
 std::string aside_name(const fs::path& file) {
   std::string name;
@@ -166,28 +179,46 @@ std::vector<fs::path> step_folders(const Journal& journal) {
 
 }  // namespace
 
-void LibraryChange::replace(PendingReplacement file) { files_.push_back(std::move(file)); }
+void LibraryChange::replace(PendingReplacement file, std::string bytes) {
+  files_.push_back(std::move(file));
+  contents_.push_back(std::move(bytes));
+}
 
 void LibraryChange::remove(fs::path file) { removed_.push_back(std::move(file)); }
 
-Status LibraryChange::apply(PendingReplacement& index, Status& settled) {
+Status LibraryChange::apply(PendingReplacement& index, std::string_view bytes, Status& settled) {
   Journal journal{index.temporary(), {}};
   for (const PendingReplacement& file : files_) {
-    Step step{file.target(), file.temporary(), {}, {}};
+    Step step{file.target(), file.temporary(), {}, inode_at(file.temporary())};
     if (present(step.target)) step.aside = aside_name(file.target());
-    if (file.written()) step.inode = inode_text(file.written()->device, file.written()->inode);
     journal.steps.push_back(std::move(step));
   }
   for (const fs::path& file : removed_) {
     journal.steps.push_back({file, {}, aside_name(file), {}});
   }
-  auto journal_path = write_marked_file(index_, kJournalMark, journal_text(journal));
+
+  // The journal and every file are written and synced at once, so the syncs overlap instead of
+  // adding up; nothing is renamed before all of them are done.
+  const std::string text = journal_text(journal);
+  auto journal_written = run_beside([&] { return write_marked_file(index_, kJournalMark, text); });
+  std::vector<std::future<Status>> filled;
+  for (std::size_t i = 0; i < files_.size(); ++i) {
+    filled.push_back(run_beside([this, i] { return files_[i].fill(contents_[i]); }));
+  }
+  Status written = index.fill(bytes);
+  for (std::future<Status>& file : filled) {
+    Status done = file.get();
+    if (written) written = std::move(done);
+  }
+  auto journal_path = journal_written.get();
+  // Without a journal nothing is renamed: the temporary files go with their replacements.
   if (!journal_path) return std::move(journal_path).take_error();
 
   const auto undone = [&](Status failure) {
     if (Status back = settle(*journal_path, journal); !back) settled = std::move(back);
     return failure;
   };
+  if (!written) return undone(std::move(written));
   // The journal and the index's temporary file, which tells that the change is not committed,
   // reach the disk before anything is renamed.
   for (const fs::path& folder : distinct({index_.parent_path(), index.target().parent_path()})) {

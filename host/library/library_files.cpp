@@ -5,10 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <future>
 #include <mutex>
 #include <optional>
-#include <system_error>
 
 #include "host/files/file_read.h"
 #include "host/files/file_stamp.h"
@@ -118,13 +116,12 @@ Result<LibraryIndex*> current_index(LibraryState& state) {
   return &state.index;
 }
 
-// Writes the index (already changed in memory) to the file. Until it is in place the kept index
-// counts as unknown, so a failure leaves the next routine reading the file.
-Result<PendingReplacement> prepare_index(LibraryState& state) {
+// The index's replacement, reserved for the index already changed in memory. Until it is in
+// place the kept index counts as unknown, so a failure leaves the next routine reading the file.
+Result<PendingReplacement> reserve_index(LibraryState& state) {
   state.index_stamp.reset();
   if (Status made = create_folder_tree(state.dir); !made) return std::move(made).take_error();
-  return PendingReplacement::prepare(state.dir / kIndexFile,
-                                     state.index.text(json::Layout::pretty));
+  return PendingReplacement::reserve(state.dir / kIndexFile);
 }
 
 // Stamped as the file written, not as found: a change from outside made since the rename (during
@@ -136,8 +133,9 @@ void stamp_index(LibraryState& state, const PendingReplacement& index) {
 }
 
 Status write_index(LibraryState& state) {
-  auto index = prepare_index(state);
+  auto index = reserve_index(state);
   if (!index) return std::move(index).take_error();
+  if (Status filled = index->fill(state.index.text(json::Layout::pretty)); !filled) return filled;
   if (Status placed = index->commit(); !placed) return placed;
   stamp_index(state, *index);
   return {};
@@ -145,7 +143,8 @@ Status write_index(LibraryState& state) {
 
 // Makes the change with the prepared index as its commit (host/library/library_change.h).
 Status apply_change(LibraryState& state, LibraryChange& change, PendingReplacement& index) {
-  if (Status applied = change.apply(index, state.settled); !applied) return applied;
+  const std::string text = state.index.text(json::Layout::pretty);
+  if (Status applied = change.apply(index, text, state.settled); !applied) return applied;
   stamp_index(state, index);
   return {};
 }
@@ -165,17 +164,6 @@ void remove_other_file(LibraryChange& change, const fs::path& dir, std::string_v
   auto found = file_presence(*path);
   std::error_code unknown;
   if (found && *found && !fs::equivalent(*path, own, unknown)) change.remove(std::move(*path));
-}
-
-// Runs the task on a thread of its own, or on this one (when the future is read) if no thread
-// can be had.
-template <class Task>
-auto run_beside(Task task) {
-  try {
-    return std::async(std::launch::async, task);
-  } catch (const std::system_error&) {
-    return std::async(std::launch::deferred, task);
-  }
 }
 
 }  // namespace
@@ -246,19 +234,14 @@ Status store_character(const fs::path& dir, const nlohmann::json& character,
   if (!current) return std::move(current).take_error();
   if (Status made = create_folder_tree(dir / kCharactersFolder); !made) return made;
 
-  // The character file is written and synced on a helper thread while this one rewrites the
-  // index, so the two syncs overlap instead of adding up.
-  auto character_file =
-      run_beside([&] { return PendingReplacement::prepare(*path, json::write_pretty(character)); });
+  auto character_file = PendingReplacement::reserve(*path);
+  if (!character_file) return std::move(character_file).take_error();
   const std::string id = entry.id;
   const std::string replaced = (*current)->put(std::move(entry));
-  auto index = prepare_index(state);
-
-  auto written = character_file.get();
-  if (!written) return std::move(written).take_error();
+  auto index = reserve_index(state);
   if (!index) return std::move(index).take_error();
   LibraryChange change(dir / kIndexFile);
-  change.replace(std::move(*written));
+  change.replace(std::move(*character_file), json::write_pretty(character));
   // An entry that held the id in another form named another file, which no entry lists now.
   if (!replaced.empty() && replaced != id && !(*current)->lists(replaced)) {
     remove_other_file(change, dir, replaced, *path);
@@ -286,7 +269,7 @@ Status remove_character(const fs::path& dir, std::string_view id) {
   for (const std::string& other : stored) {
     if (other != id) remove_other_file(change, dir, other, *path);
   }
-  auto index = prepare_index(state);
+  auto index = reserve_index(state);
   if (!index) return std::move(index).take_error();
   return apply_change(state, change, *index);
 }
