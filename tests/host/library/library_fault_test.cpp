@@ -119,6 +119,15 @@ class LibraryFaultCases : public LibraryFaults,
     const std::string& which = GetParam().first;
     if (which == "create") return save(json{{"name", "Kes"}}, summary_of("b", "Kes"));
     if (which == "update") return save(json{{"name", "FI Edited"}}, summary_of("a", "FI Edited"));
+    if (which == "import") {
+      // The page stores what the import answers at once, under the document's id.
+      const fs::path picked = scratch.path() / "picked.mgchar";
+      write_file(picked, R"({"id":"b","name":"Imported"})");
+      app.dialogs.answer = std::optional(picked);
+      auto document = import_character_file(app.handle, CallArgs({}));
+      if (!document) return document;
+      return save(std::get<json>(*document), summary_of("b", "Imported"));
+    }
     return remove("a");
   }
   std::string target(const char* path) const {
@@ -182,7 +191,7 @@ const FaultCase kFaults[] = {
 
 std::vector<std::pair<std::string, FaultCase>> all_cases() {
   std::vector<std::pair<std::string, FaultCase>> cases;
-  for (const char* command : {"create", "update", "delete"}) {
+  for (const char* command : {"create", "update", "import", "delete"}) {
     for (const FaultCase& fault : kFaults) cases.emplace_back(command, fault);
   }
   // The character file's own rename, before the commit.
