@@ -17,8 +17,8 @@ Result<Reply> load_character(AppHandle& app, const CallArgs& args);
 // summary's id and puts the summary into the index; answers null.
 Result<Reply> save_character(AppHandle& app, const CallArgs& args);
 
-// Arguments: id (text). Removes the id's file and every index entry with that id; answers null.
-// An id with neither a file nor an entry fails, and nothing is written.
+// Arguments: id (text). Removes the id's file and every index entry with that id; answers null,
+// also for an id the library does not hold.
 Result<Reply> delete_character(AppHandle& app, const CallArgs& args);
 
 // No arguments. Answers the document of the file the user picks, or null when the user cancels,

@@ -41,16 +41,22 @@ int read_all(int fd, std::string& content) {
 
 }  // namespace
 
-Result<std::string> read_utf8_file(const std::filesystem::path& path) {
+Result<std::string> read_file_bytes(const std::filesystem::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return os_error(errno);
   std::string content;
   const int failure = read_all(fd, content);
   ::close(fd);
   if (failure != 0) return os_error(failure);
-  if (!json::is_valid_utf8(content)) return os_error(EILSEQ);
-  if (content.starts_with(kByteOrderMark)) return Error{std::string(kByteOrderMarkText)};
   return content;
+}
+
+Result<std::string> read_utf8_file(const std::filesystem::path& path) {
+  auto read = read_file_bytes(path);
+  if (!read) return read;
+  if (!json::is_valid_utf8(*read)) return os_error(EILSEQ);
+  if (read->starts_with(kByteOrderMark)) return Error{std::string(kByteOrderMarkText)};
+  return read;
 }
 
 }  // namespace mg::host

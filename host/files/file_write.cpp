@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <random>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -37,21 +36,14 @@ int write_all_and_close(int fd, std::string_view bytes, Durability durability) {
   return failure;
 }
 
-// Creates the file named by the template (as temporary_name_template makes it), its six random
-// letters or digits chosen here, with O_EXCL so no existing file or planted link is opened; the
-// mode is subject to the umask, as in open(2). Answers the descriptor, or -1 with errno set.
-int create_temporary(std::string& name, mode_t mode) {
-  constexpr std::string_view kCharacters =
-      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  constexpr std::size_t kRandomFromEnd = 10;  // "XXXXXX.tmp"
-  constexpr std::size_t kSuffixBytes = 4;     // ".tmp"
+// Creates a new file under a marked name beside the target, its six letters or digits chosen
+// here, with O_EXCL so no existing file or planted link is opened; the mode is subject to the
+// umask, as in open(2). Answers the descriptor and sets the name, or answers -1 with errno set.
+int create_marked(const std::filesystem::path& target, std::string_view mark, mode_t mode,
+                  std::string& name) {
   constexpr int kAttempts = 100;
-  thread_local std::mt19937_64 random{std::random_device{}()};
-  std::uniform_int_distribution<std::size_t> pick(0, kCharacters.size() - 1);
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    for (std::size_t i = name.size() - kRandomFromEnd; i < name.size() - kSuffixBytes; ++i) {
-      name[i] = kCharacters[pick(random)];
-    }
+    name = random_marked_name(target, mark);
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -66,34 +58,46 @@ struct TemporaryMode {
   bool keep_replaced;
 };
 
-// Writes the bytes to a new file beside the target and answers its name; on failure nothing is
-// left behind.
-Result<std::string> write_temporary(const std::filesystem::path& target, std::string_view bytes,
-                                    Durability durability, TemporaryMode mode) {
+// A new empty file beside the target, open for writing.
+struct CreatedFile {
+  int fd;
+  std::string name;
+};
+
+// Creates a new empty file under a marked name beside the target, with the mode of the file it
+// replaces when asked to keep it; on failure nothing is left behind.
+Result<CreatedFile> create_beside(const std::filesystem::path& target, std::string_view mark,
+                                  TemporaryMode mode) {
   struct stat replaced;
   const bool replaces = mode.keep_replaced && ::stat(target.c_str(), &replaced) == 0;
-  // A device, pipe or socket is no content a rename could replace: a plain file would take its
-  // place. (A folder fails at the rename, in the system's words.)
-  if (replaces && !S_ISREG(replaced.st_mode) && !S_ISDIR(replaced.st_mode)) {
-    return os_error(EINVAL);
-  }
-  std::string temporary = temporary_name_template(target);
-  const int fd = create_temporary(temporary, mode.new_file);
-  if (fd < 0) return os_error(errno);
-  int failure = 0;
-  if (replaces && S_ISREG(replaced.st_mode) && ::fchmod(fd, replaced.st_mode & 07777) != 0) {
-    failure = errno;
-  }
-  if (failure != 0) {
-    ::close(fd);
-  } else {
-    failure = write_all_and_close(fd, bytes, durability);
-  }
-  if (failure != 0) {
-    ::unlink(temporary.c_str());
+  // A folder, device, pipe or socket is no content a rename could replace: a plain file would
+  // take its place, or the rename fail once everything else is done.
+  if (replaces && S_ISDIR(replaced.st_mode)) return os_error(EISDIR);
+  if (replaces && !S_ISREG(replaced.st_mode)) return os_error(EINVAL);
+  CreatedFile created{-1, {}};
+  created.fd = create_marked(target, mark, mode.new_file, created.name);
+  if (created.fd < 0) return os_error(errno);
+  if (replaces && ::fchmod(created.fd, replaced.st_mode & 07777) != 0) {
+    const int failure = errno;
+    ::close(created.fd);
+    ::unlink(created.name.c_str());
     return os_error(failure);
   }
-  return temporary;
+  return created;
+}
+
+// Writes the bytes to a new file under a marked name beside the target and answers its name; on
+// failure nothing is left behind.
+Result<std::string> write_marked(const std::filesystem::path& target, std::string_view mark,
+                                 std::string_view bytes, Durability durability,
+                                 TemporaryMode mode) {
+  auto created = create_beside(target, mark, mode);
+  if (!created) return std::move(created).take_error();
+  if (const int failure = write_all_and_close(created->fd, bytes, durability)) {
+    ::unlink(created->name.c_str());
+    return os_error(failure);
+  }
+  return std::move(created->name);
 }
 
 // The file a write to the path reaches: the path itself, or the final target of the chain of
@@ -119,17 +123,6 @@ Status rename_or_remove(const std::string& temporary, const std::filesystem::pat
   return os_error(failure);
 }
 
-// Syncs the folder holding the path, so a rename into it survives a power loss; answers the
-// failure's errno, or 0.
-int sync_folder_of(const std::filesystem::path& path) {
-  const std::filesystem::path folder = path.parent_path();
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  const int failure = ::fsync(fd) != 0 ? errno : 0;
-  ::close(fd);
-  return failure;
-}
-
 }  // namespace
 
 Status create_folder_tree(const std::filesystem::path& folder) {
@@ -139,8 +132,23 @@ Status create_folder_tree(const std::filesystem::path& folder) {
   return {};
 }
 
+Status sync_folder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return os_error(errno);
+  const int failure = ::fsync(fd) != 0 ? errno : 0;
+  ::close(fd);
+  if (failure != 0) return os_error(failure);
+  return {};
+}
+
+Result<std::string> write_marked_file(const std::filesystem::path& beside, std::string_view mark,
+                                      std::string_view bytes) {
+  return write_marked(beside, mark, bytes, Durability::Synced, {0600, false});
+}
+
 Status replace_file_privately(const std::filesystem::path& target, std::string_view bytes) {
-  auto temporary = write_temporary(target, bytes, Durability::CacheOnly, {0600, false});
+  auto temporary =
+      write_marked(target, kTemporaryMark, bytes, Durability::CacheOnly, {0600, false});
   if (!temporary) return std::move(temporary).take_error();
   return rename_or_remove(*temporary, target);
 }
@@ -152,31 +160,52 @@ Status replace_file_durably(const std::filesystem::path& target, std::string_vie
   return pending->commit();
 }
 
-Result<PendingReplacement> PendingReplacement::prepare(const std::filesystem::path& target,
-                                                       std::string_view bytes, NewFileMode mode) {
+Result<PendingReplacement> PendingReplacement::reserve(const std::filesystem::path& target,
+                                                       NewFileMode mode) {
   auto reached = final_target(target);
   if (!reached) return std::move(reached).take_error();
   const mode_t new_file = mode == NewFileMode::owner_only ? 0600 : 0666;
-  auto temporary = write_temporary(*reached, bytes, Durability::Synced, {new_file, true});
-  if (!temporary) return std::move(temporary).take_error();
-  std::optional<FileStamp> written = file_stamp(*temporary);
-  return PendingReplacement(std::move(*reached), std::move(*temporary), written);
+  auto created = create_beside(*reached, kTemporaryMark, {new_file, true});
+  if (!created) return std::move(created).take_error();
+  return PendingReplacement(std::move(*reached), std::move(created->name), created->fd);
+}
+
+Status PendingReplacement::fill(std::string_view bytes) {
+  const int failure = write_all_and_close(std::exchange(fd_, -1), bytes, Durability::Synced);
+  if (failure != 0) return os_error(failure);
+  written_ = file_stamp(temporary_);
+  return {};
+}
+
+Result<PendingReplacement> PendingReplacement::prepare(const std::filesystem::path& target,
+                                                       std::string_view bytes, NewFileMode mode) {
+  auto pending = reserve(target, mode);
+  if (!pending) return pending;
+  if (Status filled = pending->fill(bytes); !filled) return std::move(filled).take_error();
+  return pending;
 }
 
 PendingReplacement::PendingReplacement(PendingReplacement&& other) noexcept
     : target_(std::move(other.target_)),
       temporary_(std::exchange(other.temporary_, {})),
+      fd_(std::exchange(other.fd_, -1)),
       written_(other.written_) {}
 
 PendingReplacement::~PendingReplacement() {
+  if (fd_ >= 0) ::close(fd_);
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
 }
 
+Status PendingReplacement::place() {
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) return os_error(errno);
+  temporary_.clear();
+  return {};
+}
+
 Status PendingReplacement::commit() {
-  if (Status renamed = rename_or_remove(std::exchange(temporary_, {}), target_); !renamed) {
-    return renamed;
-  }
-  if (const int failure = sync_folder_of(target_)) return os_error(failure);
+  if (Status placed = place(); !placed) return placed;
+  // The file is in place whatever the sync answers: the change took effect.
+  (void)sync_folder(target_.parent_path());
   return {};
 }
 

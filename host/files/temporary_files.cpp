@@ -7,14 +7,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <random>
 
 namespace mg::host {
 
 namespace {
 
 constexpr std::string_view kRandomPart = ".XXXXXX";
-constexpr std::string_view kSuffix = ".tmp";
-constexpr std::size_t kAddedBytes = kRandomPart.size() + kSuffix.size();
+
+// What a marked name adds to its stem: the random part, a dot and the mark.
+std::size_t added_bytes(std::string_view mark) { return kRandomPart.size() + 1 + mark.size(); }
 
 // The longest file name the folder takes; the common limit when the folder cannot say.
 std::size_t name_limit(const std::filesystem::path& folder) {
@@ -22,10 +24,10 @@ std::size_t name_limit(const std::filesystem::path& folder) {
   return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
 }
 
-// The longest stem a temporary name in the folder has room for.
-std::size_t stem_room(const std::filesystem::path& folder) {
+// The longest stem a marked name in the folder has room for.
+std::size_t stem_room(const std::filesystem::path& folder, std::string_view mark) {
   const std::size_t limit = name_limit(folder);
-  return limit > kAddedBytes ? limit - kAddedBytes : 1;
+  return limit > added_bytes(mark) ? limit - added_bytes(mark) : 1;
 }
 
 // The name cut to at most `bytes` bytes, never inside a UTF-8 sequence (so up to three bytes
@@ -43,21 +45,38 @@ bool is_letter_or_digit(char c) {
 
 }  // namespace
 
-std::string temporary_name_template(const std::filesystem::path& target) {
+std::string marked_name_template(const std::filesystem::path& target, std::string_view mark) {
   const std::filesystem::path folder = target.parent_path();
-  std::string temporary(cut_name(target.filename().native(), stem_room(folder)));
-  temporary += kRandomPart;
-  temporary += kSuffix;
-  return (folder / temporary).native();
+  std::string marked(cut_name(target.filename().native(), stem_room(folder, mark)));
+  marked += kRandomPart;
+  marked += '.';
+  marked += mark;
+  return (folder / marked).native();
 }
 
-std::string_view temporary_name_stem(std::string_view name) {
-  if (name.size() <= kAddedBytes || !name.ends_with(kSuffix)) return {};
-  const std::string_view random = name.substr(name.size() - kAddedBytes, kRandomPart.size());
+std::string random_marked_name(const std::filesystem::path& target, std::string_view mark) {
+  constexpr std::string_view kCharacters =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  thread_local std::mt19937_64 random{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> pick(0, kCharacters.size() - 1);
+  std::string name = marked_name_template(target, mark);
+  const std::size_t end = name.size() - 1 - mark.size();
+  for (std::size_t i = end - (kRandomPart.size() - 1); i < end; ++i) {
+    name[i] = kCharacters[pick(random)];
+  }
+  return name;
+}
+
+std::string_view marked_name_stem(std::string_view name, std::string_view mark) {
+  const std::size_t added = added_bytes(mark);
+  if (name.size() <= added || !name.ends_with(mark) || name[name.size() - mark.size() - 1] != '.') {
+    return {};
+  }
+  const std::string_view random = name.substr(name.size() - added, kRandomPart.size());
   if (random.front() != '.' || !std::all_of(random.begin() + 1, random.end(), is_letter_or_digit)) {
     return {};
   }
-  return name.substr(0, name.size() - kAddedBytes);
+  return name.substr(0, name.size() - added);
 }
 
 void remove_temporary_files(const std::filesystem::path& folder,
@@ -65,7 +84,7 @@ void remove_temporary_files(const std::filesystem::path& folder,
   DIR* listing = ::opendir(folder.c_str());
   if (listing == nullptr) return;
   constexpr std::size_t kLongestUtf8Tail = 3;
-  const std::size_t room = stem_room(folder);
+  const std::size_t room = stem_room(folder, kTemporaryMark);
   const int folder_fd = ::dirfd(listing);
   while (const dirent* entry = ::readdir(listing)) {
     const std::string_view stem = temporary_name_stem(entry->d_name);

@@ -5,10 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <future>
 #include <mutex>
 #include <optional>
-#include <system_error>
 
 #include "host/files/file_read.h"
 #include "host/files/file_stamp.h"
@@ -18,6 +16,7 @@
 #include "host/json/reader.h"
 #include "host/json/writer.h"
 #include "host/library/character_summary.h"
+#include "host/library/library_change.h"
 #include "host/library/library_index.h"
 
 namespace mg::host {
@@ -35,10 +34,12 @@ constexpr std::string_view kBadIdText = "the character id is not a plain file na
 // What the process knows of the data folder in use. The index is kept as last read or written,
 // with the stamp of the file it matches; the stamp is set only while the two agree, so a failed
 // change, or a file changed from outside, is read again.
+// `settled` is the failure that left a change's journal behind, until it is taken up.
 struct LibraryState {
   fs::path dir;
   std::optional<FileStamp> index_stamp;
   LibraryIndex index;
+  Status settled = Error{"not settled yet"};
 };
 
 // Guards the state and every library routine from its first file access to its last, so two
@@ -59,17 +60,23 @@ bool is_plain_file_name(std::string_view id) {
 }
 
 // Whether a file is at the path, links followed; a path that leads nowhere (ENOENT, ENOTDIR)
-// has none, and any other failure to read its metadata is the system's description.
+// has none, and any other failure to read its metadata is the system's description, as is a
+// folder there (which a delete must not take for a character).
 Result<bool> file_presence(const fs::path& path) {
   struct stat info;
-  if (::stat(path.c_str(), &info) == 0) return true;
+  if (::stat(path.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) return os_error(EISDIR);
+    return true;
+  }
   if (errno == ENOENT || errno == ENOTDIR) return false;
   return os_error(errno);
 }
 
 // Temporary files that a crashed save left behind: the index's in the data folder, and a
 // character file's (its name, or a cut of a long one) in the `characters` folder. Safe only
-// while no replacement of this process is under way, which the lock ensures.
+// once every change's journal is settled (a journal tells by its index's temporary file whether
+// the change was committed) and while no replacement of this process is under way, which the
+// lock ensures.
 void remove_stale_temporaries(const fs::path& dir) {
   remove_temporary_files(dir, [](std::string_view stem, bool) { return stem == kIndexFile; });
   remove_temporary_files(dir / kCharactersFolder, [](std::string_view stem, bool cut) {
@@ -78,12 +85,14 @@ void remove_stale_temporaries(const fs::path& dir) {
 }
 
 // The state of the folder; the first touch of a folder (after start, or after the data folder
-// moved) sweeps it. The caller holds library_mutex().
+// moved) settles what a crash or failure left of a change, then sweeps it, and a failure to
+// settle is taken up again by the next routine. The caller holds library_mutex().
 LibraryState& library_state(const fs::path& dir) {
   static LibraryState state;
-  if (state.dir != dir) {
-    state = LibraryState{dir, std::nullopt, {}};
-    remove_stale_temporaries(dir);
+  if (state.dir != dir) state = LibraryState{dir, std::nullopt, {}};
+  if (!state.settled) {
+    state.settled = settle_changes(dir / kIndexFile);
+    if (state.settled) remove_stale_temporaries(dir);
   }
   return state;
 }
@@ -107,40 +116,54 @@ Result<LibraryIndex*> current_index(LibraryState& state) {
   return &state.index;
 }
 
-// Writes the index (already changed in memory) to the file. Until it is in place the kept index
-// counts as unknown, so a failure leaves the next routine reading the file.
-Result<PendingReplacement> prepare_index(LibraryState& state) {
+// The index's replacement, reserved for the index already changed in memory. Until it is in
+// place the kept index counts as unknown, so a failure leaves the next routine reading the file.
+Result<PendingReplacement> reserve_index(LibraryState& state) {
   state.index_stamp.reset();
   if (Status made = create_folder_tree(state.dir); !made) return std::move(made).take_error();
-  return PendingReplacement::prepare(state.dir / kIndexFile,
-                                     state.index.text(json::Layout::pretty));
+  return PendingReplacement::reserve(state.dir / kIndexFile);
 }
 
-Status commit_index(LibraryState& state, PendingReplacement& index) {
-  if (Status placed = index.commit(); !placed) return placed;
-  // Stamped as the file written, not as found: a change from outside made since the rename (during
-  // the folder's sync, say) is then read by the next routine instead of being overwritten.
+// Stamped as the file written, not as found: a change from outside made since the rename (during
+// the folder's sync, say) is then read by the next routine instead of being overwritten.
+void stamp_index(LibraryState& state, const PendingReplacement& index) {
   if (const std::optional<FileStamp>& written = index.written()) {
     state.index_stamp = stamp_if_unchanged(state.dir / kIndexFile, *written);
   }
-  return {};
 }
 
 Status write_index(LibraryState& state) {
-  auto index = prepare_index(state);
+  auto index = reserve_index(state);
   if (!index) return std::move(index).take_error();
-  return commit_index(state, *index);
+  if (Status filled = index->fill(state.index.text(json::Layout::pretty)); !filled) return filled;
+  if (Status placed = index->commit(); !placed) return placed;
+  stamp_index(state, *index);
+  return {};
 }
 
-// Runs the task on a thread of its own, or on this one (when the future is read) if no thread
-// can be had.
-template <class Task>
-auto run_beside(Task task) {
-  try {
-    return std::async(std::launch::async, task);
-  } catch (const std::system_error&) {
-    return std::async(std::launch::deferred, task);
-  }
+// Makes the change with the prepared index as its commit (host/library/library_change.h).
+Status apply_change(LibraryState& state, LibraryChange& change, PendingReplacement& index) {
+  const std::string text = state.index.text(json::Layout::pretty);
+  if (Status applied = change.apply(index, text, state.settled); !applied) return applied;
+  stamp_index(state, index);
+  return {};
+}
+
+// A change starts only on a settled folder: a change left half undone must be taken up first.
+Result<LibraryIndex*> index_for_change(LibraryState& state) {
+  if (!state.settled) return Error{state.settled.error()};
+  return current_index(state);
+}
+
+// Adds to the change the removal of the character file of an id in another text form, when there
+// is one and it is not the file of the id itself (as on a file system that ignores case).
+void remove_other_file(LibraryChange& change, const fs::path& dir, std::string_view other,
+                       const fs::path& own) {
+  auto path = character_file_path(dir, other);
+  if (!path) return;
+  auto found = file_presence(*path);
+  std::error_code unknown;
+  if (found && *found && !fs::equivalent(*path, own, unknown)) change.remove(std::move(*path));
 }
 
 }  // namespace
@@ -185,8 +208,16 @@ Result<nlohmann::json> read_character_file(const fs::path& dir, std::string_view
   auto path = character_file_path(dir, id);
   if (!path) return std::move(path).take_error();
   std::lock_guard lock(library_mutex());
-  library_state(dir);  // a load may be the first touch, which sweeps the folder
+  LibraryState& state = library_state(dir);  // a load may be the first touch, which settles
   auto text = read_utf8_file(*path);
+  if (!text && text.error() == os_error(ENOENT).message) {
+    // The index may hold the id in another text form, and the file is named after that one.
+    auto index = current_index(state);
+    const std::string stored = index ? (*index)->stored_id(id) : std::string();
+    if (!stored.empty() && stored != id) {
+      if (auto other = character_file_path(dir, stored)) text = read_utf8_file(*other);
+    }
+  }
   if (!text) return std::move(text).take_error();
   return json::read(*text);
 }
@@ -199,23 +230,23 @@ Status store_character(const fs::path& dir, const nlohmann::json& character,
   LibraryState& state = library_state(dir);
   // The index is read before anything is written: an index that cannot be read refuses the
   // save and leaves the folder as it was.
-  auto current = current_index(state);
+  auto current = index_for_change(state);
   if (!current) return std::move(current).take_error();
   if (Status made = create_folder_tree(dir / kCharactersFolder); !made) return made;
 
-  // The character file is written and synced on a helper thread while this one rewrites the
-  // index, so the two syncs overlap instead of adding up. Both must be ready before either goes
-  // in place: the character file first, and the index only once the character file is there.
-  auto character_file =
-      run_beside([&] { return PendingReplacement::prepare(*path, json::write_pretty(character)); });
-  (*current)->put(std::move(entry));
-  auto index = prepare_index(state);
-
-  auto written = character_file.get();
-  if (!written) return std::move(written).take_error();
+  auto character_file = PendingReplacement::reserve(*path);
+  if (!character_file) return std::move(character_file).take_error();
+  const std::string id = entry.id;
+  const std::string replaced = (*current)->put(std::move(entry));
+  auto index = reserve_index(state);
   if (!index) return std::move(index).take_error();
-  if (Status placed = written->commit(); !placed) return placed;
-  return commit_index(state, *index);
+  LibraryChange change(dir / kIndexFile);
+  change.replace(std::move(*character_file), json::write_pretty(character));
+  // An entry that held the id in another form named another file, which no entry lists now.
+  if (!replaced.empty() && replaced != id && !(*current)->lists(replaced)) {
+    remove_other_file(change, dir, replaced, *path);
+  }
+  return apply_change(state, change, *index);
 }
 
 Status remove_character(const fs::path& dir, std::string_view id) {
@@ -223,22 +254,24 @@ Status remove_character(const fs::path& dir, std::string_view id) {
   if (!path) return std::move(path).take_error();
   std::lock_guard lock(library_mutex());
   LibraryState& state = library_state(dir);
-  auto current = current_index(state);
+  auto current = index_for_change(state);
   if (!current) return std::move(current).take_error();
   auto file = file_presence(*path);
   if (!file) return std::move(file).take_error();
-  const bool listed = (*current)->contains(id);
-  // Nothing to remove is a failed delete: the id the page sent names no character here.
-  if (!*file && !listed) return os_error(ENOENT);
 
-  // The new index waits, written and synced, while the file goes: a file that cannot be deleted
-  // leaves the index as it was.
-  (*current)->remove(id);
-  auto index = prepare_index(state);
+  // The entries go in the index's rename, the commit; the files are set aside before it and
+  // removed once it is done.
+  LibraryChange change(dir / kIndexFile);
+  if (*file) change.remove(*path);
+  std::vector<std::string> stored = (*current)->remove(id);
+  std::sort(stored.begin(), stored.end());
+  stored.erase(std::unique(stored.begin(), stored.end()), stored.end());
+  for (const std::string& other : stored) {
+    if (other != id) remove_other_file(change, dir, other, *path);
+  }
+  auto index = reserve_index(state);
   if (!index) return std::move(index).take_error();
-  // unlink, not std::filesystem::remove: a folder of that name must fail, not vanish.
-  if (*file && ::unlink(path->c_str()) != 0) return os_error(errno);
-  return commit_index(state, *index);
+  return apply_change(state, change, *index);
 }
 
 }  // namespace mg::host

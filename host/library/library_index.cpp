@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/library/character_id.h"
 #include "host/library/summary_writer.h"
 
 namespace mg::host {
@@ -18,23 +19,40 @@ LibraryList LibraryIndex::entries() const {
   return list;
 }
 
-void LibraryIndex::put(CharacterSummary summary) {
-  const auto same_id = std::find_if(entries_.begin(), entries_.end(),
-                                    [&](const Entry& e) { return e.summary.id == summary.id; });
-  if (same_id != entries_.end()) {
-    *same_id = Entry{std::move(summary), {}, {}};
-  } else {
+std::string LibraryIndex::put(CharacterSummary summary) {
+  const std::string key = id_key(summary.id);
+  const auto same = std::find_if(entries_.begin(), entries_.end(),
+                                 [&](const Entry& e) { return id_key(e.summary.id) == key; });
+  if (same == entries_.end()) {
     entries_.push_back(Entry{std::move(summary), {}, {}});
+    return {};
   }
+  std::string replaced = std::move(same->summary.id);
+  *same = Entry{std::move(summary), {}, {}};
+  return replaced;
 }
 
-void LibraryIndex::remove(std::string_view id) {
-  std::erase_if(entries_, [&](const Entry& e) { return e.summary.id == id; });
+std::vector<std::string> LibraryIndex::remove(std::string_view id) {
+  const std::string key = id_key(id);
+  std::vector<std::string> removed;
+  std::erase_if(entries_, [&](Entry& e) {
+    if (id_key(e.summary.id) != key) return false;
+    removed.push_back(std::move(e.summary.id));
+    return true;
+  });
+  return removed;
 }
 
-bool LibraryIndex::contains(std::string_view id) const {
+std::string LibraryIndex::stored_id(std::string_view id) const {
+  const std::string key = id_key(id);
+  const auto same = std::find_if(entries_.begin(), entries_.end(),
+                                 [&](const Entry& e) { return id_key(e.summary.id) == key; });
+  return same == entries_.end() ? std::string() : same->summary.id;
+}
+
+bool LibraryIndex::lists(std::string_view stored) const {
   return std::any_of(entries_.begin(), entries_.end(),
-                     [&](const Entry& e) { return e.summary.id == id; });
+                     [&](const Entry& e) { return e.summary.id == stored; });
 }
 
 std::string LibraryIndex::text(json::Layout layout) {

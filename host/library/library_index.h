@@ -20,11 +20,17 @@ class LibraryIndex {
 
   LibraryList entries() const;
 
-  // Replaces the first entry with the same id, in place, or appends the entry.
-  void put(CharacterSummary entry);
-  // Drops every entry with the id.
-  void remove(std::string_view id);
-  bool contains(std::string_view id) const;
+  // Ids compare as host/library/character_id.h says: one UUID in two text forms is one id.
+
+  // Replaces the first entry with the same id, in place, or appends the entry. Answers the id as
+  // the replaced entry held it (empty when the entry was appended).
+  std::string put(CharacterSummary entry);
+  // Drops every entry with the id; answers their ids as they held them.
+  std::vector<std::string> remove(std::string_view id);
+  // The id as the first entry with the same id holds it; empty when there is none.
+  std::string stored_id(std::string_view id) const;
+  // Whether an entry holds the id in exactly that text.
+  bool lists(std::string_view stored) const;
 
   // The entries in that layout: pretty is the whole content of `library.json`, compact the
   // listing's answer.

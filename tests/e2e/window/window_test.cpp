@@ -131,7 +131,8 @@ constexpr const char* kLibraryBurst = R"js((async () => {
     const saved_last = round % 2 === 1;
     const pair = saved_last ? [invoke('delete_character', { id: 'x' }), save('x', { round })]
                             : [save('x', { round }), invoke('delete_character', { id: 'x' })];
-    // A delete sent before the save finds nothing to delete and fails; only the order counts.
+    // A delete sent before the save finds nothing to delete and answers null; only the order
+    // counts.
     await Promise.all(pair.map(settle));
     const listed = (await invoke('list_characters', null)).some(entry => entry.id === 'x');
     if (listed !== saved_last) disagreements++;

@@ -41,8 +41,11 @@ std::string path_of(int fd) {
 
 }  // namespace
 
-// What another program does in the moment the next fsync of the folder runs, once.
+// What another program does in the moment the next fsync of the folder runs once a rename to
+// `act_after_rename_to` has been made, once.
 std::string act_at_sync_of;
+std::string act_after_rename_to;
+bool renamed_there = false;
 std::function<void()> act;
 
 extern "C" int fsync(int fd) {
@@ -52,7 +55,7 @@ extern "C" int fsync(int fd) {
   std::function<void()> acting;
   {
     std::lock_guard lock(calls_mutex);
-    if (act && path == act_at_sync_of) acting = std::exchange(act, {});
+    if (act && renamed_there && path == act_at_sync_of) acting = std::exchange(act, {});
   }
   if (acting) acting();
   return real(fd);
@@ -61,8 +64,12 @@ extern "C" int fsync(int fd) {
 extern "C" int rename(const char* from, const char* to) noexcept {
   static const auto real =
       reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "rename"));
-  record("rename", std::filesystem::weakly_canonical(to).string());
-  return real(from, to);
+  const std::string target = std::filesystem::weakly_canonical(to).string();
+  record("rename", target);
+  const int renamed = real(from, to);
+  std::lock_guard lock(calls_mutex);
+  if (renamed == 0 && target == act_after_rename_to) renamed_there = true;
+  return renamed;
 }
 
 namespace mg::host::testing {
@@ -78,11 +85,11 @@ class FolderSync : public LibraryTest {
     calls.clear();
   }
 
-  // Where the call stands among those recorded, or -1.
-  static int position(const std::string& what, const fs::path& path) {
+  // Where the first such call after position `from` stands among those recorded, or -1.
+  static int position(const std::string& what, const fs::path& path, int from) {
     std::lock_guard lock(calls_mutex);
     const std::string wanted = fs::weakly_canonical(path).string();
-    for (std::size_t i = 0; i < calls.size(); ++i) {
+    for (std::size_t i = static_cast<std::size_t>(from + 1); i < calls.size(); ++i) {
       if (calls[i].what == what && calls[i].path == wanted) return static_cast<int>(i);
     }
     return -1;
@@ -92,9 +99,8 @@ class FolderSync : public LibraryTest {
   static void expect_in_order(const std::vector<Call>& expected) {
     int before = -1;
     for (const Call& call : expected) {
-      const int at = position(call.what, call.path);
-      ASSERT_NE(at, -1) << "no " << call.what << " of " << call.path;
-      EXPECT_GT(at, before) << call.what << " of " << call.path << " came too early";
+      const int at = position(call.what, call.path, before);
+      ASSERT_NE(at, -1) << "no " << call.what << " of " << call.path << " after the one before";
       before = at;
     }
   }
@@ -137,6 +143,8 @@ TEST_F(FolderSync, AnIndexChangedFromOutsideDuringTheSyncAfterItsRenameIsReadAga
     {
       std::lock_guard lock(calls_mutex);
       act_at_sync_of = fs::weakly_canonical(dir).string();
+      act_after_rename_to = fs::weakly_canonical(index).string();
+      renamed_there = false;
       act = [&] { c.change(index, outside); };
     }
     ASSERT_EQ(answer_text(save(json::object(), summary_of("b"))), "null");

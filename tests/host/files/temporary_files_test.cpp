@@ -38,6 +38,16 @@ TEST(TemporaryNames, TheStemIsFoundOnlyInTheShapeAReplacementWrites) {
   for (const Case& c : cases) EXPECT_EQ(temporary_name_stem(c.name), c.stem) << c.name;
 }
 
+TEST(TemporaryNames, AMarkedNameCarriesItsMarkAndNoOtherMarksStem) {
+  const std::string aside = random_marked_name("/tmp/7d1f.mgchar", "old");
+  EXPECT_EQ(marked_name_stem(fs::path(aside).filename().native(), "old"), "7d1f.mgchar") << aside;
+  EXPECT_EQ(temporary_name_stem(fs::path(aside).filename().native()), "") << aside;
+  EXPECT_NE(random_marked_name("/tmp/7d1f.mgchar", "old"), aside) << "the six are chosen anew";
+  EXPECT_EQ(marked_name_stem("library.json.aB3xY9.jnl", "jnl"), "library.json");
+  EXPECT_EQ(marked_name_stem("library.json.aB3xY9xjnl", "jnl"), "");
+  EXPECT_EQ(marked_name_stem("library.json.aB3xY9.jnl", "old"), "");
+}
+
 TEST(TemporaryNames, TheTemplateFitsTheNameLimitAndNeverCutsACharacter) {
   const fs::path folder = "/tmp";
   struct Case {

@@ -98,8 +98,8 @@ TEST_F(LibraryLane, ASaveAndADeleteSentTogetherLeaveFileAndEntryInAgreement) {
     const bool saved_last = round % 2 == 1;
     auto first = saved_last ? send_delete("a") : send_save("a", json{{"round", round}});
     auto second = saved_last ? send_save("a", json{{"round", round}}) : send_delete("a");
-    // Sent first, the delete finds nothing yet, so it fails: it took effect before the save.
-    EXPECT_EQ(wait(first).ok, !saved_last) << round;
+    // Sent first, the delete finds nothing yet and answers null; the folder tells the order.
+    EXPECT_TRUE(wait(first).ok) << round;
     EXPECT_TRUE(wait(second).ok) << round;
     const bool has_file = fs::exists(character_file("a"));
     const auto ids = index_ids();

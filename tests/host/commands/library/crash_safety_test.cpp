@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <set>
@@ -85,6 +86,17 @@ TEST_F(LibraryTest, KillingASavingProcessNeverBreaksTheIndexOrLosesAnAnsweredSav
       EXPECT_EQ(entry.path().extension(), ".tmp") << name;
     }
   }
+
+  // The next start (this process's first routine on the folder) leaves exactly the listed
+  // characters' files: the save a kill cut off before its commit leaves no file behind.
+  const auto listed = read_summary_list(answer_text(list()));
+  ASSERT_TRUE(listed.ok()) << listed.error();
+  std::vector<std::string> expected = {"library.json"};
+  for (const CharacterSummary& entry : *listed)
+    expected.push_back("characters/" + entry.id + ".mgchar");
+  expected.push_back("characters");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(tree(dir), expected);
 }
 
 }  // namespace

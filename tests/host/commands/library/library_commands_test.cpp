@@ -109,21 +109,65 @@ TEST_F(LibraryTest, DuplicateIdsSaveReplacesTheFirstAndDeleteDropsAll) {
   EXPECT_FALSE(fs::exists(character_file("a")));
 }
 
-// A delete that finds neither a file nor an entry removed nothing the user sees: it fails, so the
-// card stays, and it writes nothing.
-TEST_F(LibraryTest, DeleteOfAnIdTheLibraryDoesNotHoldFailsAndWritesNothing) {
-  EXPECT_EQ(answer_text(remove("nobody")), "error: No such file or directory");
-  EXPECT_FALSE(fs::exists(scratch.path() / "data")) << "a fresh profile stays untouched";
+TEST_F(LibraryTest, DeleteOfAnIdTheLibraryDoesNotHoldAnswersNullAndWritesTheIndex) {
+  EXPECT_EQ(answer_text(remove("nobody")), "null");
+  EXPECT_EQ(read_file(index), "[]") << "a fresh profile gets an empty index";
+  EXPECT_EQ(tree(dir), std::vector<std::string>{"library.json"});
 
-  // An entry stored with its id in another form than the one the page sends back.
-  const std::string stored_id = "{0A1B2C3D-4E5F-4061-8728-394A5B6C7D8E}";
-  const std::string before = index_of({summary_of(stored_id)});
-  write_file(index, before);
-  write_file(character_file(stored_id), "{}");
-  EXPECT_EQ(answer_text(remove("0a1b2c3d-4e5f-4061-8728-394a5b6c7d8e")),
-            "error: No such file or directory");
-  EXPECT_EQ(read_file(index), before);
-  EXPECT_EQ(read_file(character_file(stored_id)), "{}");
+  write_file(index, index_of({summary_of("a")}));
+  write_file(character_file("a"), "{}");
+  EXPECT_EQ(answer_text(remove("nobody")), "null");
+  EXPECT_EQ(read_file(index), index_of({summary_of("a")}));
+  EXPECT_EQ(read_file(character_file("a")), "{}");
+}
+
+// An index written by another program may hold a UUID in another text form than the page's
+// lower-case hyphenated one, with the file named after the form stored.
+TEST_F(LibraryTest, AnIdStoredInAnotherFormIsLoadedSavedAndDeletedByThePagesForm) {
+  const std::string page_id = "0a1b2c3d-4e5f-4061-8728-394a5b6c7d8e";
+  const std::string stored_forms[] = {"{0A1B2C3D-4E5F-4061-8728-394A5B6C7D8E}",
+                                      "0A1B2C3D-4E5F-4061-8728-394A5B6C7D8E",
+                                      "0a1b2c3d4e5f40618728394a5b6c7d8e"};
+  for (const std::string& stored : stored_forms) {
+    SCOPED_TRACE(stored);
+    fs::remove_all(dir);
+    write_file(index, index_of({summary_of("b"), summary_of(stored), summary_of("c")}));
+    write_file(character_file(stored), R"({"v":1})");
+    EXPECT_EQ(answer_text(load(page_id)), R"({"v":1})");
+
+    // A save puts the entry in place under the page's form, and the file under the old one goes.
+    ASSERT_EQ(answer_text(save(json{{"v", 2}}, summary_of(page_id, "Kes again"))), "null");
+    EXPECT_EQ(read_file(index),
+              index_of({summary_of("b"), summary_of(page_id, "Kes again"), summary_of("c")}));
+    EXPECT_EQ(tree(dir / "characters"), std::vector<std::string>{page_id + ".mgchar"});
+
+    write_file(index, index_of({summary_of("b"), summary_of(stored), summary_of("c")}));
+    write_file(character_file(stored), R"({"v":1})");
+    ASSERT_EQ(answer_text(remove(page_id)), "null");
+    EXPECT_EQ(read_file(index), index_of({summary_of("b"), summary_of("c")}));
+    EXPECT_TRUE(tree(dir / "characters").empty());
+  }
+}
+
+// The next start settles only what a journal of a change names: files put there by hand stay,
+// even one named like a file set aside.
+TEST_F(LibraryTest, SettlingAtTheFirstRoutineLeavesFilesPutThereByHand) {
+  const std::vector<std::string> by_hand = {
+      "characters",           "characters/a.mgchar",        "characters/a.mgchar.aB3xY9.old",
+      "characters/notes.txt", "characters/unlisted.mgchar", "library.json"};
+  for (const std::string& name : by_hand) {
+    if (name != "characters") write_file(dir / name, name == "library.json" ? "[]" : "{}");
+  }
+  EXPECT_EQ(answer_text(list()), "[]");
+  EXPECT_EQ(tree(dir), by_hand);
+}
+
+// "urn:uuid:" holds a colon, so it names no file, yet an entry holding it can be removed.
+TEST_F(LibraryTest, DeleteOfAnEntryWhoseFileIsMissingInAnyFormRemovesTheEntry) {
+  write_file(index, index_of({summary_of("{0A1B2C3D-4E5F-4061-8728-394A5B6C7D8E}"),
+                              summary_of("urn:uuid:0a1b2c3d-4e5f-4061-8728-394a5b6c7d8e")}));
+  ASSERT_EQ(answer_text(remove("0a1b2c3d-4e5f-4061-8728-394a5b6c7d8e")), "null");
+  EXPECT_EQ(read_file(index), "[]");
 }
 
 TEST_F(LibraryTest, DeleteOfAFileWhoseMetadataCannotBeReadFailsAndLeavesTheIndex) {
