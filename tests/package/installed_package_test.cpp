@@ -106,16 +106,16 @@ TEST_F(InstalledPackageTest, InstallsStartsFromItsDesktopEntryAndRemovesCleanly)
       dir_ / "data" / std::string(host::kAppIdentifier) / "marrowgate";
   {
     // The desktop starts the entry by its identifier, as its menu does.
-    const CommandRun launched = run_command(
-        {"gtk-launch", std::string(host::kAppIdentifier)},
-        {{"DISPLAY", (*display)->display()},
-         {"WAYLAND_DISPLAY", ""},
-         {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (dir_ / "no-bus").string()},
-         {"HOME", dir_.string()},
-         {"XDG_CONFIG_HOME", (dir_ / ".config").string()},
-         {"XDG_DATA_HOME", (dir_ / "data").string()},
-         {"XDG_DATA_DIRS", "/usr/local/share:/usr/share"},
-         {"TMPDIR", (dir_ / "tmp").string()}});
+    const CommandRun launched =
+        run_command({"gtk-launch", std::string(host::kAppIdentifier)},
+                    {{"DISPLAY", (*display)->display()},
+                     {"WAYLAND_DISPLAY", ""},
+                     {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (dir_ / "no-bus").string()},
+                     {"HOME", dir_.string()},
+                     {"XDG_CONFIG_HOME", (dir_ / ".config").string()},
+                     {"XDG_DATA_HOME", (dir_ / "data").string()},
+                     {"XDG_DATA_DIRS", "/usr/local/share:/usr/share"},
+                     {"TMPDIR", (dir_ / "tmp").string()}});
     ASSERT_EQ(launched.exit_code, 0) << launched.output;
 
     auto x = XDisplay::open((*display)->display());
@@ -134,8 +134,9 @@ TEST_F(InstalledPackageTest, InstallsStartsFromItsDesktopEntryAndRemovesCleanly)
     EXPECT_EQ(std::filesystem::read_symlink("/proc/" + std::to_string(program) + "/exe"),
               "/usr/bin/" + name);
     EXPECT_EQ(x->cardinals(window->id, "_NET_WM_ICON"), as_net_wm_icon(host::draw_window_icon()));
-    EXPECT_TRUE(holds_within(kStepBound, [&] { return std::filesystem::is_directory(data_folder); }))
-        << data_folder;
+    EXPECT_TRUE(holds_within(kStepBound, [&] {
+      return std::filesystem::is_directory(data_folder);
+    })) << data_folder;
 
     x->request_close(window->id);
     const auto gone = [&] { return !std::filesystem::exists("/proc/" + std::to_string(program)); };

@@ -28,8 +28,8 @@ TEST_F(PackageContentsTest, CarriesTheConfigurationsNameAndVersionAndTheLibrarie
   EXPECT_EQ(field("Package"), host::kProductName);
   EXPECT_EQ(field("Version"), host::kVersion);
   const std::string depends = field("Depends");
-  for (const char* library : {"libc6", "libstdc++6", "libgtk-3-0", "libwebkit2gtk-4.1-0",
-                              "libjavascriptcoregtk-4.1-0"}) {
+  for (const char* library :
+       {"libc6", "libstdc++6", "libgtk-3-0", "libwebkit2gtk-4.1-0", "libjavascriptcoregtk-4.1-0"}) {
     EXPECT_NE(depends.find(library), std::string::npos) << library << " not in " << depends;
   }
 }

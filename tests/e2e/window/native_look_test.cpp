@@ -86,12 +86,14 @@ TEST_F(NativeLookTest, ASelectsListTheFileDialogAndAQuestionAreDrawnDark) {
   const auto chooser = other_window();
   ASSERT_TRUE(chooser.has_value()) << "no file dialog";
   expect_dark("the file dialog", *chooser);
-  run_xdotool(xvfb_->display(), {"windowfocus", "--sync", std::to_string(*chooser), "key", "Escape"},
+  run_xdotool(xvfb_->display(),
+              {"windowfocus", "--sync", std::to_string(*chooser), "key", "Escape"},
               dir_ / "xdotool.txt");
   ASSERT_TRUE(none_other());
 
   // The page's confirm() asks through the toolkit's question box.
-  auto asked = running->inspector->evaluate(page_script("confirm('Replace it?'); return true;"), kStepBound);
+  auto asked =
+      running->inspector->evaluate(page_script("confirm('Replace it?'); return true;"), kStepBound);
   ASSERT_TRUE(asked.ok()) << asked.error();
   const auto question = other_window();
   ASSERT_TRUE(question.has_value()) << "no question";
