@@ -14,8 +14,11 @@
 
 namespace mg::host {
 
+// The build reads these three for the package, its desktop entry and its metainfo: each stays a
+// one-line text constant.
 inline constexpr std::string_view kProductName = "marrowgate";
-// The per-user data folder is named after it.
+inline constexpr std::string_view kVersion = "1.2.2";
+// The per-user data folder, the session bus name and the desktop entry are named after it.
 inline constexpr std::string_view kAppIdentifier = "org.marrowgateproject.marrowgate";
 
 struct AppConfig {

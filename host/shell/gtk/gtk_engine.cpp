@@ -20,6 +20,9 @@ class GtkEngine final : public Engine {
   Status open_display() override {
     if (!gtk_init_check(nullptr, nullptr)) return Error{"cannot open display"};
     tolerate_vanished_windows();
+    // What the toolkit draws itself (a select's list, the file dialogs, the questions) is dark
+    // like the page around it, whatever the desktop's theme prefers.
+    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
     return {};
   }
 

@@ -26,26 +26,17 @@ void pump_events_for(std::chrono::milliseconds period) {
   }
 }
 
-Result<ChildProcess> ChildProcess::start(const std::vector<std::string>& argv,
-                                         const std::map<std::string, std::string>& env,
-                                         const std::filesystem::path& stderr_file,
-                                         std::optional<std::uint64_t> address_space_bytes) {
-  GSubprocessLauncher* launcher = g_subprocess_launcher_new(G_SUBPROCESS_FLAGS_STDOUT_SILENCE);
-  // Set in the child between fork and exec, which happen before this call returns.
-  rlimit limit{};
-  if (address_space_bytes) {
-    limit.rlim_cur = limit.rlim_max = *address_space_bytes;
-    g_subprocess_launcher_set_child_setup(
-        launcher, [](gpointer bounds) { setrlimit(RLIMIT_AS, static_cast<rlimit*>(bounds)); },
-        &limit, nullptr);
-  }
+namespace {
+
+// Starts `argv` from `launcher`, which it takes, with the environment changed by `env`.
+Result<GSubprocess*> spawn(GSubprocessLauncher* launcher, const std::vector<std::string>& argv,
+                           const std::map<std::string, std::string>& env) {
   for (const auto& [name, value] : env) {
     if (value.empty())
       g_subprocess_launcher_unsetenv(launcher, name.c_str());
     else
       g_subprocess_launcher_setenv(launcher, name.c_str(), value.c_str(), TRUE);
   }
-  g_subprocess_launcher_set_stderr_file_path(launcher, stderr_file.c_str());
   std::vector<const gchar*> args;
   for (const std::string& arg : argv) args.push_back(arg.c_str());
   args.push_back(nullptr);
@@ -57,7 +48,38 @@ Result<ChildProcess> ChildProcess::start(const std::vector<std::string>& argv,
     g_error_free(error);
     return Error{message};
   }
-  return ChildProcess(process);
+  return process;
+}
+
+}  // namespace
+
+Result<ChildProcess> ChildProcess::start(const std::vector<std::string>& argv,
+                                         const std::map<std::string, std::string>& env,
+                                         const std::filesystem::path& stderr_file,
+                                         std::optional<std::uint64_t> address_space_bytes) {
+  GSubprocessLauncher* launcher = g_subprocess_launcher_new(G_SUBPROCESS_FLAGS_STDOUT_SILENCE);
+  // Set in the child between fork and exec, which happen before spawn returns.
+  rlimit limit{};
+  if (address_space_bytes) {
+    limit.rlim_cur = limit.rlim_max = *address_space_bytes;
+    g_subprocess_launcher_set_child_setup(
+        launcher, [](gpointer bounds) { setrlimit(RLIMIT_AS, static_cast<rlimit*>(bounds)); },
+        &limit, nullptr);
+  }
+  g_subprocess_launcher_set_stderr_file_path(launcher, stderr_file.c_str());
+  Result<GSubprocess*> process = spawn(launcher, argv, env);
+  if (!process) return std::move(process).take_error();
+  return ChildProcess(*process);
+}
+
+Result<ChildProcess> ChildProcess::start_keeping_output(
+    const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
+    const std::filesystem::path& output_file) {
+  GSubprocessLauncher* launcher = g_subprocess_launcher_new(G_SUBPROCESS_FLAGS_STDERR_MERGE);
+  g_subprocess_launcher_set_stdout_file_path(launcher, output_file.c_str());
+  Result<GSubprocess*> process = spawn(launcher, argv, env);
+  if (!process) return std::move(process).take_error();
+  return ChildProcess(*process);
 }
 
 ChildProcess::~ChildProcess() {

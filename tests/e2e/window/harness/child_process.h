@@ -24,6 +24,10 @@ class ChildProcess {
                                     const std::map<std::string, std::string>& env,
                                     const std::filesystem::path& stderr_file,
                                     std::optional<std::uint64_t> address_space_bytes = {});
+  // Starts `argv` so, with its standard output and error both written to `output_file`.
+  static Result<ChildProcess> start_keeping_output(const std::vector<std::string>& argv,
+                                                   const std::map<std::string, std::string>& env,
+                                                   const std::filesystem::path& output_file);
   ChildProcess(ChildProcess&& other) noexcept : process_(std::exchange(other.process_, nullptr)) {}
   ChildProcess& operator=(ChildProcess&&) = delete;
   ~ChildProcess();  // kills the program if it still runs

@@ -4,6 +4,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
+#include <map>
+
 namespace mg::test {
 
 Result<XDisplay> XDisplay::open(const std::string& name) {
@@ -80,6 +83,54 @@ std::optional<std::pair<int, int>> XDisplay::smallest_size(XWindowId window) {
     return std::nullopt;
   }
   return std::pair{hints.min_width, hints.min_height};
+}
+
+std::vector<unsigned long> XDisplay::cardinals(XWindowId window, const std::string& property) {
+  std::vector<unsigned long> values;
+  const Atom name = XInternAtom(display_, property.c_str(), False);
+  for (long offset = 0;;) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display_, window, name, offset, 1 << 16, False, AnyPropertyType, &type,
+                           &format, &count, &left, &data) != Success) {
+      return {};
+    }
+    // Xlib hands 32-bit items over as longs, sign-extended.
+    if (format == 32) {
+      const auto* items = reinterpret_cast<const unsigned long*>(data);
+      for (unsigned long i = 0; i < count; ++i) values.push_back(items[i] & 0xffffffffUL);
+    }
+    if (data != nullptr) XFree(data);
+    if (format != 32 || left == 0) return values;
+    offset += static_cast<long>(count);
+  }
+}
+
+std::optional<std::array<int, 3>> XDisplay::most_common_colour(XWindowId window) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display_, window, &attributes) || attributes.width <= 0) return {};
+  XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(attributes.width),
+                            static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+  if (image == nullptr) return {};
+  std::map<unsigned long, long> counts;
+  for (int y = 0; y < image->height; ++y) {
+    for (int x = 0; x < image->width; ++x) ++counts[XGetPixel(image, x, y)];
+  }
+  const unsigned long pixel =
+      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+      })->first;
+  const auto channel = [&](unsigned long mask) {
+    int shift = 0;
+    while (mask != 0 && (mask & 1) == 0) mask >>= 1, ++shift;
+    return mask == 0 ? 0 : static_cast<int>(((pixel >> shift) & mask) * 255 / mask);
+  };
+  const std::array<int, 3> colour = {channel(image->red_mask), channel(image->green_mask),
+                                     channel(image->blue_mask)};
+  XDestroyImage(image);
+  return colour;
 }
 
 XWindowId XDisplay::input_focus() {

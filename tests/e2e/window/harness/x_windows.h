@@ -1,6 +1,7 @@
 #pragma once
 // The top-level windows of an X display as a window manager would see them.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -39,6 +40,12 @@ class XDisplay {
   // The smallest size (width, height) the window asks a window manager to keep it at; none
   // when it asks for none.
   std::optional<std::pair<int, int>> smallest_size(XWindowId window);
+  // The values of a window's property of 32-bit items (as _NET_WM_ICON or _NET_WM_PID), empty
+  // when it has none.
+  std::vector<unsigned long> cardinals(XWindowId window, const std::string& property);
+  // The colour most of what the window shows has (its background), as red, green and blue from
+  // 0 to 255; nothing when the window cannot be read.
+  std::optional<std::array<int, 3>> most_common_colour(XWindowId window);
   // The window that has the keyboard focus (0 for none), and taking it from every window.
   XWindowId input_focus();
   void clear_input_focus();

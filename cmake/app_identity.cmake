@@ -1,0 +1,15 @@
+# The product's name, version and application identifier, read from the configuration compiled
+# into the program, so that the package, its desktop entry and its metainfo carry the program's.
+set(mg_config_header ${CMAKE_CURRENT_LIST_DIR}/../host/start/config.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${mg_config_header})
+foreach(pair kProductName:MG_PRODUCT_NAME kVersion:MG_VERSION kAppIdentifier:MG_APP_ID)
+  string(REPLACE ":" ";" pair ${pair})
+  list(GET pair 0 constant)
+  list(GET pair 1 variable)
+  file(STRINGS ${mg_config_header} line REGEX "constexpr std::string_view ${constant} = \"")
+  string(REGEX REPLACE ".*= \"([^\"]+)\".*" "\\1" value "${line}")
+  if(NOT value OR value STREQUAL line)
+    message(FATAL_ERROR "host/start/config.h holds no one-line text constant ${constant}")
+  endif()
+  set(${variable} ${value})
+endforeach()
