@@ -1,14 +1,17 @@
-// The page side of keeping the keyboard focus through a render: a render that disables or
-// removes the focused control would leave the focus on the page body, where the next Tab starts
-// over from the top and keys reach nothing.
+// The page side of keeping the keyboard focus through a render: a render that removes the
+// focused control would leave the focus on the page body, where the next Tab starts over from
+// the top and keys reach nothing.
 // Declares `focusKeeper`, at the head of the document interpreter's body; its `hold()` is called before a batch of document
 // operations and whose `restore(held)` after it. When the batch disabled or removed the focused
-// control and nothing else took the focus, the focus moves to the nearest usable control around
-// where it was: first within its own row or group, then further out; after it in the page where
-// there is one (the next entry of a list, the first control of a page shown in its place). With
-// none after it, a disabled control hands the focus to its neighbour before it (the "-" beside a
-// "+" at its bound), and a part that went to its container's first control (a closed dialog's to
-// the screen's first): never to a control that happens to stand last, such as a Delete.
+// control and nothing else took the focus, the focus goes on from where it was. A control only
+// disabled is left as it is: the browser keeps it as the place where Tab goes on, and the next
+// press reaches nothing, as on a native spin button at its bound; moved to the control beside it
+// (the "-" beside a "+" at its bound), the next press would undo the last. A control that went
+// hands the focus to the nearest usable control around where it was: first within its own row
+// or group, then further out; after it in the page where there is one (the next entry of a
+// list, the first control of a page shown in its place); with none after it, its container's
+// first control (a closed dialog's to the screen's first): never to a control that happens to
+// stand last, such as a Delete.
   const focusKeeper = (() => {
     const controls = 'button, input, select, textarea, a[href], [tabindex]';
     const usable = (c) => !c.disabled && c.tabIndex >= 0 && c.getClientRects().length > 0;
@@ -30,24 +33,21 @@
         const lost = held[0].node;
         const now = document.activeElement;
         if (now !== lost && now !== null && now !== document.body) return;
-        if (lost.isConnected && !lost.disabled) return;
-        // Where the control was: itself when it is only disabled; else, in its nearest ancestor
-        // still shown, just after what stood before the part that went (whatever took that
-        // part's place comes first).
+        if (lost.isConnected) return;
+        // In its nearest ancestor still shown, just after what stood before the part that went
+        // (whatever took that part's place comes first).
         const at = held.findIndex(({ node }) => node.isConnected);
         const place = at < 0 ? document.body : held[at].node;
-        const removed = at > 0 ? held[at - 1] : null;
-        const mark = at === 0 ? lost
-                   : removed.before?.parentNode === place ? removed.before : null;
+        const removed = held[(at < 0 ? held.length : at) - 1];
+        const mark = removed.before?.parentNode === place ? removed.before : null;
         const after = mark ? (c) => (mark.compareDocumentPosition(c) & FOLLOWING) && !mark.contains(c)
                            : (c) => !(place.compareDocumentPosition(c) & PRECEDING);
         for (let scope = place; scope !== null; scope = scope.parentElement) {
           const found = [...scope.querySelectorAll(controls)].filter((c) => c !== lost && usable(c));
           if (found.length === 0) continue;
-          // With nothing after it: a disabled control's nearest neighbour before it; for a part
-          // that went (a dialog, the last entry of a list), the scope's first control.
+          // With nothing after it (a dialog, the last entry of a list): the scope's first control.
           // The view stays where it is: the control under the pointer must not move.
-          const next = found.find(after) ?? (at === 0 ? found[found.length - 1] : found[0]);
+          const next = found.find(after) ?? found[0];
           next.focus({ preventScroll: true });
           return;
         }
