@@ -15,67 +15,16 @@
 //
 // usage: node --experimental-websocket bench/wizard/key_queue.mjs [rounds] [keys] [delay ms] [stylesheet]
 // (after the build: build/host/marrowgate and build/bench/startup/mg_bare_window)
-import { execFileSync, spawn } from 'node:child_process';
-import { mkdtempSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { mainWindow, median, top, sleep, until, withDisplay, withProgram } from './real_window.mjs';
 
-const top = new URL('../..', import.meta.url).pathname;
 const [rounds, keys, delay] = process.argv.slice(2, 5).map(Number);
 const OVERLAY = process.argv[5] ? readFileSync(process.argv[5], 'utf8') : '';
 const ROUNDS = rounds || 3;
 const TEXT = 'abcdefghijklmnopqrstuvwxyz0123456789'.repeat(4).slice(0, keys || 20);
 const DELAY_MS = delay || 100;
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-// WebKit's own inspector drives the page: `evaluate` answers an expression's value, awaiting
-// it when it is a promise.
-async function inspect(port) {
-  let socket;
-  for (let i = 0; !socket && i < 150; ++i) {
-    const path = await fetch(`http://127.0.0.1:${port}/`).then((r) => r.text())
-      .then((listing) => listing.match(/\/socket\/\d+\/\d+\/WebPage/)?.[0], () => undefined);
-    if (path) socket = new WebSocket(`ws://127.0.0.1:${port}${path}`);
-    else await sleep(200);
-  }
-  if (!socket) throw new Error('no inspector');
-  let target;
-  let next = 1;
-  const waiting = new Map();
-  socket.onmessage = ({ data }) => {
-    const message = JSON.parse(data);
-    if (message.method === 'Target.targetCreated') target = message.params.targetInfo.targetId;
-    if (message.method !== 'Target.dispatchMessageFromTarget') return;
-    const inner = JSON.parse(message.params.message);
-    waiting.get(inner.id)?.(inner.result);
-  };
-  await new Promise((resolve) => { socket.onopen = resolve; });
-  while (!target) await sleep(50);
-  const send = (method, params) => new Promise((resolve) => {
-    const id = next++;
-    waiting.set(id, resolve);
-    socket.send(JSON.stringify({ id: next++, method: 'Target.sendMessageToTarget',
-                                 params: { targetId: target, message: JSON.stringify({ id, method, params }) } }));
-  });
-  return {
-    async evaluate(expression) {
-      const { result } = await send('Runtime.evaluate', { expression, returnByValue: true });
-      if (result?.type !== 'object' || !result.objectId) return result?.value;
-      const awaited = await send('Runtime.awaitPromise', { promiseObjectId: result.objectId, returnByValue: true });
-      return awaited?.result?.value ?? result.value;
-    },
-    close: () => socket.close(),
-  };
-}
-
-// Polls `expression` in the page until it holds, for at most 30 s.
-async function until(page, expression, what) {
-  for (let i = 0; i < 300; ++i) {
-    if (await page.evaluate(expression)) return;
-    await sleep(100);
-  }
-  throw new Error(`timed out waiting for ${what}`);
-}
 
 // The program with a new character open on its first page, the focus in the name field.
 async function openWizard(page) {
@@ -128,26 +77,8 @@ const LOG = `(() => {
   return true;
 })()`;
 
-// The window titled `title` that xdotool types into: the program's 1280 x 800 one (GTK also keeps
-// an unmapped leader window of the same title), else the only one.
-function mainWindow(env, title) {
-  const ids = execFileSync('xdotool', ['search', '--onlyvisible', '--name', title], { env }).toString().trim().split('\n');
-  return ids.find((id) => /\b1280x800\b/.test(execFileSync('xdotool', ['getwindowgeometry', id], { env }).toString())) ?? ids[0];
-}
-
 async function round(executable, title, prepare, display) {
-  const home = mkdtempSync(join(tmpdir(), 'mg-key-queue-'));
-  mkdirSync(join(home, 'tmp'));
-  const port = 20000 + Math.floor(Math.random() * 20000);
-  const env = { ...process.env, DISPLAY: display, WAYLAND_DISPLAY: '', HOME: home, XDG_DATA_HOME: join(home, 'data'),
-                TMPDIR: join(home, 'tmp'), WEBKIT_INSPECTOR_HTTP_SERVER: `127.0.0.1:${port}`,
-                // The program runs once per session bus: this copy must not meet one running on
-                // the desktop's.
-                DBUS_SESSION_BUS_ADDRESS: `unix:path=${join(home, 'no-bus')}` };
-  const program = spawn(executable, [], { env, stdio: 'ignore' });
-  let page;
-  try {
-    page = await inspect(port);
+  return withProgram(executable, display, async (page, env) => {
     const { field, next } = await prepare(page);
     const window = mainWindow(env, title);
     execFileSync('xdotool', ['windowfocus', '--sync', window], { env });
@@ -168,22 +99,10 @@ async function round(executable, title, prepare, display) {
     const log = await page.evaluate('window.__keys');
     return { queue: log.keys.map((wait) => wait - log.keys[0]), input: log.input, inField: log.inField,
              arrived: log.keys.length };
-  } finally {
-    page?.close();
-    if (program.exitCode === null && program.signalCode === null) {
-      const exited = new Promise((resolve) => program.once('exit', resolve));
-      program.kill('SIGTERM');
-      await exited;
-    }
-    rmSync(home, { recursive: true, force: true });
-  }
+  });
 }
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)] ?? 0;
-const display = `:${200 + (process.pid % 500)}`;
-const xvfb = spawn('Xvfb', [display, '-screen', '0', '1600x1000x24', '-nolisten', 'tcp'], { stdio: 'ignore' });
-await sleep(1000);
-try {
+await withDisplay(async (display) => {
   const program = join(top, 'build/host/marrowgate');
   const bare = join(top, 'build/bench/startup/mg_bare_window');
   const cases = [
@@ -207,6 +126,4 @@ try {
                 `${median(runs[which].map((run) => run.inField))} of ${TEXT.length} (${median(runs[which].map((run) => run.arrived))} ` +
                 `arrived at all); page's input listeners median ${median(input).toFixed(1)} ms, max ${Math.max(0, ...input).toFixed(1)} ms`);
   });
-} finally {
-  xvfb.kill('SIGTERM');
-}
+});
