@@ -50,7 +50,8 @@ class Shot {
         const unsigned long a = XGetPixel(image_, x, y);
         const unsigned long b = XGetPixel(other.image_, x, y);
         for (int shift = 0; shift < 24; shift += 8) {
-          const int d = static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff);
+          const int d =
+              static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff);
           if (d > 40 || d < -40) {
             if (++changed >= 4) return true;
             break;
@@ -67,8 +68,7 @@ class Shot {
 
 class Watch {
  public:
-  Watch(Display* display, Window window, Box box)
-      : display_(display), window_(window), box_(box) {
+  Watch(Display* display, Window window, Box box) : display_(display), window_(window), box_(box) {
     int error_base = 0;
     XDamageQueryExtension(display_, &event_base_, &error_base);
     damage_ = XDamageCreate(display_, window, XDamageReportRawRectangles);
@@ -132,7 +132,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   const Window window = std::strtoul(argv[2], nullptr, 0);
-  const Box box{std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])};
+  // Only the part of the box inside the window can be read back.
+  XWindowAttributes window_size{};
+  XGetWindowAttributes(display, window, &window_size);
+  const int left = std::clamp(std::atoi(argv[3]), 0, window_size.width - 1);
+  const int top = std::clamp(std::atoi(argv[4]), 0, window_size.height - 1);
+  const Box box{
+      left, top,
+      std::clamp(std::atoi(argv[3]) + std::atoi(argv[5]), left + 1, window_size.width) - left,
+      std::clamp(std::atoi(argv[4]) + std::atoi(argv[6]), top + 1, window_size.height) - top};
   const int keys = std::atoi(argv[7]);
   const auto pause = std::chrono::milliseconds(std::atoi(argv[8]));
   Watch watch(display, window, box);
