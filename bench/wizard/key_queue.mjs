@@ -15,13 +15,11 @@
 //
 // usage: node --experimental-websocket bench/wizard/key_queue.mjs [rounds] [keys] [delay ms] [stylesheet]
 // (after the build: build/host/marrowgate and build/bench/startup/mg_bare_window)
-import { execFileSync, spawn } from 'node:child_process';
-import { mkdtempSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { inspect, mainWindow, sleep, until } from '../window_page.mjs';
+import { mainWindow, median, top, sleep, until, withDisplay, withProgram } from '../window_page.mjs';
 
-const top = new URL('../..', import.meta.url).pathname;
 const [rounds, keys, delay] = process.argv.slice(2, 5).map(Number);
 const OVERLAY = process.argv[5] ? readFileSync(process.argv[5], 'utf8') : '';
 const ROUNDS = rounds || 3;
@@ -80,18 +78,7 @@ const LOG = `(() => {
 })()`;
 
 async function round(executable, title, prepare, display) {
-  const home = mkdtempSync(join(tmpdir(), 'mg-key-queue-'));
-  mkdirSync(join(home, 'tmp'));
-  const port = 20000 + Math.floor(Math.random() * 20000);
-  const env = { ...process.env, DISPLAY: display, WAYLAND_DISPLAY: '', HOME: home, XDG_DATA_HOME: join(home, 'data'),
-                TMPDIR: join(home, 'tmp'), WEBKIT_INSPECTOR_HTTP_SERVER: `127.0.0.1:${port}`,
-                // The program runs once per session bus: this copy must not meet one running on
-                // the desktop's.
-                DBUS_SESSION_BUS_ADDRESS: `unix:path=${join(home, 'no-bus')}` };
-  const program = spawn(executable, [], { env, stdio: 'ignore' });
-  let page;
-  try {
-    page = await inspect(port);
+  return withProgram(executable, display, async (page, env) => {
     const { field, next } = await prepare(page);
     const window = mainWindow(env, title);
     execFileSync('xdotool', ['windowfocus', '--sync', window], { env });
@@ -112,22 +99,10 @@ async function round(executable, title, prepare, display) {
     const log = await page.evaluate('window.__keys');
     return { queue: log.keys.map((wait) => wait - log.keys[0]), input: log.input, inField: log.inField,
              arrived: log.keys.length };
-  } finally {
-    page?.close();
-    if (program.exitCode === null && program.signalCode === null) {
-      const exited = new Promise((resolve) => program.once('exit', resolve));
-      program.kill('SIGTERM');
-      await exited;
-    }
-    rmSync(home, { recursive: true, force: true });
-  }
+  });
 }
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)] ?? 0;
-const display = `:${200 + (process.pid % 500)}`;
-const xvfb = spawn('Xvfb', [display, '-screen', '0', '1600x1000x24', '-nolisten', 'tcp'], { stdio: 'ignore' });
-await sleep(1000);
-try {
+await withDisplay(async (display) => {
   const program = join(top, 'build/host/marrowgate');
   const bare = join(top, 'build/bench/startup/mg_bare_window');
   const cases = [
@@ -151,6 +126,4 @@ try {
                 `${median(runs[which].map((run) => run.inField))} of ${TEXT.length} (${median(runs[which].map((run) => run.arrived))} ` +
                 `arrived at all); page's input listeners median ${median(input).toFixed(1)} ms, max ${Math.max(0, ...input).toFixed(1)} ms`);
   });
-} finally {
-  xvfb.kill('SIGTERM');
-}
+});

@@ -2,7 +2,9 @@
 // and a full record: typing in the page's first text field (or choosing in its first list), a
 // spinner click on steps 4 and 6 and a gear add, each from the event to the patched document
 // with fresh findings. The counter `ratio` relates each to typing into a plain field with its
-// own echo, timed in the same iterations; the browser's share is in bench/pages.
+// own echo, timed in the same iterations; the browser's share is in bench/pages. Then opening
+// steps 5 and 6 with a long record (100 gear lines, 100 contacts, 100 knowledge skills) beside
+// the same step with one line of each, the module's share of bench/wizard/field_latency.mjs.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -81,15 +83,25 @@ double timed(F&& act) {
   return seconds_since(start);
 }
 
+// The full record with `lines` of each list the long steps show.
+CharacterState with_lines(std::size_t lines) {
+  CharacterState record = full_character();
+  record.contacts.assign(lines, record.contacts.front());
+  record.knowledge_skills.assign(lines, record.knowledge_skills.front());
+  for (auto& skill : record.knowledge_skills) skill.is_native_language = false;
+  record.gear.assign(lines, record.gear.front());
+  return record;
+}
+
 // The wizard open on `step` with the full record; `act` makes one event.
 struct Wizard {
   ScriptedPage page;
   MemoryDom dom;
   Renderer renderer{dom};
-  explicit Wizard(WizardStep step) {
+  explicit Wizard(WizardStep step, CharacterState record = full_character()) {
     set_page(page);
     page.set_now("2026-03-01T12:00:00.000Z");
-    character_store().replace_character(full_character());
+    character_store().replace_character(std::move(record));
     go_to_step(step);
     renderer.render(dom.body(), component(OpenWizard, Shown{shipped()}));
   }
@@ -208,6 +220,26 @@ void BM_Event(benchmark::State& state, WizardStep step, Kind kind) {
   state.counters["ratio"] = events / reference;
 }
 
+// From step 1 to `step`: the render of the step page and its findings, with 100 lines and with
+// one line of each list.
+void BM_OpenStep(benchmark::State& state, WizardStep step) {
+  double small = 0;
+  double opened = 0;
+  for (auto _ : state) {
+    {
+      Wizard wizard(WizardStep::Step1RoleHistory, with_lines(100));
+      const double took = timed([&] { go_to_step(step); });
+      state.SetIterationTime(took);
+      opened += took;
+    }
+    Wizard wizard(WizardStep::Step1RoleHistory, with_lines(1));
+    small += timed([&] { go_to_step(step); });
+  }
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["small_us"] = small * 1e6 / iterations;
+  state.counters["ratio"] = opened / small;
+}
+
 using S = WizardStep;
 BENCHMARK_CAPTURE(BM_Event, step1_typing, S::Step1RoleHistory, Kind::Typing)->UseManualTime();
 BENCHMARK_CAPTURE(BM_Event, step2_choosing, S::Step2Priorities, Kind::Choosing)->UseManualTime();
@@ -218,6 +250,8 @@ BENCHMARK_CAPTURE(BM_Event, step5_typing, S::Step5Gear, Kind::Typing)->UseManual
 BENCHMARK_CAPTURE(BM_Event, step5_gear_add, S::Step5Gear, Kind::GearAdd)->UseManualTime();
 BENCHMARK_CAPTURE(BM_Event, step6_typing, S::Step6Finishing, Kind::Typing)->UseManualTime();
 BENCHMARK_CAPTURE(BM_Event, step6_spinner, S::Step6Finishing, Kind::Spinner)->UseManualTime();
+BENCHMARK_CAPTURE(BM_OpenStep, step5_long, S::Step5Gear)->UseManualTime();
+BENCHMARK_CAPTURE(BM_OpenStep, step6_long, S::Step6Finishing)->UseManualTime();
 
 }  // namespace
 }  // namespace mg::ui

@@ -60,6 +60,10 @@ bool precedes_multi_press(const GdkEvent* event) {
   return multi;
 }
 
+// The question: the count the key counter keeps (host/bridge/page_scripts/key_count.js); on a
+// page that is not ours or not loaded, nothing.
+constexpr const char* kAskCount = "window.marrowgateKeyCount";
+
 // The page's count: a whole number a double holds exactly, else nothing.
 std::optional<std::uint64_t> count_of(JSCValue* value) {
   if (!jsc_value_is_number(value)) return std::nullopt;
@@ -77,12 +81,14 @@ GtkInputOrder::GtkInputOrder(GtkWindow* window, WebKitWebView* view)
       view_(view),
       manager_(WEBKIT_USER_CONTENT_MANAGER(
           g_object_ref(webkit_web_view_get_user_content_manager(view)))),
-      order_(kPageBound, [](HeldEvent event) { gtk_main_do_event(event.get()); }) {
+      order_(kPageBound, kIdleBound, [](HeldEvent event) { gtk_main_do_event(event.get()); }) {
   const std::string name(kKeyCountName);
   keys_handler_ = g_signal_connect(manager_, ("script-message-received::" + name).c_str(),
                                    G_CALLBACK(on_keys_seen), this);
   webkit_user_content_manager_register_script_message_handler(manager_, name.c_str());
   load_handler_ = g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
+  gone_handler_ =
+      g_signal_connect(view_, "web-process-terminated", G_CALLBACK(on_process_gone), this);
   if (orders().empty()) gdk_event_handler_set(on_event, nullptr, nullptr);
   orders().push_back(this);
 }
@@ -93,6 +99,11 @@ GtkInputOrder::~GtkInputOrder() {
     gdk_event_handler_set(route, nullptr, nullptr);
   }
   if (deadline_timer_ != 0) g_source_remove(deadline_timer_);
+  if (asking_ != nullptr) {
+    g_cancellable_cancel(asking_);
+    g_object_unref(asking_);
+  }
+  g_signal_handler_disconnect(view_, gone_handler_);
   g_signal_handler_disconnect(view_, load_handler_);
   webkit_user_content_manager_unregister_script_message_handler(manager_,
                                                                 std::string(kKeyCountName).c_str());
@@ -146,12 +157,20 @@ void GtkInputOrder::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpoin
   order->run_when_settled();
 }
 
-// One timer at a time: when it fires early (the page made progress meanwhile), it is set again
-// for the rest.
+void GtkInputOrder::on_process_gone(WebKitWebView*, WebKitWebProcessTerminationReason,
+                                    gpointer self) {
+  auto* order = static_cast<GtkInputOrder*>(self);
+  order->order_.restart(Clock::now());
+  order->arm_deadline();
+  order->run_when_settled();
+}
+
+// One timer at a time, and none while a question is out: when it fires early (the page made
+// progress meanwhile), it is set again for the rest.
 void GtkInputOrder::arm_deadline() {
-  const auto deadline = order_.deadline();
-  if (!deadline || deadline_timer_ != 0) return;
-  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
+  const auto due = order_.check_due(!after_keys_.empty());
+  if (!due || deadline_timer_ != 0 || asking_ != nullptr) return;
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - Clock::now());
   deadline_timer_ =
       g_timeout_add(static_cast<guint>(std::max<long long>(wait.count(), 0)), on_deadline, this);
 }
@@ -159,15 +178,52 @@ void GtkInputOrder::arm_deadline() {
 gboolean GtkInputOrder::on_deadline(gpointer self) {
   auto* order = static_cast<GtkInputOrder*>(self);
   order->deadline_timer_ = 0;
-  order->order_.expire(Clock::now());
+  const auto due = order->order_.check_due(!order->after_keys_.empty());
+  if (due && Clock::now() >= *due) {
+    order->ask_page();
+  } else {
+    order->arm_deadline();
+  }
+  return G_SOURCE_REMOVE;
+}
+
+// The answer comes after the page's reports of the keys it handled before the question.
+void GtkInputOrder::ask_page() {
+  asking_ = g_cancellable_new();
+  webkit_web_view_evaluate_javascript(view_, kAskCount, -1, nullptr, nullptr, asking_, on_answer,
+                                      this);
+}
+
+void GtkInputOrder::on_answer(GObject* view, GAsyncResult* result, gpointer self) {
+  GError* error = nullptr;
+  JSCValue* value =
+      webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, &error);
+  const bool cancelled = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+  if (error != nullptr) g_error_free(error);
+  // Cancelled: this object is gone.
+  if (cancelled) {
+    if (value != nullptr) g_object_unref(value);
+    return;
+  }
+  auto* order = static_cast<GtkInputOrder*>(self);
+  g_clear_object(&order->asking_);
+  const auto count = value != nullptr ? count_of(value) : std::nullopt;
+  if (value != nullptr) g_object_unref(value);
+  const bool again = order->order_.page_answered(count, Clock::now());
+  for (const AfterKeys& waiter : order->after_keys_) waiter.progress();
+  // Asked again, the check is still due: the timer fires after the pause.
+  if (again && order->deadline_timer_ == 0) {
+    order->deadline_timer_ =
+        g_timeout_add(static_cast<guint>(kAskAgain.count()), on_deadline, order);
+  }
   order->arm_deadline();
   order->run_when_settled();
-  return G_SOURCE_REMOVE;
 }
 
 void GtkInputOrder::after_keys(std::function<void()> then, std::function<void()> progress) {
   after_keys_.push_back({std::move(then), std::move(progress)});
   run_when_settled();
+  arm_deadline();
 }
 
 void GtkInputOrder::run_when_settled() {

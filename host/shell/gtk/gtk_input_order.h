@@ -18,10 +18,13 @@ namespace mg::host::shell {
 
 class GtkInputOrder {
  public:
-  // How long a click waits while the page reports no key at all. A page starved of the CPU on a
-  // busy machine goes a second or more without handling a key, which is no sign that the keys
-  // are lost; they only are when the page is not ours or not running.
-  static constexpr std::chrono::milliseconds kPageBound{5000};
+  // How long the page may report no key while something waits for its keys before it is asked
+  // for its count, how long it may then answer without taking in a key before the keys are
+  // taken for lost, and the pause between two questions (see InputOrder::page_answered). A page
+  // starved of the CPU answers as late as it handles keys, and loses none.
+  static constexpr std::chrono::milliseconds kPageBound{1000};
+  static constexpr std::chrono::milliseconds kIdleBound{5000};
+  static constexpr std::chrono::milliseconds kAskAgain{250};
 
   // Main thread. Must go before the window and the view do; held events are dropped with it.
   GtkInputOrder(GtkWindow* window, WebKitWebView* view);
@@ -30,8 +33,9 @@ class GtkInputOrder {
   GtkInputOrder& operator=(const GtkInputOrder&) = delete;
 
   // Runs `then` once the page has every key the window received so far, at once when it has
-  // (see InputOrder::settled), and `progress` for each report of the page's until then. Both
-  // are dropped when this object goes first; the caller bounds the wait.
+  // (see InputOrder::settled), and `progress` for each report or answer of the page's until
+  // then, each a sign that it is alive. Both are dropped when this object goes first; the caller
+  // bounds the wait.
   void after_keys(std::function<void()> then, std::function<void()> progress);
 
  private:
@@ -44,10 +48,13 @@ class GtkInputOrder {
   static void on_keys_seen(WebKitUserContentManager*, WebKitJavascriptResult* result,
                            gpointer self);
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
+  static void on_process_gone(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer self);
   static gboolean on_deadline(gpointer self);
+  static void on_answer(GObject* view, GAsyncResult* result, gpointer self);
   bool owns(const GdkEvent* event) const;
   void offer(GdkEvent* event);
   void arm_deadline();
+  void ask_page();
   void run_when_settled();
 
   GtkWindow* window_;
@@ -56,7 +63,10 @@ class GtkInputOrder {
   InputOrder<HeldEvent> order_;
   gulong keys_handler_ = 0;
   gulong load_handler_ = 0;
+  gulong gone_handler_ = 0;
   guint deadline_timer_ = 0;
+  // Cancels the question in flight when this object goes; one question at a time.
+  GCancellable* asking_ = nullptr;
   struct AfterKeys {
     std::function<void()> then;
     std::function<void()> progress;

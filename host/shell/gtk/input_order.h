@@ -4,10 +4,13 @@
 // own: when the page is slow to paint, a click overtakes the keys typed before it and moves the
 // focus before they land. So a button press or release waits here until the page has reported
 // every key handed on before it, and everything that comes after a waiting event waits behind
-// it. The page may never report a key (the page is not ours or not loaded yet, the key went to
-// the window): when the page makes no progress for `bound`, the keys it owes are written off and
-// the queue goes on.
-
+// it.
+// No clock gives up on a page that works through its keys: one starved of the CPU may go seconds
+// without handling a key and still have them all. When the page has reported nothing for
+// `bound`, it is asked for its count instead. A page that cannot tell (the key counter is not
+// there: the page is not ours or not loaded yet) owes nothing; one that answers again and again
+// for `idle_bound` while it takes in no key is running idle, and the keys never reached it (they
+// went to the window). A page that is gone is `restart`ed.
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -29,8 +32,9 @@ class InputOrder {
   using Clock = std::chrono::steady_clock;
 
   // `deliver` hands a held event on; it may be called from any of the calls below.
-  InputOrder(std::chrono::milliseconds bound, std::function<void(Event)> deliver)
-      : bound_(bound), deliver_(std::move(deliver)) {}
+  InputOrder(std::chrono::milliseconds bound, std::chrono::milliseconds idle_bound,
+             std::function<void(Event)> deliver)
+      : bound_(bound), idle_bound_(idle_bound), deliver_(std::move(deliver)) {}
 
   // Whether an event that just came may go on at once; a key press that may is counted as
   // handed on. When it may not, the caller passes it to `hold`.
@@ -54,21 +58,34 @@ class InputOrder {
     // A key written off may still arrive; it no longer counts as owed twice.
     if (seen_ + written_off_ > handed_) written_off_ = handed_ - seen_;
     waiting_since_ = now;
+    idle_since_.reset();
     release();
   }
 
-  // Call at the deadline (or later): the keys the page still owes are written off.
-  void expire(Clock::time_point now) {
-    const auto due = deadline();
-    if (!due || now < *due) return;
-    written_off_ += owed();
-    waiting_since_ = now;
-    release();
+  // The page's answer to a question sent once `check_due` came: its count, or nothing when it
+  // has no key counter. Answers whether to ask again (after a short pause): an answer that shows
+  // progress only starts the bound anew, and a page that answers without progress is asked
+  // until it has done so for the idle bound. The answer can come before a key that the web view
+  // hands on a moment later, so one answer alone is no proof.
+  bool page_answered(std::optional<std::uint64_t> count, Clock::time_point now) {
+    if (!count) {
+      write_off(now);
+      return false;
+    }
+    const std::uint64_t before = seen_;
+    keys_seen(*count, now);
+    if (seen_ != before || owed() == 0) return false;
+    if (!idle_since_) idle_since_ = now;
+    if (now - *idle_since_ < idle_bound_) return true;
+    write_off(now);
+    return false;
   }
 
-  // A new page counts its keys from zero; what waited for the old one goes on.
+  // A new page counts its keys from zero, and a page that is gone owes nothing; what waited
+  // for the old one goes on.
   void restart(Clock::time_point now) {
     handed_ = seen_ = written_off_ = 0;
+    idle_since_.reset();
     waiting_since_ = now;
     release();
   }
@@ -77,9 +94,10 @@ class InputOrder {
   // been reported or written off.
   bool settled() const { return held_.empty() && owed() == 0; }
 
-  // When the events held now go on even if the page reports nothing more.
-  std::optional<Clock::time_point> deadline() const {
-    if (held_.empty()) return std::nullopt;
+  // When to ask the page for its count: once it has reported nothing for the bound while
+  // something waits for its keys (a held event, or a caller of `settled` when `awaited`).
+  std::optional<Clock::time_point> check_due(bool awaited) const {
+    if (held_.empty() && !(awaited && owed() > 0)) return std::nullopt;
     return waiting_since_ + bound_;
   }
 
@@ -92,6 +110,13 @@ class InputOrder {
   std::uint64_t owed() const {
     const std::uint64_t accounted = seen_ + written_off_;
     return handed_ > accounted ? handed_ - accounted : 0;
+  }
+
+  void write_off(Clock::time_point now) {
+    written_off_ += owed();
+    idle_since_.reset();
+    waiting_since_ = now;
+    release();
   }
 
   // A button waits while keys handed on before it are still owed; nothing else waits by itself.
@@ -109,11 +134,14 @@ class InputOrder {
   }
 
   std::chrono::milliseconds bound_;
+  std::chrono::milliseconds idle_bound_;
   std::function<void(Event)> deliver_;
   std::deque<Held> held_;
   std::uint64_t handed_ = 0;       // key presses handed on since the page loaded
   std::uint64_t seen_ = 0;         // of them, the page has reported this many
-  std::uint64_t written_off_ = 0;  // and this many were given up on at a deadline
+  std::uint64_t written_off_ = 0;  // and this many were given up on
+  // The first of the page's answers since its last progress.
+  std::optional<Clock::time_point> idle_since_;
   Clock::time_point waiting_since_{};
 };
 

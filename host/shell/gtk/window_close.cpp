@@ -28,8 +28,8 @@ gboolean WindowClose::on_delete(GtkWidget*, GdkEvent*, gpointer self) {
   return TRUE;
 }
 
-// The bound runs from the request, and again from each key the page takes in before its last
-// word.
+// The bound runs from the request, and again from each sign of life the page gives before its
+// last word.
 void WindowClose::arm_bound() {
   if (done_) return;
   if (bound_ != 0) g_source_remove(bound_);

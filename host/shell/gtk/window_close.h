@@ -2,9 +2,9 @@
 // Closing the window gives the page a last word: once the page has every key the window
 // received before the close request (the web view hands keys on one at a time, so the last few
 // may still be on their way), it sends what it still has to save, and the window goes once every
-// call it has made has been answered; or when the page goes a few seconds without progress (a
-// stuck page must not keep the window open, while a page starved of the CPU that still takes in
-// its keys one by one is given them all).
+// call it has made has been answered; or when the page goes ten seconds without a sign of life
+// (a stuck page must not keep the window open, while a page starved of the CPU that still takes
+// in its keys one by one, or answers when asked, is given them all).
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -16,10 +16,10 @@ namespace mg::host::shell {
 
 class WindowClose {
  public:
-  static constexpr std::chrono::milliseconds kPageBound{3000};
+  static constexpr std::chrono::milliseconds kPageBound{10000};
 
   // Runs `then` once the page has the keys received so far, and `progress` each time the page
-  // takes in one of them meanwhile (or drops both).
+  // shows meanwhile that it is alive (or drops both).
   using AfterKeys = std::function<void(std::function<void()> then, std::function<void()> progress)>;
 
   // Main thread. Takes over the window's close request; the object must outlive the window's

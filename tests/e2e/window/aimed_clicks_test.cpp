@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "cpu_load.h"
 #include "focused_window_test.h"
 #include "page_script.h"
 
@@ -311,6 +312,34 @@ TEST_F(AimedClicksTest, OnStep5FindingsThatComeLeaveTheGearUnderAStillPointer) {
                 .find("exceeds availability limit"),
             std::string::npos);
   EXPECT_NE(script("return " + row_at(at) + ";").get<std::string>().find(name), std::string::npos);
+}
+
+// The first click moves one step; the second of the same double click meets the next step's
+// button in the same place, which it must not press. On a busy machine too, where the page may
+// take the first click only after the second has come.
+TEST_F(AimedClicksTest, ADoubleClickOnNextOrBackMovesOneStep) {
+  const CpuLoad load(std::chrono::seconds(180));
+  script(create_characters({"Ash"}) + kAttributesAtE + "return true;");
+  const struct {
+    int from;
+    const char* control;
+    int to;
+  } cases[] = {
+      {3, "Next", 4},
+      {5, "Back", 4},
+      {4, "Next", 5},
+      {4, "Back", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.control) + " on step " + std::to_string(c.from));
+    input_->aim(script("await step(" + std::to_string(c.from) + ");" +
+                       answer_centre_of("button('" + std::string(c.control) +
+                                        "', document.querySelector('.wizard-footer'))")));
+    click(2, kDoubleClickDelayMs);
+    EXPECT_EQ(script("return [...document.querySelectorAll('.stepper-step')].findIndex((s) => "
+                     "s.classList.contains('active')) + 1;"),
+              c.to);
+  }
 }
 
 TEST_F(AimedClicksTest, EveryStepOpensAtItsTop) {

@@ -1,7 +1,8 @@
 // The wizard with the keyboard alone, in the real window with real X keys: every control of the
 // priorities page is reached with Tab in the page's order and pressed with Return or Space, and
 // a press that takes its control away or disables it leaves the focus on the control a user
-// goes on with, never on the page body.
+// goes on with (a disabled spinner button keeps it), never on the page body nor on a control
+// that does the opposite.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "cpu_load.h"
 #include "focused_window_test.h"
 #include "page_script.h"
 
@@ -162,9 +164,18 @@ TEST_F(KeyboardTest, TabReturnAndSpaceAloneChooseEveryPriorityAndPassStepTwo) {
   EXPECT_EQ(passed, true);
 }
 
-// `buttons(root, text)` are the buttons below `root` with this text.
+// `buttons(root, text)` are the buttons below `root` with this text; `stays(control)` sets the
+// expectation for a control that a press disables: no other control takes the focus, and Tab
+// then goes on to the first usable control after it, as from a native spin button at its bound.
 constexpr const char* kButtons = R"js(
   const buttons = (root, text) => [...root.querySelectorAll('button')].filter((b) => b.textContent === text);
+  const stays = (control) => {
+    window.thenTab = true;
+    window.expected = () => [...document.querySelectorAll('button, input, select, textarea, [tabindex="0"]')]
+        .find((c) => !c.disabled && c.getClientRects().length > 0 &&
+                     (control.compareDocumentPosition(c) & Node.DOCUMENT_POSITION_FOLLOWING));
+  };
+  window.thenTab = false;
 )js";
 
 TEST_F(KeyboardTest, APressThatTakesOrDisablesItsControlLeavesTheFocusWhereTheUserGoesOn) {
@@ -185,18 +196,18 @@ TEST_F(KeyboardTest, APressThatTakesOrDisablesItsControlLeavesTheFocusWhereTheUs
         window.done = () => !adds[0].isConnected;
       )js",
        "Return", 1},
-      {"an attribute's + reaching its cap: the - beside it", R"js(
+      {"an attribute's + reaching its cap: itself, not the - beside it", R"js(
         await step(4);
         const [minus, plus] = document.querySelector('.attr-row').querySelectorAll('button');
         plus.focus();
-        window.expected = minus;
+        stays(plus);
         window.done = () => plus.disabled;
       )js",
        "space", 5},
-      {"an attribute's - reaching its bound: the + beside it", R"js(
+      {"an attribute's - reaching its bound: itself", R"js(
         const [minus, plus] = document.querySelector('.attr-row').querySelectorAll('button');
         minus.focus();
-        window.expected = plus;
+        stays(minus);
         window.done = () => minus.disabled;
       )js",
        "Return", 5},
@@ -208,13 +219,13 @@ TEST_F(KeyboardTest, APressThatTakesOrDisablesItsControlLeavesTheFocusWhereTheUs
         window.done = () => document.querySelector('.loadout-item') !== null;
       )js",
        "Return", 1},
-      {"a loadout line's \u2212 reaching one: the + beside it", R"js(
+      {"a loadout line's \u2212 reaching one: itself", R"js(
         const line = await until(() => document.querySelector('.loadout-item'), 'the loadout line');
         buttons(line, '+')[0].click();
         await until(() => !buttons(line, '\u2212')[0].disabled, 'the line at two');
         const minus = buttons(line, '\u2212')[0];
         minus.focus();
-        window.expected = buttons(line, '+')[0];
+        stays(minus);
         window.done = () => minus.disabled;
       )js",
        "Return", 1},
@@ -240,16 +251,16 @@ TEST_F(KeyboardTest, APressThatTakesOrDisablesItsControlLeavesTheFocusWhereTheUs
         window.done = () => document.querySelector('.contact-row .spinner-group') !== null;
       )js",
        "Return", 1},
-      {"a contact's loyalty + reaching Charisma: the - beside it", R"js(
+      {"a contact's loyalty + reaching Charisma: itself", R"js(
         const loyalty = await until(() => document.querySelector('.contact-row .spinner-group'),
                                     'the contact');
         const [minus, plus] = loyalty.querySelectorAll('button');
         plus.focus();
-        window.expected = minus;
+        stays(plus);
         window.done = () => plus.disabled;
       )js",
        "space", 1},
-      {"a knowledge skill's rank - reaching one: the + beside it", R"js(
+      {"a knowledge skill's rank - reaching one: itself", R"js(
         press('+ Add Skill');
         const rank = await until(() => [...document.querySelectorAll('.spinner-group')]
             .find((group) => group.textContent.startsWith('Rank')), 'the skill');
@@ -257,7 +268,7 @@ TEST_F(KeyboardTest, APressThatTakesOrDisablesItsControlLeavesTheFocusWhereTheUs
         plus.click();
         await until(() => !minus.disabled, 'rank 2');
         minus.focus();
-        window.expected = plus;
+        stays(minus);
         window.done = () => minus.disabled;
       )js",
        "Return", 1},
@@ -278,8 +289,18 @@ TEST_F(KeyboardTest, APressThatTakesOrDisablesItsControlLeavesTheFocusWhereTheUs
         evaluate(page_script(std::string(kButtons) + c.prepare + "return !!expected;"));
     ASSERT_EQ(prepared, true);
     for (int presses = 0; presses < c.presses; ++presses) press(c.key);
-    const nlohmann::json focus = evaluate(page_script(R"js(
+    const nlohmann::json then_tab = evaluate(page_script(R"js(
       await until(done, 'the presses taken');
+      await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+      const active = document.activeElement;
+      if (thenTab && active !== document.body && active.disabled !== true) {
+        return `${active.tagName} ${active.className} "${active.textContent.slice(0, 30)}"`;
+      }
+      return thenTab;
+    )js"));
+    ASSERT_TRUE(then_tab.is_boolean()) << "another control took the focus: " << then_tab;
+    if (then_tab.get<bool>()) press("Tab");
+    const nlohmann::json focus = evaluate(page_script(R"js(
       const wanted = typeof expected === 'function' ? expected() : expected;
       // A focus that moves on does so at once; a short grace only for a slow machine.
       for (const end = Date.now() + 3000; document.activeElement !== wanted && Date.now() < end;) {
@@ -290,6 +311,85 @@ TEST_F(KeyboardTest, APressThatTakesOrDisablesItsControlLeavesTheFocusWhereTheUs
              `${active.tagName} ${active.className} "${active.textContent.slice(0, 30)}"`;
     )js"));
     EXPECT_EQ(focus, true);
+  }
+}
+
+// Presses of one key on a spinner's button, more than it takes to reach its bound, on a busy
+// machine: the button turns disabled at the bound and the presses after it change nothing, as
+// the focus never lands on the button beside it, which goes the other way.
+TEST_F(KeyboardTest, PressesPastASpinnersBoundLeaveItAtTheBound) {
+  const CpuLoad load(std::chrono::seconds(180));
+  const struct {
+    const char* what;
+    const char* button;   // the one pressed: 0 for "-", 1 for "+"
+    const char* bounded;  // true once the presses have left the spinner at the bound
+  } cases[] = {
+      {"Charisma's + past its cap", "1", "plus.disabled"},
+      {"Charisma's - past one", "0", "minus.disabled && value() === 1"},
+  };
+  ASSERT_EQ(evaluate(page_script("await step(4); return true;")), true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    constexpr int kPresses = 12;
+    ASSERT_EQ(evaluate(page_script(std::string(R"js(
+      const row = [...document.querySelectorAll('.attr-row')].find((r) => r.textContent.includes('Charisma'));
+      row.querySelectorAll('button')[)js") +
+                                   c.button + R"js(].focus();
+      window.keysTaken = 0;
+      window.countKeys ??= addEventListener('keydown', () => window.keysTaken++, true) ?? true;
+      return true;
+    )js")),
+              true);
+    for (int press = 0; press < kPresses; ++press) input_->key("space");
+    EXPECT_EQ(evaluate(page_script(
+                  R"js(
+      await until(() => window.keysTaken >= )js" +
+                  std::to_string(kPresses) + R"js(, 'the presses');
+      await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+      const row = [...document.querySelectorAll('.attr-row')].find((r) => r.textContent.includes('Charisma'));
+      const [minus, plus] = row.querySelectorAll('button');
+      const value = () => Number(row.querySelector('.attr-value').textContent);
+      return ()js" +
+                  c.bounded +
+                  R"js() || `value ${value()}, focus on "${document.activeElement.textContent}"`;
+    )js")),
+              true);
+  }
+}
+
+// Return on Next: the focus rests on the new step's Next, or on its first control where that
+// Next is disabled or the step has none; never on Back, where a second Return would go back.
+TEST_F(KeyboardTest, ReturnOnNextLeavesTheFocusOnTheNewStepsNextOrFirstControl) {
+  const CpuLoad load(std::chrono::seconds(180));
+  const struct {
+    int from;
+    const char* expected;  // what must hold the focus on the new step
+  } cases[] = {
+      {1, "first"},  // step 2's Next is disabled until every priority is chosen
+      {3, "next"},
+      {5, "first"},  // step 6 has no Next
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("from step " + std::to_string(c.from));
+    ASSERT_EQ(evaluate(page_script("await step(" + std::to_string(c.from) + R"js();
+      [...document.querySelectorAll('.wizard-footer button')].find((b) => b.textContent === 'Next').focus();
+      return true;
+    )js")),
+              true);
+    press("Return");
+    EXPECT_EQ(evaluate(page_script("const to = " + std::to_string(c.from + 1) + ", expected = '" +
+                                   c.expected + R"js(';
+      await until(() => document.querySelectorAll('.stepper-step')[to - 1].classList.contains('active'), 'the step');
+      const wanted = () => expected === 'next'
+          ? [...document.querySelectorAll('.wizard-footer button')].find((b) => b.textContent === 'Next')
+          : document.querySelector('.wizard-content :is(button, input, select, textarea, [tabindex]):not(:disabled)');
+      for (const end = Date.now() + 3000; document.activeElement !== wanted() && Date.now() < end;) {
+        await new Promise((resolve) => setTimeout(resolve, 20));
+      }
+      const active = document.activeElement;
+      return active === wanted() || `${active.tagName} ${active.className} "${active.textContent.slice(0, 30)}"`;
+    )js")),
+              true);
   }
 }
 

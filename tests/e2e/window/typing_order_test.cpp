@@ -1,6 +1,7 @@
-// Keys typed fast into a field and a click right after, in the real window with real X input:
-// every key lands in the field it was typed into, before the click takes effect, and keys typed
-// after the click land where the click put the focus. What is saved shows it.
+// Keys typed fast into a field and a click right after, in the real window with real X input, on
+// a machine made busy by the test: every key lands in the field it was typed into, before the
+// click takes effect, and keys typed after the click land where the click put the focus. What is
+// saved shows it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "app_window_test.h"
+#include "cpu_load.h"
 #include "page_script.h"
 #include "x_input.h"
 
@@ -22,6 +24,8 @@ using namespace std::chrono_literals;
 using TypingOrderTest = AppWindowTest;
 
 constexpr const char* kName = "Quinn Ashby Vey of the Northern Marches";
+// How long the busy loops of one test may run at most.
+constexpr std::chrono::seconds kLoadBound{240};
 constexpr const char* kArchetype = "Street Face Deluxe";
 
 // From the library to the wizard's first step with a character named "K", its name field
@@ -87,6 +91,7 @@ TEST_F(TypingOrderTest, KeysTypedFastLandInTheirFieldWhateverIsClickedRightAfter
        "press('Back to Library', await until(() => document.querySelector('.wizard-rail'), "
        "'the wizard'));"},
   };
+  const CpuLoad load(kLoadBound);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(dir_ / "data");
@@ -127,6 +132,7 @@ TEST_F(TypingOrderTest, KeysTypedFastLandInTheirFieldWhateverIsClickedRightAfter
 // The close request right after the last key: the web view may still be handing the last keys
 // on, and the window must not go before the page has them and has saved them.
 TEST_F(TypingOrderTest, KeysTypedRightBeforeTheCloseRequestAreSaved) {
+  const CpuLoad load(kLoadBound);
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     std::filesystem::remove_all(dir_ / "data");
@@ -145,6 +151,123 @@ TEST_F(TypingOrderTest, KeysTypedRightBeforeTheCloseRequestAreSaved) {
     ASSERT_EQ(records.size(), 1u);
     const auto record = nlohmann::json::parse(read_text_file(records.front()), nullptr, false);
     EXPECT_EQ(record["meta"].value("name", ""), kName) << read_text_file(dir_ / "stderr.txt");
+  }
+}
+
+// On step 6, a new contact's name typed and its archetype clicked right after, round after round
+// in one window: at a fast typist's 12 ms a key with the click at once, and at ten keys a second
+// with a pause before the click.
+TEST_F(TypingOrderTest, KeysTypedIntoANewContactStayInTheirFields) {
+  const CpuLoad load(kLoadBound);
+  auto running = launch();
+  ASSERT_TRUE(running.has_value());
+  Inspector& page = *running->inspector;
+  XInput input(xvfb_->display(), running->window.id, dir_ / "xdotool.txt");
+  input.focus_window();
+  auto opened = page.evaluate(page_script(std::string(kOpenWizard) + "await step(6); return true;"),
+                              kStepBound);
+  ASSERT_TRUE(opened.ok()) << opened.error() << read_text_file(dir_ / "stderr.txt");
+  const struct {
+    const char* delay_ms;
+    std::chrono::milliseconds pause;  // before each click
+  } paces[] = {{"12", 0ms}, {"12", 0ms}, {"12", 0ms}, {"100", 200ms}};
+  nlohmann::json typed = nlohmann::json::array();
+  for (const auto& pace : paces) {
+    const std::string number = std::to_string(typed.size() + 1);
+    const std::string name = "Johnson Number 0" + number;
+    const std::string archetype = "Fixer Deluxe 0" + number;
+    SCOPED_TRACE(name + " at " + pace.delay_ms + " ms a key");
+    // The new row's name and archetype fields, where a click reaches them.
+    auto fields = page.evaluate(page_script(R"js(
+      const rows = () => document.querySelectorAll('.contact-row input[placeholder="Name"]').length;
+      const before = rows();
+      press('+ Add Contact');
+      await until(() => rows() > before, 'the new row');
+      const centre = (placeholder) => {
+        const box = [...document.querySelectorAll(`.contact-row input[placeholder="${placeholder}"]`)]
+                        .at(-1).getBoundingClientRect();
+        return [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)];
+      };
+      return [centre('Name'), centre('Archetype')];
+    )js"),
+                                kStepBound);
+    ASSERT_TRUE(fields.ok()) << fields.error();
+    input.click((*fields)[0]);
+    input.type(name, pace.delay_ms);
+    std::this_thread::sleep_for(pace.pause);
+    input.click((*fields)[1]);
+    input.type(archetype, pace.delay_ms);
+    typed.push_back({name, archetype});
+    wait_until_still(page);
+  }
+  auto shown = page.evaluate(
+      "[...document.querySelectorAll('.contact-row')].filter((row) => "
+      "row.querySelector('input[placeholder=Archetype]'))"
+      ".map((row) => [...row.querySelectorAll('input')].map((field) => field.value))",
+      kStepBound);
+  ASSERT_TRUE(shown.ok()) << shown.error();
+  EXPECT_EQ(*shown, typed);
+  auto left = page.evaluate(page_script(R"js(
+    press('Back to Library');
+    return (await until(() => document.querySelector('.character-name'), 'the card')).textContent;
+  )js"),
+                            kStepBound);
+  ASSERT_TRUE(left.ok()) << left.error();
+  const auto records = data_files(".mgchar");
+  ASSERT_EQ(records.size(), 1u);
+  const auto record = nlohmann::json::parse(read_text_file(records.front()), nullptr, false);
+  nlohmann::json saved = nlohmann::json::array();
+  for (const auto& contact : record["contacts"]) {
+    saved.push_back({contact.value("name", ""), contact.value("archetype", "")});
+  }
+  EXPECT_EQ(saved, typed) << record.dump();
+}
+
+// The page stalls for seconds over the first key, as a page starved of the CPU does, while the
+// rest of the keys and then a click or the close request come: the keys still land in the name
+// field, before the click takes effect and before the window goes.
+TEST_F(TypingOrderTest, KeysThatAStalledPageTakesLateLandBeforeTheClickAndTheClose) {
+  // Longer than any bound of the host's, while a stuck page still must not keep the window.
+  constexpr const char* kStall = R"js(
+    addEventListener('keydown', () => { for (const end = Date.now() + 6000; Date.now() < end;) {} },
+                     { capture: true, once: true });
+  )js";
+  for (const bool close : {false, true}) {
+    SCOPED_TRACE(close ? "the close request" : "a click on the archetype");
+    std::filesystem::remove_all(dir_ / "data");
+    auto running = launch();
+    ASSERT_TRUE(running.has_value());
+    Inspector& page = *running->inspector;
+    XInput input(xvfb_->display(), running->window.id, dir_ / "xdotool.txt");
+    input.focus_window();
+    auto target = page.evaluate(
+        page_script(std::string(kOpenWizard) + kStall +
+                    answer_centre_of("document.querySelector('.step-content #char-archetype')")),
+        kStepBound);
+    ASSERT_TRUE(target.ok()) << target.error() << read_text_file(dir_ / "stderr.txt");
+    input.type(kName);
+    if (close) {
+      running->x.request_close(running->window.id);
+      EXPECT_EQ(running->app.wait_for_exit(kStepBound), 0) << read_text_file(dir_ / "stderr.txt");
+    } else {
+      input.click(*target);
+      input.type(kArchetype);
+      wait_until_still(page);
+      auto left = page.evaluate(page_script(R"js(
+        press('Back to Library');
+        return (await until(() => document.querySelector('.character-name'), 'the card')).textContent;
+      )js"),
+                                kStepBound);
+      ASSERT_TRUE(left.ok()) << left.error();
+    }
+    const auto records = data_files(".mgchar");
+    ASSERT_EQ(records.size(), 1u);
+    const auto record = nlohmann::json::parse(read_text_file(records.front()), nullptr, false);
+    EXPECT_EQ(record["meta"].value("name", ""), kName)
+        << record.dump() << read_text_file(dir_ / "stderr.txt");
+    if (!close) EXPECT_EQ(record["meta"].value("archetype", ""), kArchetype) << record.dump();
+    if (!close) running->x.request_close(running->window.id);
+    running->app.wait_for_exit(kStepBound);
   }
 }
 

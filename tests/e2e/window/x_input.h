@@ -33,7 +33,9 @@ class XInput {
 
   void run(const std::vector<std::string>& arguments) { run_xdotool(display_, arguments, errors_); }
   void focus_window() { run({"windowfocus", "--sync", window_}); }
-  void type(const std::string& text) { run({"type", "--delay", kKeyDelayMs, text}); }
+  void type(const std::string& text, const std::string& delay_ms = kKeyDelayMs) {
+    run({"type", "--delay", delay_ms, text});
+  }
   // One key by its X name ("Tab", "Return", "space"), pressed and released.
   void key(const std::string& name) { run({"key", name}); }
   void click(const nlohmann::json& at) {

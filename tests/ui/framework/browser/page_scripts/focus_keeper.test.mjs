@@ -1,5 +1,5 @@
 // The focus keeper in headless Chromium on a page of its own: where the focus goes when a change
-// takes or disables the focused control, and that finding it asks for the layout of only the few
+// takes the focused control or only disables it, and that finding it asks for the layout of only the few
 // controls it weighs, even beside a long list whose entries skip their layout out of view.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -71,25 +71,13 @@ const CASES = [
     },
     expected: 'BUTTON:Open again',
   },
-  {
-    what: 'a control disabled with another after it: the one after it',
-    change: () => { document.querySelector('#minus').focus(); return () => { document.querySelector('#minus').disabled = true; }; },
-    expected: '#plus',
-  },
-  {
-    what: 'the last control disabled: its neighbour before it',
-    change: () => { document.querySelector('#plus').focus(); return () => { document.querySelector('#plus').disabled = true; }; },
-    expected: '#minus',
-  },
-  {
-    what: 'a control disabled with only hidden and unreachable controls after it in its group',
-    change: () => {
-      const header = document.querySelector('header');
-      header.querySelector('#new').focus();
-      return () => { header.querySelector('#new').disabled = true; };
-    },
-    expected: 'BUTTON:Open 0',
-  },
+  // A control only disabled keeps its place: moved to the "+" beside a "-" at its bound, the
+  // next press would undo the last.
+  ...['#minus', '#plus', '#new'].map((id) => ({
+    what: `${id} only disabled: no other control takes the focus`,
+    change: `() => { document.querySelector('${id}').focus(); return () => { document.querySelector('${id}').disabled = true; }; }`,
+    expected: id,
+  })),
   {
     what: 'the footer removed: the page\'s first control',
     change: () => { document.querySelector('#plus').focus(); return () => document.querySelector('footer').remove(); },

@@ -36,10 +36,9 @@ class WizardFrameViewTest : public testing::Test {
   void show(S current, std::string name, Findings findings) {
     name_ = std::move(name);
     findings_ = std::move(findings);
-    renderer_.render(
-        dom_.body(),
-        wizard_frame_view({current, name_, save_error_, findings_, component(FindingsProbe),
-                           Callback<void(S)>([this](S to) { moves_.push_back(to); })}));
+    const Callback<void(S)> move([this](S to) { moves_.push_back(to); });
+    renderer_.render(dom_.body(), wizard_frame_view({current, name_, save_error_, findings_,
+                                                     component(FindingsProbe), move, move}));
   }
   std::string part(const char* class_name) const {
     const auto found = dom_.by_class(class_name);

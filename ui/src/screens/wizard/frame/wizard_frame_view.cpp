@@ -72,15 +72,22 @@ struct Footer {
   WizardStep current;
   Findings blocking;  // the current step's
   GoTo go_to;
+  GoTo go_on;
   bool operator==(const Footer&) const = default;
 };
+
+// Each step's Back and Next are buttons of their own: the later clicks of a double click reach
+// only the button its first click hit (see the page's bridge), not the next step's in its place.
+Prop step_button_key(const char* name, WizardStep step) {
+  return key(std::string(name) + std::to_string(step_index(step)));
+}
 
 VNode footer_back(const Footer& frame) {
   const auto previous = prev_step(frame.current);
   if (!previous) return h("div", {class_name("footer-back")});
   return h("div", {class_name("footer-back")},
            {h("button",
-              {class_name("btn-secondary"),
+              {class_name("btn-secondary"), step_button_key("back", frame.current),
                on_click([go_to = frame.go_to, to = *previous] { go_to(to); })},
               "Back")});
 }
@@ -97,9 +104,9 @@ VNode footer_next(const Footer& frame) {
   }
   if (const auto next = next_step(frame.current)) {
     children.push_back(h("button",
-                         {class_name("btn-primary"), disabled(!advance),
-                          on_click([go_to = frame.go_to, to = *next, advance] {
-                            if (advance) go_to(to);
+                         {class_name("btn-primary"), step_button_key("next", frame.current),
+                          disabled(!advance), on_click([go_on = frame.go_on, to = *next, advance] {
+                            if (advance) go_on(to);
                           })},
                          "Next"));
   }
@@ -132,8 +139,8 @@ VNode wizard_frame_view(WizardFrameView frame) {
                      key(std::to_string(step_index(frame.current)))},
                     {provide(findings_context(), frame.findings, {std::move(frame.page)})});
   VNode footer =
-      memo(FooterView,
-           Footer{frame.current, blocking_findings(frame.findings, frame.current), frame.go_to});
+      memo(FooterView, Footer{frame.current, blocking_findings(frame.findings, frame.current),
+                              frame.go_to, frame.go_on});
   return h("div", {class_name("wizard-layout")},
            {rail(frame),
             h("div", {class_name("wizard-main")}, {std::move(content), std::move(footer)})});

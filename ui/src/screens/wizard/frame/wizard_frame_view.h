@@ -2,8 +2,8 @@
 // The wizard's markup for one render: the rail with the dossier line, the stepper and, above its
 // button, the automatic save's failure (where it moves no control), the current step's page with
 // the findings provided around it, and the footer with Back, the step's blocking findings and Next.
-// Every move goes through `go_to`. The footer and the stepper are rendered again only when what
-// they show changes, not on every edit of the page.
+// Every move goes through `go_to`, Next's through `go_on`. The footer and the stepper are rendered
+// again only when what they show changes, not on every edit of the page.
 
 #include <string>
 #include <string_view>
@@ -22,6 +22,7 @@ struct WizardFrameView {
   const Findings& findings;
   VNode page;  // the current step's page
   Callback<void(WizardStep)> go_to;
+  Callback<void(WizardStep)> go_on;  // Next's move
 };
 
 VNode wizard_frame_view(WizardFrameView frame);

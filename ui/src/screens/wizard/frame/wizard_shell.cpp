@@ -3,8 +3,10 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "framework/hooks.h"
+#include "framework/page.h"
 #include "src/library/library_state.h"
 #include "src/loader/game_data_provider.h"
 #include "src/record/character_store.h"
@@ -34,6 +36,24 @@ std::optional<WizardStep> key_target(std::string_view key, bool in_text_entry, W
   return std::nullopt;
 }
 
+// Set by Next until the step it moved to has been rendered.
+bool g_moved_on = false;
+
+void move_on(WizardStep to) {
+  g_moved_on = true;
+  go_to_step(to);
+}
+
+// After Next, the focus rests on the new step's Next, or on its first control while that Next is
+// disabled or the step has none: never on Back, where a second Enter would go back. The later
+// call wins where its button is there.
+void focus_after_moving_on() {
+  page().focus(
+      ".wizard-content :is(button, input, select, textarea, [tabindex]):not(:disabled, "
+      "[tabindex=\"-1\"])");
+  page().focus(".wizard-footer .btn-primary:not(:disabled)");
+}
+
 }  // namespace
 
 VNode WizardShell() {
@@ -59,11 +79,18 @@ VNode WizardShell() {
         }
       });
 
+  use_effect(
+      [] {
+        if (std::exchange(g_moved_on, false)) focus_after_moving_on();
+      },
+      ui->current_step);
+
   const auto library = use_store(library_store());
 
   static const Callback<void(WizardStep)> go_to(go_to_step);
+  static const Callback<void(WizardStep)> go_on(move_on);
   return wizard_frame_view({ui->current_step, character->meta.name, library->save_error, *findings,
-                            render_step(ui->current_step), go_to});
+                            render_step(ui->current_step), go_to, go_on});
 }
 
 }  // namespace mg::ui
