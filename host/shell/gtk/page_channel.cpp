@@ -10,9 +10,9 @@ namespace {
 
 bool on_main_thread() { return gettid() == getpid(); }
 
-// The host's own script context, for the values of its answers: made on the main thread at the
-// first answer and kept for the life of the process, so that no answer keeps a page's context,
-// and no virtual machine of the engine's ends while the engine runs.
+// The host's own script context, for the values of its answers: made on the main thread with the
+// first channel, outside any message's handling, and kept for the life of the process, so that no
+// answer keeps a page's context and no virtual machine of the engine's ends while the engine runs.
 JSCContext* answer_context() {
   static JSCContext* const context = jsc_context_new();
   return context;
@@ -73,7 +73,9 @@ void run_on_main_thread(std::function<void()> task) {
 GtkPageChannel::GtkPageChannel(WebKitWebView* view)
     : view_(view),
       manager_(WEBKIT_USER_CONTENT_MANAGER(
-          g_object_ref(webkit_web_view_get_user_content_manager(view)))) {}
+          g_object_ref(webkit_web_view_get_user_content_manager(view)))) {
+  answer_context();
+}
 
 GtkPageChannel::~GtkPageChannel() {
   take_calls(nullptr);

@@ -156,11 +156,13 @@ class StressTest : public AppWindowTest {
   }
 
   // A host call that opens a file dialog, which is then closed with Escape, as a user does.
-  // A user's pause to read the screen or a dialog, up to four seconds: long enough for the engine
-  // to let the script context of the page's last message go and read the next one in a new one.
+  // A user's pause to read the screen or a dialog: mostly short, now and then past the ten idle
+  // seconds after which the engine lets the script context of the page's messages go and reads
+  // the next message in a new one.
   static void user_pause(std::mt19937& random) {
-    std::this_thread::sleep_for(
-        std::chrono::milliseconds(std::uniform_int_distribution<>(0, 4000)(random)));
+    const int ms = random() % 5 == 0 ? std::uniform_int_distribution<>(9000, 13000)(random)
+                                     : std::uniform_int_distribution<>(0, 2000)(random);
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
   }
 
   void import_and_escape(Session& session, std::mt19937& random) {

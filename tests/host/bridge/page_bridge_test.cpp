@@ -208,20 +208,21 @@ TEST_F(PageBridgeTest, NamesAreTakenWholeAndBrokenTextIsRefusedMended) {
   EXPECT_EQ(counted_runs, 0);
 }
 
-// The engine lets a message's script context go once it has been idle a moment (a second in
-// WebKitGTK 2.50) and reads later messages in a new one: calls that far apart, some answered while
-// the next one is read, are all read and answered whole.
+// The engine lets the script context of the page's messages go once it has been idle for about ten
+// seconds (WebKitGTK 2.50: a new one came after 10.5 s, not after 6 s) and reads later messages in
+// a new one. Calls that far apart, each round's first answered while its second is read, are all
+// read and answered whole, and no context ends under a later message.
 TEST_F(PageBridgeTest, CallsFarApartAreReadInTheirOwnContexts) {
   EXPECT_EQ(window.run_script(R"(
-    const pause = () => new Promise((resolve) => setTimeout(resolve, 1300));
+    const pause = () => new Promise((resolve) => setTimeout(resolve, 10500));
     const answers = [];
-    for (let round = 0; round < 4; round++) {
+    for (let round = 0; round < 2; round++) {
       const early = window.marrowgate.invoke("echo", {value: "r" + round + "\u00e9\0"});
       await pause();
       answers.push(await early, await window.marrowgate.invoke("echo", {value: round}));
     }
     return JSON.stringify(answers);)"),
-            R"(["r0é\u0000",0,"r1é\u0000",1,"r2é\u0000",2,"r3é\u0000",3])");
+            R"(["r0é\u0000",0,"r1é\u0000",1])");
 }
 
 TEST_F(PageBridgeTest, TheHostApiObjectIsFrozen) {
