@@ -4,7 +4,7 @@
 // per core. Every end of the program that nobody asked for is counted, with its signal or exit
 // status, and new lines of the kernel log about faults or traps are shown. The time is split
 // evenly over the four modes: short by default, longer by hand with `--seconds=N`; `--app=PATH`
-// runs another build of the program.
+// runs another build of the program, `--mode="inspector, loaded"` (as the run prints it) one mode.
 
 #include <glib.h>
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 namespace {
 std::string stress_app = MG_APP_EXECUTABLE_BUILT;
 int stress_seconds = 120;
+std::string stress_only;  // the one mode to run, by its name; all four when empty
 }  // namespace
 
 #define MG_APP_EXECUTABLE ::stress_app
@@ -266,8 +267,13 @@ TEST_F(StressTest, TheProgramSurvivesRandomInputInEveryMode) {
   const unsigned seed = std::random_device{}();
   std::mt19937 random(seed);
   const auto faults_before = kernel_faults().size();
-  const Mode modes[] = {{true, false}, {false, false}, {true, true}, {false, true}};
-  const auto period = std::chrono::seconds(std::max(stress_seconds / 4, 10));
+  std::vector<Mode> modes = {{true, false}, {false, false}, {true, true}, {false, true}};
+  if (!stress_only.empty()) {
+    std::erase_if(modes, [](const Mode& mode) { return mode.name() != stress_only; });
+    ASSERT_FALSE(modes.empty()) << "no mode is named " << stress_only;
+  }
+  const auto period =
+      std::chrono::seconds(std::max(stress_seconds / static_cast<int>(modes.size()), 10));
   int ends = 0;
   for (const Mode& mode : modes) {
     const auto started = Clock::now();
@@ -296,6 +302,7 @@ int main(int argc, char** argv) {
     const std::string argument = argv[i];
     if (argument.starts_with("--seconds=")) stress_seconds = std::atoi(argument.c_str() + 10);
     if (argument.starts_with("--app=")) stress_app = argument.substr(6);
+    if (argument.starts_with("--mode=")) stress_only = argument.substr(7);
   }
   return RUN_ALL_TESTS();
 }
