@@ -2,8 +2,12 @@
 
 add_compile_options(-Wall -Wextra -Wpedantic)
 
+# No dynamic-type check (vptr): the web engine, built without RTTI, ends its objects through
+# libstdc++'s out-of-line shared-pointer code, and the program's own instrumented copy of that code
+# is the one that runs, judging the engine's objects it has no type information for.
 if(MG_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(MG_FUZZ)

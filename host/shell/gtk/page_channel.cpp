@@ -1,23 +1,41 @@
 #include "host/shell/gtk/page_channel.h"
 
+#include <unistd.h>
+
+#include <utility>
+
 namespace mg::host::shell {
 
 namespace {
 
-// Holds the page's promise and its script context until it is answered or let go.
+bool on_main_thread() { return gettid() == getpid(); }
+
+// The host's own script context, for the values of its answers: made on the main thread with the
+// first channel, outside any message's handling, and kept for the life of the process, so that no
+// answer keeps a page's context and no virtual machine of the engine's ends while the engine runs.
+JSCContext* answer_context() {
+  static JSCContext* const context = jsc_context_new();
+  return context;
+}
+
+// Holds the page's promise until it is answered or let go; no script context of the page.
 class GtkCallReply final : public CallReply {
  public:
-  GtkCallReply(WebKitScriptMessageReply* reply, JSCContext* context)
-      : reply_(webkit_script_message_reply_ref(reply)),
-        context_(JSC_CONTEXT(g_object_ref(context))) {}
-  ~GtkCallReply() override { release(); }
+  explicit GtkCallReply(WebKitScriptMessageReply* reply)
+      : reply_(webkit_script_message_reply_ref(reply)) {}
+  // The reply is WebKit's, and so main-thread only: a reply let go unanswered on another thread
+  // is released on the main thread.
+  ~GtkCallReply() override {
+    if (reply_ == nullptr) return;
+    run_on_main_thread([reply = reply_] { webkit_script_message_reply_unref(reply); });
+  }
   GtkCallReply(const GtkCallReply&) = delete;
   GtkCallReply& operator=(const GtkCallReply&) = delete;
 
   void fulfil(std::string_view text) override {
     // Whole: an echoed NUL must not end the text.
     GBytes* bytes = g_bytes_new_static(text.data(), text.size());
-    JSCValue* value = jsc_value_new_string_from_bytes(context_, bytes);
+    JSCValue* value = jsc_value_new_string_from_bytes(answer_context(), bytes);
     g_bytes_unref(bytes);
     webkit_script_message_reply_return_value(reply_, value);
     g_object_unref(value);
@@ -31,36 +49,33 @@ class GtkCallReply final : public CallReply {
 
  private:
   // Once answered nothing is held, so the last owner may let go of the object on any thread.
-  void release() {
-    if (reply_ == nullptr) return;
-    g_object_unref(context_);
-    webkit_script_message_reply_unref(reply_);
-    reply_ = nullptr;
-    context_ = nullptr;
-  }
+  void release() { webkit_script_message_reply_unref(std::exchange(reply_, nullptr)); }
 
   WebKitScriptMessageReply* reply_;
-  JSCContext* context_;
 };
 
 }  // namespace
 
 void run_on_main_thread(std::function<void()> task) {
-  g_main_context_invoke(
-      nullptr,
+  if (on_main_thread()) return task();
+  // An idle source of the default context runs only where that context's loop runs, the main
+  // thread, even while no loop runs at all (at the end of the program).
+  g_idle_add_full(
+      G_PRIORITY_DEFAULT,
       +[](gpointer data) -> gboolean {
-        auto* task = static_cast<std::function<void()>*>(data);
-        (*task)();
-        delete task;
+        (*static_cast<std::function<void()>*>(data))();
         return G_SOURCE_REMOVE;
       },
-      new std::function<void()>(std::move(task)));
+      new std::function<void()>(std::move(task)),
+      +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
 }
 
 GtkPageChannel::GtkPageChannel(WebKitWebView* view)
     : view_(view),
       manager_(WEBKIT_USER_CONTENT_MANAGER(
-          g_object_ref(webkit_web_view_get_user_content_manager(view)))) {}
+          g_object_ref(webkit_web_view_get_user_content_manager(view)))) {
+  answer_context();
+}
 
 GtkPageChannel::~GtkPageChannel() {
   take_calls(nullptr);
@@ -109,9 +124,7 @@ void GtkPageChannel::take_calls(PageCallHandler* handler) {
 gboolean GtkPageChannel::on_message(WebKitUserContentManager*, JSCValue* message,
                                     WebKitScriptMessageReply* reply, gpointer self) {
   auto* channel = static_cast<GtkPageChannel*>(self);
-  channel->handler_->take_call(
-      channel->read_call(message),
-      std::make_unique<GtkCallReply>(reply, jsc_value_get_context(message)));
+  channel->handler_->take_call(channel->read_call(message), std::make_unique<GtkCallReply>(reply));
   return TRUE;
 }
 
@@ -121,11 +134,11 @@ void GtkPageChannel::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpoi
 
 std::optional<PostedCall> GtkPageChannel::read_call(JSCValue* message) {
   if (!jsc_value_is_object(message)) return std::nullopt;
-  auto command = strings_.read(message, "cmd");
+  auto command = read_page_text(message, "cmd");
   if (!command) return std::nullopt;
-  auto key = strings_.read(message, "key");
+  auto key = read_page_text(message, "key");
   if (!key) return std::nullopt;
-  auto arguments = strings_.read(message, "args");
+  auto arguments = read_page_text(message, "args");
   if (!arguments) return std::nullopt;
   return PostedCall{std::move(*command), std::move(*key), std::move(*arguments)};
 }

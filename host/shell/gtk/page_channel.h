@@ -30,11 +30,10 @@ class GtkPageChannel final : public PageChannel {
   static gboolean on_message(WebKitUserContentManager* manager, JSCValue* message,
                              WebKitScriptMessageReply* reply, gpointer self);
   static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
-  std::optional<PostedCall> read_call(JSCValue* message);
+  static std::optional<PostedCall> read_call(JSCValue* message);
 
   WebKitWebView* view_;
   WebKitUserContentManager* manager_;
-  PageStrings strings_;
   PageCallHandler* handler_ = nullptr;
   gulong handler_id_ = 0;
   gulong load_handler_id_ = 0;

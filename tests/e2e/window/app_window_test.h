@@ -67,6 +67,7 @@ class AppWindowTest : public testing::Test {
 
   // The program runs once per session bus: by default each test's copy gets a bus address of
   // its own that leads nowhere, so that copies of parallel tests never meet on a desktop's bus.
+  // With `inspector_port` 0 the program opens no inspector.
   Result<ChildProcess> start_app(int inspector_port, const std::string& session_bus = {},
                                  const std::filesystem::path& errors = {}) {
     return ChildProcess::start(
@@ -75,7 +76,8 @@ class AppWindowTest : public testing::Test {
          {"WAYLAND_DISPLAY", ""},
          {"DBUS_SESSION_BUS_ADDRESS",
           session_bus.empty() ? "unix:path=" + (dir_ / "no-bus").string() : session_bus},
-         {"WEBKIT_INSPECTOR_HTTP_SERVER", "127.0.0.1:" + std::to_string(inspector_port)},
+         {"WEBKIT_INSPECTOR_HTTP_SERVER",
+          inspector_port == 0 ? "" : "127.0.0.1:" + std::to_string(inspector_port)},
          {"HOME", dir_.string()},
          {"XDG_CONFIG_HOME", (dir_ / ".config").string()},
          {"XDG_DATA_HOME", (dir_ / "data").string()},

@@ -179,6 +179,8 @@ TEST_F(PageBridgeTest, NamesAreTakenWholeAndBrokenTextIsRefusedMended) {
        R"(rejected: command "count\u0000junk" not found)"},
       {R"({cmd: "count\u0000", key: KEY, args: "{}"})",
        R"(rejected: command "count\u0000" not found)"},
+      {R"({cmd: "\u00e9\u20ac\ud83d\ude00\u0000\u2028", key: KEY, args: "{}"})",
+       R"(rejected: command "\u00e9\u20ac\ud83d\ude00\u0000\u2028" not found)"},
       {R"({cmd: "count\ud800", key: KEY, args: "{}"})",
        R"(rejected: command "count\ufffd" not found)"},
       {R"({cmd: "\udc00count", key: KEY, args: "{}"})",
@@ -204,6 +206,23 @@ TEST_F(PageBridgeTest, NamesAreTakenWholeAndBrokenTextIsRefusedMended) {
         << c.call;
   }
   EXPECT_EQ(counted_runs, 0);
+}
+
+// The engine lets the script context of the page's messages go once it has been idle for about ten
+// seconds (WebKitGTK 2.50: a new one came after 10.5 s, not after 6 s) and reads later messages in
+// a new one. Calls that far apart, each round's first answered while its second is read, are all
+// read and answered whole, and no context ends under a later message.
+TEST_F(PageBridgeTest, CallsFarApartAreReadInTheirOwnContexts) {
+  EXPECT_EQ(window.run_script(R"(
+    const pause = () => new Promise((resolve) => setTimeout(resolve, 10500));
+    const answers = [];
+    for (let round = 0; round < 2; round++) {
+      const early = window.marrowgate.invoke("echo", {value: "r" + round + "\u00e9\0"});
+      await pause();
+      answers.push(await early, await window.marrowgate.invoke("echo", {value: round}));
+    }
+    return JSON.stringify(answers);)"),
+            R"(["r0é\u0000",0,"r1é\u0000",1])");
 }
 
 TEST_F(PageBridgeTest, TheHostApiObjectIsFrozen) {

@@ -96,6 +96,11 @@ bool ChildProcess::running() {
   return g_subprocess_get_identifier(process_) != nullptr;
 }
 
+int ChildProcess::end_signal() {
+  if (running() || !g_subprocess_get_if_signaled(process_)) return 0;
+  return g_subprocess_get_term_sig(process_);
+}
+
 int ChildProcess::pid() {
   const char* identifier = running() ? g_subprocess_get_identifier(process_) : nullptr;
   return identifier != nullptr ? std::atoi(identifier) : 0;

@@ -36,6 +36,8 @@ class ChildProcess {
   // was ended by a signal.
   std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);
   bool running();
+  // The signal that ended the program; 0 while it runs or when it exited.
+  int end_signal();
   // The process id while the program runs, else 0.
   int pid();
 
