@@ -80,8 +80,8 @@ struct PostedCall {
   PageText arguments;
 };
 
-// The page's promise of one posted message, answered at most once, on the main thread. Let go
-// unanswered (main thread), the promise stays pending; once answered, any thread may let it go.
+// The page's promise of one posted message, answered at most once, on the main thread. Any
+// thread may let it go; let go unanswered, the promise is settled with no value.
 class CallReply {
  public:
   virtual ~CallReply() = default;

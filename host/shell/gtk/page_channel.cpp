@@ -10,32 +10,38 @@ namespace {
 
 bool on_main_thread() { return gettid() == getpid(); }
 
-// The host's own script context, for the values of its answers: made on the main thread with the
-// first channel, outside any message's handling, and kept for the life of the process, so that no
-// answer keeps a page's context and no virtual machine of the engine's ends while the engine runs.
-JSCContext* answer_context() {
-  static JSCContext* const context = jsc_context_new();
-  return context;
+// Queues `task` on the main loop. An idle source of the default context runs only where that
+// context's loop runs, the main thread, even while no loop runs at all (at the end of the program).
+void post_to_main_loop(std::function<void()> task) {
+  g_idle_add_full(
+      G_PRIORITY_DEFAULT,
+      +[](gpointer data) -> gboolean {
+        (*static_cast<std::function<void()>*>(data))();
+        return G_SOURCE_REMOVE;
+      },
+      new std::function<void()>(std::move(task)),
+      +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
 }
 
-// Holds the page's promise until it is answered or let go; no script context of the page.
+// Holds the page's promise and the script context its message came in until it is answered or
+// let go. The answer's value is made in that context: the engine turns it into the page's value
+// inside the context's own virtual machine, and a value of another machine corrupts the engine's
+// heap. Both are let go from the main loop, never within a message's handling: when the engine
+// has moved on to a new context, the last reference to the old one ends its virtual machine,
+// which must not happen while a message of the new one is being read.
 class GtkCallReply final : public CallReply {
  public:
-  explicit GtkCallReply(WebKitScriptMessageReply* reply)
-      : reply_(webkit_script_message_reply_ref(reply)) {}
-  // The reply is WebKit's, and so main-thread only: a reply let go unanswered on another thread
-  // is released on the main thread.
-  ~GtkCallReply() override {
-    if (reply_ == nullptr) return;
-    run_on_main_thread([reply = reply_] { webkit_script_message_reply_unref(reply); });
-  }
+  GtkCallReply(WebKitScriptMessageReply* reply, JSCContext* context)
+      : reply_(webkit_script_message_reply_ref(reply)),
+        context_(JSC_CONTEXT(g_object_ref(context))) {}
+  ~GtkCallReply() override { release(); }
   GtkCallReply(const GtkCallReply&) = delete;
   GtkCallReply& operator=(const GtkCallReply&) = delete;
 
   void fulfil(std::string_view text) override {
     // Whole: an echoed NUL must not end the text.
     GBytes* bytes = g_bytes_new_static(text.data(), text.size());
-    JSCValue* value = jsc_value_new_string_from_bytes(answer_context(), bytes);
+    JSCValue* value = jsc_value_new_string_from_bytes(context_, bytes);
     g_bytes_unref(bytes);
     webkit_script_message_reply_return_value(reply_, value);
     g_object_unref(value);
@@ -48,34 +54,31 @@ class GtkCallReply final : public CallReply {
   }
 
  private:
-  // Once answered nothing is held, so the last owner may let go of the object on any thread.
-  void release() { webkit_script_message_reply_unref(std::exchange(reply_, nullptr)); }
+  // From whichever thread lets go of the object last.
+  void release() {
+    if (reply_ == nullptr) return;
+    post_to_main_loop(
+        [reply = std::exchange(reply_, nullptr), context = std::exchange(context_, nullptr)] {
+          webkit_script_message_reply_unref(reply);
+          g_object_unref(context);
+        });
+  }
 
   WebKitScriptMessageReply* reply_;
+  JSCContext* context_;
 };
 
 }  // namespace
 
 void run_on_main_thread(std::function<void()> task) {
   if (on_main_thread()) return task();
-  // An idle source of the default context runs only where that context's loop runs, the main
-  // thread, even while no loop runs at all (at the end of the program).
-  g_idle_add_full(
-      G_PRIORITY_DEFAULT,
-      +[](gpointer data) -> gboolean {
-        (*static_cast<std::function<void()>*>(data))();
-        return G_SOURCE_REMOVE;
-      },
-      new std::function<void()>(std::move(task)),
-      +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+  post_to_main_loop(std::move(task));
 }
 
 GtkPageChannel::GtkPageChannel(WebKitWebView* view)
     : view_(view),
       manager_(WEBKIT_USER_CONTENT_MANAGER(
-          g_object_ref(webkit_web_view_get_user_content_manager(view)))) {
-  answer_context();
-}
+          g_object_ref(webkit_web_view_get_user_content_manager(view)))) {}
 
 GtkPageChannel::~GtkPageChannel() {
   take_calls(nullptr);
@@ -124,7 +127,9 @@ void GtkPageChannel::take_calls(PageCallHandler* handler) {
 gboolean GtkPageChannel::on_message(WebKitUserContentManager*, JSCValue* message,
                                     WebKitScriptMessageReply* reply, gpointer self) {
   auto* channel = static_cast<GtkPageChannel*>(self);
-  channel->handler_->take_call(channel->read_call(message), std::make_unique<GtkCallReply>(reply));
+  channel->handler_->take_call(
+      channel->read_call(message),
+      std::make_unique<GtkCallReply>(reply, jsc_value_get_context(message)));
   return TRUE;
 }
 
