@@ -21,7 +21,20 @@ namespace mg::test {
 namespace {
 
 using namespace std::chrono_literals;
-using TypingOrderTest = AppWindowTest;
+
+class TypingOrderTest : public AppWindowTest {
+ protected:
+  // The library's one character file, parsed; a failure of the test and null when there is not
+  // exactly one.
+  nlohmann::json only_record() const {
+    const auto records = data_files(".mgchar");
+    if (records.size() != 1) {
+      ADD_FAILURE() << records.size() << " character files";
+      return nullptr;
+    }
+    return nlohmann::json::parse(read_text_file(records.front()), nullptr, false);
+  }
+};
 
 constexpr const char* kName = "Quinn Ashby Vey of the Northern Marches";
 // How long the busy loops of one test may run at most.
@@ -35,6 +48,13 @@ constexpr const char* kOpenWizard = R"js(
   const name = await until(() => document.querySelector('.step-content #char-name'), 'the wizard');
   name.focus();
   name.select();
+)js";
+
+// The wizard left through "Back to Library": the library shows the card once the last edit is
+// saved.
+constexpr const char* kBackToLibrary = R"js(
+  press('Back to Library');
+  return (await until(() => document.querySelector('.character-name'), 'the card')).textContent;
 )js";
 
 // The new-character dialog open, its empty name field focused.
@@ -120,9 +140,7 @@ TEST_F(TypingOrderTest, KeysTypedFastLandInTheirFieldWhateverIsClickedRightAfter
     ASSERT_TRUE(entries.is_array() && entries.size() == 1) << entries.dump();
     EXPECT_EQ(entries[0].value("name", ""), kName);
     EXPECT_EQ(entries[0].value("archetype", ""), c.then_type);
-    const auto records = data_files(".mgchar");
-    ASSERT_EQ(records.size(), 1u);
-    const auto record = nlohmann::json::parse(read_text_file(records.front()), nullptr, false);
+    const auto record = only_record();
     EXPECT_EQ(record["meta"].value("name", ""), kName) << record.dump();
     running->x.request_close(running->window.id);
     EXPECT_EQ(running->app.wait_for_exit(kStepBound), 0) << read_text_file(dir_ / "stderr.txt");
@@ -147,9 +165,7 @@ TEST_F(TypingOrderTest, KeysTypedRightBeforeTheCloseRequestAreSaved) {
     running->x.request_close(running->window.id);
     EXPECT_EQ(running->app.wait_for_exit(kStepBound), 0) << read_text_file(dir_ / "stderr.txt");
 
-    const auto records = data_files(".mgchar");
-    ASSERT_EQ(records.size(), 1u);
-    const auto record = nlohmann::json::parse(read_text_file(records.front()), nullptr, false);
+    const auto record = only_record();
     EXPECT_EQ(record["meta"].value("name", ""), kName) << read_text_file(dir_ / "stderr.txt");
   }
 }
@@ -207,15 +223,9 @@ TEST_F(TypingOrderTest, KeysTypedIntoANewContactStayInTheirFields) {
       kStepBound);
   ASSERT_TRUE(shown.ok()) << shown.error();
   EXPECT_EQ(*shown, typed);
-  auto left = page.evaluate(page_script(R"js(
-    press('Back to Library');
-    return (await until(() => document.querySelector('.character-name'), 'the card')).textContent;
-  )js"),
-                            kStepBound);
+  auto left = page.evaluate(page_script(kBackToLibrary), kStepBound);
   ASSERT_TRUE(left.ok()) << left.error();
-  const auto records = data_files(".mgchar");
-  ASSERT_EQ(records.size(), 1u);
-  const auto record = nlohmann::json::parse(read_text_file(records.front()), nullptr, false);
+  const auto record = only_record();
   nlohmann::json saved = nlohmann::json::array();
   for (const auto& contact : record["contacts"]) {
     saved.push_back({contact.value("name", ""), contact.value("archetype", "")});
@@ -253,16 +263,10 @@ TEST_F(TypingOrderTest, KeysThatAStalledPageTakesLateLandBeforeTheClickAndTheClo
       input.click(*target);
       input.type(kArchetype);
       wait_until_still(page);
-      auto left = page.evaluate(page_script(R"js(
-        press('Back to Library');
-        return (await until(() => document.querySelector('.character-name'), 'the card')).textContent;
-      )js"),
-                                kStepBound);
+      auto left = page.evaluate(page_script(kBackToLibrary), kStepBound);
       ASSERT_TRUE(left.ok()) << left.error();
     }
-    const auto records = data_files(".mgchar");
-    ASSERT_EQ(records.size(), 1u);
-    const auto record = nlohmann::json::parse(read_text_file(records.front()), nullptr, false);
+    const auto record = only_record();
     EXPECT_EQ(record["meta"].value("name", ""), kName)
         << record.dump() << read_text_file(dir_ / "stderr.txt");
     if (!close) EXPECT_EQ(record["meta"].value("archetype", ""), kArchetype) << record.dump();
