@@ -132,8 +132,7 @@ void BM_SaveCharacter(benchmark::State& state) {
   BenchApp app(static_cast<std::size_t>(state.range(0)));
   const nlohmann::json character = full_character();
   const std::string character_text = mg::host::json::write_pretty(character);
-  const mg::host::CallArgs args(
-      {character, std::make_shared<const CharacterSummary>(entry("bench-character"))});
+  const mg::host::SaveArguments args{character, entry("bench-character")};
   if (!mg::host::save_character(app.handle, args)) state.SkipWithError("save failed");
   const std::string index_bytes = read_bytes(app.paths.library() / "library.json");
   const fs::path bare_character = app.paths.library() / "characters" / "bare.mgchar";
@@ -164,7 +163,7 @@ BENCHMARK(BM_SaveCharacter)
 void list_against_reading(benchmark::State& state, bool fresh) {
   BenchApp app(static_cast<std::size_t>(state.range(0)));
   const fs::path index = app.paths.library() / "library.json";
-  const mg::host::CallArgs no_args({});
+  const mg::host::NoArguments no_args;
   std::int64_t touches = 0;
   time_against(
       state,

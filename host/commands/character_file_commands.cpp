@@ -48,7 +48,7 @@ Result<bool> may_replace_stored(AppHandle& app, const nlohmann::json& document) 
 
 }  // namespace
 
-Result<Reply> import_character_file(AppHandle& app, const CallArgs&) {
+Result<Reply> import_character_file(AppHandle& app, const NoArguments&) {
   auto chosen = app.dialogs.pick_file(kImportFilters);
   if (!chosen) return std::move(chosen).take_error();
   if (!chosen->has_value()) return Reply{nlohmann::json(nullptr)};
@@ -63,10 +63,9 @@ Result<Reply> import_character_file(AppHandle& app, const CallArgs&) {
   return Reply{std::move(*document)};
 }
 
-Result<Reply> export_character_file(AppHandle& app, const CallArgs& args) {
-  const nlohmann::json& character = args.json(0);
-  return save_for_user(app, kExportFilters, args.text(1),
-                       [&] { return json::write_pretty(character); });
+Result<Reply> export_character_file(AppHandle& app, const ExportFileArguments& args) {
+  return save_for_user(app, kExportFilters, args.default_name,
+                       [&] { return json::write_pretty(args.character); });
 }
 
 }  // namespace mg::host

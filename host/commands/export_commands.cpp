@@ -20,15 +20,15 @@ constexpr const char* kPrintFileName = "marrowgate-print.html";
 
 }  // namespace
 
-Result<Reply> export_foundry_json(AppHandle& app, const CallArgs& args) {
+Result<Reply> export_foundry_json(AppHandle& app, const FoundryExportArguments& args) {
   // Built before the dialog opens; a cancelled dialog just drops it.
-  const nlohmann::json actor = build_foundry_actor(args.json(0), args.json(1));
-  return save_for_user(app, {FileFilter{"JSON", {"json"}}}, args.text(2),
+  const nlohmann::json actor = build_foundry_actor(args.character, args.game_data);
+  return save_for_user(app, {FileFilter{"JSON", {"json"}}}, args.default_name,
                        [&] { return json::write_pretty(actor); });
 }
 
-Result<Reply> print_character_sheet(AppHandle& app, const CallArgs& args) {
-  const std::string sheet = sheet::build_print_sheet(args.json(0), args.json(1));
+Result<Reply> print_character_sheet(AppHandle& app, const PrintSheetArguments& args) {
+  const std::string sheet = sheet::build_print_sheet(args.character, args.game_data);
 
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::temp_directory_path(error);

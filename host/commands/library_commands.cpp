@@ -18,7 +18,7 @@ Result<Reply> null_reply_or_error(Status status) {
 
 }  // namespace
 
-Result<Reply> list_characters(AppHandle& app, const CallArgs&) {
+Result<Reply> list_characters(AppHandle& app, const NoArguments&) {
   auto dir = library_dir(app);
   if (!dir) return std::move(dir).take_error();
   auto listing = read_listing(*dir);
@@ -26,29 +26,25 @@ Result<Reply> list_characters(AppHandle& app, const CallArgs&) {
   return Reply{JsonText{std::move(*listing)}};
 }
 
-Result<Reply> load_character(AppHandle& app, const CallArgs& args) {
-  const std::string& id = args.text(0);
+Result<Reply> load_character(AppHandle& app, const IdArguments& args) {
   auto dir = library_dir(app);
   if (!dir) return std::move(dir).take_error();
-  auto character = read_character_file(*dir, id);
+  auto character = read_character_file(*dir, args.id);
   if (!character) return std::move(character).take_error();
   return Reply{std::move(*character)};
 }
 
-Result<Reply> save_character(AppHandle& app, const CallArgs& args) {
-  const nlohmann::json& character = args.json(0);
-  const CharacterSummary& summary = args.summary(1);
+Result<Reply> save_character(AppHandle& app, const SaveArguments& args) {
   auto dir = library_dir(app);
   if (!dir) return std::move(dir).take_error();
   if (Status made = create_folder_tree(*dir); !made) return std::move(made).take_error();
-  return null_reply_or_error(store_character(*dir, character, summary));
+  return null_reply_or_error(store_character(*dir, args.character, args.summary));
 }
 
-Result<Reply> delete_character(AppHandle& app, const CallArgs& args) {
-  const std::string& id = args.text(0);
+Result<Reply> delete_character(AppHandle& app, const IdArguments& args) {
   auto dir = library_dir(app);
   if (!dir) return std::move(dir).take_error();
-  return null_reply_or_error(remove_character(*dir, id));
+  return null_reply_or_error(remove_character(*dir, args.id));
 }
 
 }  // namespace mg::host

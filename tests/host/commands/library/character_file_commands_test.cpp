@@ -24,9 +24,9 @@ std::string describe(const std::vector<FileFilter>& filters) {
 
 class CharacterFileTest : public LibraryTest {
  protected:
-  Result<Reply> import_file() { return import_character_file(app.handle, CallArgs({})); }
+  Result<Reply> import_file() { return import_character_file(app.handle, {}); }
   Result<Reply> export_file(const json& character, std::string default_name) {
-    return export_character_file(app.handle, CallArgs({character, default_name}));
+    return export_character_file(app.handle, {character, std::move(default_name)});
   }
   void choose(const fs::path& path) { app.dialogs.answer = std::optional(path); }
 
