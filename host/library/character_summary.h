@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/json/record_reader.h"
+#include "common/library_entry.h"
 #include "common/result.h"
 
 namespace mg::host {
@@ -27,16 +28,12 @@ struct CharacterSummary {
   bool operator==(const CharacterSummary&) const = default;
 };
 
-// The fields by key in declaration order: the readers, the writer and the key recogniser all
-// walk this one list. An entry may also be given as the array of its six texts.
+// The fields by key in declaration order (the keys both programs share, common/library_entry.h):
+// the readers and the writer walk this one list. An entry may also be given as the array of its
+// six texts.
 template <::mg::json::RecordOf<CharacterSummary> R, class Visit>
 void visit_fields(R& entry, Visit&& visit) {
-  visit("id", entry.id);
-  visit("name", entry.name);
-  visit("metatype", entry.metatype);
-  visit("archetype", entry.archetype);
-  visit("last_modified", entry.last_modified);
-  visit("file_path", entry.file_path);
+  visit_library_entry_fields(entry, visit);
 }
 constexpr ::mg::json::RecordForm record_form(const CharacterSummary&) {
   return {"CharacterSummary", true};
