@@ -19,6 +19,7 @@
 #include "host/json/reader.h"
 #include "host/json/writer.h"
 #include "host/library/library_files.h"
+#include "host/library/library_index.h"
 
 namespace {
 
@@ -79,8 +80,9 @@ struct BenchApp {
     for (std::size_t i = 0; i < entries; ++i) {
       list.push_back(entry("00000000-0000-4000-8000-" + std::to_string(100000000000 + i)));
     }
-    if (!mg::host::write_library(paths.library(), list)) std::abort();
     fs::create_directories(paths.library() / "characters");
+    const std::string index = mg::host::LibraryIndex(list).text(mg::host::json::Layout::pretty);
+    if (!mg::host::replace_file_durably(paths.library() / "library.json", index)) std::abort();
   }
 };
 

@@ -137,18 +137,6 @@ std::size_t field_count(R& record) {
   return count;
 }
 
-// The index of the field with `key`, or the field count when the record has none.
-template <Record R>
-std::size_t field_index(R& record, std::string_view key) {
-  std::size_t at = 0;
-  std::size_t found = static_cast<std::size_t>(-1);
-  visit_fields(record, [&](std::string_view field_key, auto&) {
-    if (found == static_cast<std::size_t>(-1) && field_key == key) found = at;
-    ++at;
-  });
-  return found == static_cast<std::size_t>(-1) ? at : found;
-}
-
 template <class Source>
 class Reader {
  public:

@@ -4,9 +4,7 @@
 // order of every object written and the element order of the array form.
 
 #include <cstddef>
-#include <memory>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,11 +40,6 @@ constexpr ::mg::json::RecordForm record_form(const CharacterSummary&) {
 // The library index: entries in stored order, duplicates of an id allowed.
 using LibraryList = std::vector<CharacterSummary>;
 
-enum class SummaryField { Id, Name, Metatype, Archetype, LastModified, FilePath };
-
-// The field a key selects: only an exact match of a field name (after escapes are decoded).
-std::optional<SummaryField> summary_field_of_key(std::string_view key);
-
 // Reads the whole text of `library.json`: whitespace, one array of entries, whitespace. The
 // grammar, nesting limit and wording are every reader's; a key given twice is refused, and every
 // error names its line and column. Any fault fails the whole list.
@@ -56,8 +49,5 @@ Result<LibraryList> read_summary_list(std::string_view text);
 // reported for the first key in sorted order, the order the value holds them) or an array of the
 // six texts in declaration order. Errors carry no position.
 Result<CharacterSummary> summary_from_value(const nlohmann::json& value);
-
-// summary_from_value in the form the router's summary argument takes.
-Result<std::shared_ptr<const CharacterSummary>> read_summary_argument(const nlohmann::json& value);
 
 }  // namespace mg::host

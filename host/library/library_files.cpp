@@ -197,13 +197,6 @@ Result<std::string> read_listing(const fs::path& dir) {
   return (*index)->text(json::Layout::compact);
 }
 
-Status write_library(const fs::path& dir, const LibraryList& list) {
-  std::lock_guard lock(library_mutex());
-  LibraryState& state = library_state(dir);
-  state.index = LibraryIndex(list);
-  return write_index(state);
-}
-
 Result<nlohmann::json> read_character_file(const fs::path& dir, std::string_view id) {
   auto path = character_file_path(dir, id);
   if (!path) return std::move(path).take_error();

@@ -14,8 +14,8 @@
 #include <functional>
 
 #include "host/library/library_files.h"
-#include "host/library/library_index.h"
 #include "tests/host/library/library_fixture.h"
+#include "tests/host/library/write_summary_list.h"
 
 namespace {
 

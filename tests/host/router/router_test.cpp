@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "host/commands/commands.h"
-#include "host/library/library_index.h"
 #include "host/library/summary_writer.h"
 #include "router_fixture.h"
+#include "tests/host/library/write_summary_list.h"
 
 namespace mg::host {
 namespace {

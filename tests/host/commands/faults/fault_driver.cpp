@@ -29,8 +29,8 @@
 #include "host/json/reader.h"
 #include "host/json/writer.h"
 #include "host/library/character_summary.h"
-#include "host/library/library_index.h"
 #include "host/router/router.h"
+#include "tests/host/library/write_summary_list.h"
 
 namespace {
 
