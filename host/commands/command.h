@@ -65,8 +65,7 @@ CommandEntry command_entry(std::string_view name, Lane lane = Lane::shared) {
   using Args = typename command_entries::ArgumentsOf<decltype(Run)>::type;
   return {name,
           [](std::string_view command, const nlohmann::json& arguments) -> Result<std::any> {
-            auto args = read_call_arguments<Args>(command, arguments);
-            if (!args) return std::move(args).take_error();
+            MG_TRY_ASSIGN(args, read_call_arguments<Args>(command, arguments));
             return std::any(std::move(*args));
           },
           [](AppHandle& app, const std::any& arguments) {

@@ -34,13 +34,11 @@ Result<Reply> print_character_sheet(AppHandle& app, const PrintSheetArguments& a
   const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
   if (error) return Error{error.message()};
   const std::filesystem::path path = folder / kPrintFileName;
-  if (Status written = replace_file_privately(path, sheet); !written) {
-    return std::move(written).take_error();
-  }
+  MG_TRY(replace_file_privately(path, sheet));
 
   // The opener checks that the file is there, makes its file:// URI with GLib and hands it to
   // the default handler without waiting.
-  if (Status opened = app.opener.open_path(path); !opened) return std::move(opened).take_error();
+  MG_TRY(app.opener.open_path(path));
   return Reply{nlohmann::json(nullptr)};
 }
 

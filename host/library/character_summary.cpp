@@ -9,8 +9,7 @@ Result<LibraryList> read_summary_list(std::string_view text) {
   constexpr std::size_t kEntryBytesAtLeast = 64;
   LibraryList list;
   list.reserve(text.size() / kEntryBytesAtLeast);
-  if (Status read = ::mg::json::read_from_text(text, list); !read)
-    return std::move(read).take_error();
+  MG_TRY(::mg::json::read_from_text(text, list));
   return list;
 }
 

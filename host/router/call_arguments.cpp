@@ -6,13 +6,12 @@ namespace mg::host {
 
 Result<nlohmann::json> read_argument_value(std::string_view text) {
   json::Lexer lexer(text);
-  Result<json::Token> first = lexer.next();
-  if (!first) return std::move(first).take_error();
+  MG_TRY_ASSIGN(first, lexer.next());
   // Members of the outer object are read as if they stood at the top of their own text.
   const int outer_depth = first->kind == json::TokenKind::begin_object ? -1 : 0;
   Result<nlohmann::json> value = json::read_value(lexer, *first, outer_depth);
   if (!value) return value;
-  if (Status end = lexer.expect_end(); !end) return std::move(end).take_error();
+  MG_TRY(lexer.expect_end());
   return value;
 }
 
