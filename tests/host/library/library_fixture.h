@@ -15,7 +15,7 @@
 #include "host/commands/commands.h"
 #include "host/json/writer.h"
 #include "host/library/character_summary.h"
-#include "tests/host/commands/export/scratch_folder.h"
+#include "tests/host/commands/scratch_folder.h"
 #include "tests/host/commands/fake_services.h"
 
 namespace mg::host::testing {

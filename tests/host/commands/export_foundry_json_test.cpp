@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../fake_services.h"
+#include "fake_services.h"
 #include "host/commands/commands.h"
 #include "scratch_folder.h"
 

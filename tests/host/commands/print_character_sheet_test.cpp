@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../fake_services.h"
+#include "fake_services.h"
 #include "host/commands/commands.h"
 #include "host/export/sheet/print_sheet.h"
 #include "scratch_folder.h"

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "../fake_services.h"
+#include "fake_services.h"
 #include "host/commands/commands.h"
 #include "scratch_folder.h"
 
