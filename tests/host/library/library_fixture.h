@@ -15,8 +15,8 @@
 #include "host/commands/commands.h"
 #include "host/json/writer.h"
 #include "host/library/character_summary.h"
-#include "tests/host/commands/scratch_folder.h"
 #include "tests/host/commands/fake_services.h"
+#include "tests/host/commands/scratch_folder.h"
 
 namespace mg::host::testing {
 
