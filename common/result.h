@@ -56,3 +56,16 @@ class [[nodiscard]] Result<void> {
 using Status = Result<void>;
 
 }  // namespace mg
+
+// Early returns of a failure, in standard C++. MG_TRY(expr) returns the error of the Result or
+// Status that `expr` answers, if any. MG_TRY_ASSIGN(var, expr) declares `var` as the Result that
+// `expr` answers and returns its error, if any; `var` then holds a value.
+#define MG_TRY(expr)                                     \
+  do {                                                   \
+    if (auto mg_try_outcome = (expr); !mg_try_outcome) { \
+      return std::move(mg_try_outcome).take_error();     \
+    }                                                    \
+  } while (false)
+#define MG_TRY_ASSIGN(var, expr) \
+  auto var = (expr);             \
+  if (!var) return std::move(var).take_error()

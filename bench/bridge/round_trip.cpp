@@ -13,7 +13,7 @@ namespace {
 using namespace mg;
 using namespace mg::host;
 
-Result<Reply> noop(AppHandle&, const CallArgs&) { return Reply{nlohmann::json(nullptr)}; }
+Result<Reply> noop(AppHandle&, const NoArguments&) { return Reply{nlohmann::json(nullptr)}; }
 
 struct NoServices : PathService, DialogService, OpenerService, PageDialogs {
   Result<std::filesystem::path> app_data_dir() override { return Error{"none"}; }
@@ -41,10 +41,10 @@ int main() {
   testing_window::serve_test_bundle({{"mgtest://app/index.html", "<!doctype html><p>bench</p>"}});
   NoServices services;
   AppHandle app{services, services, services};
-  const std::vector<CommandEntry> table{{"noop", {}, noop}};
+  const std::vector<CommandEntry> table{command_entry<noop>("noop")};
   WorkerPool pool(4, 8);
   WorkerPool lane(1, 1);
-  RouterSetup router{table, app, pool, lane, nullptr};
+  RouterSetup router{table, app, pool, lane};
   {
     testing_window::TestWindow window;
     shell::GtkPageChannel page(window.view());

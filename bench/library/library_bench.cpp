@@ -19,6 +19,7 @@
 #include "host/json/reader.h"
 #include "host/json/writer.h"
 #include "host/library/library_files.h"
+#include "host/library/library_index.h"
 
 namespace {
 
@@ -79,8 +80,9 @@ struct BenchApp {
     for (std::size_t i = 0; i < entries; ++i) {
       list.push_back(entry("00000000-0000-4000-8000-" + std::to_string(100000000000 + i)));
     }
-    if (!mg::host::write_library(paths.library(), list)) std::abort();
     fs::create_directories(paths.library() / "characters");
+    const std::string index = mg::host::LibraryIndex(list).text(mg::host::json::Layout::pretty);
+    if (!mg::host::replace_file_durably(paths.library() / "library.json", index)) std::abort();
   }
 };
 
@@ -132,8 +134,7 @@ void BM_SaveCharacter(benchmark::State& state) {
   BenchApp app(static_cast<std::size_t>(state.range(0)));
   const nlohmann::json character = full_character();
   const std::string character_text = mg::host::json::write_pretty(character);
-  const mg::host::CallArgs args(
-      {character, std::make_shared<const CharacterSummary>(entry("bench-character"))});
+  const mg::host::SaveArguments args{character, entry("bench-character")};
   if (!mg::host::save_character(app.handle, args)) state.SkipWithError("save failed");
   const std::string index_bytes = read_bytes(app.paths.library() / "library.json");
   const fs::path bare_character = app.paths.library() / "characters" / "bare.mgchar";
@@ -164,7 +165,7 @@ BENCHMARK(BM_SaveCharacter)
 void list_against_reading(benchmark::State& state, bool fresh) {
   BenchApp app(static_cast<std::size_t>(state.range(0)));
   const fs::path index = app.paths.library() / "library.json";
-  const mg::host::CallArgs no_args({});
+  const mg::host::NoArguments no_args;
   std::int64_t touches = 0;
   time_against(
       state,

@@ -4,8 +4,10 @@
 #include <iterator>
 #include <string>
 
+#include "host/files/file_write.h"
 #include "host/json/reader.h"
 #include "host/library/library_files.h"
+#include "host/library/library_index.h"
 
 namespace mg::bench {
 namespace {
@@ -26,7 +28,10 @@ Status write_library_fixture(const std::filesystem::path& data_home, std::size_t
     list.push_back({id_of(i), "Runner " + std::to_string(i), "Elf", "Street Samurai",
                     "2026-12-01T10:00:00.000Z", ""});
   }
-  if (Status written = host::write_library(dir, list); !written) return written;
+  const std::string index = host::LibraryIndex(list).text(host::json::Layout::pretty);
+  if (Status written = host::replace_file_durably(dir / "library.json", index); !written) {
+    return written;
+  }
   std::ifstream in(character_file);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   auto character = host::json::read(text);

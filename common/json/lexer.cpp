@@ -160,7 +160,7 @@ Result<Token> Lexer::read_string(std::size_t start) {
       if (!escaped) buffer_.clear();
       escaped = true;
       buffer_.append(text_.substr(run_start, at - run_start));
-      if (Status status = read_escape(at); !status) return std::move(status).take_error();
+      MG_TRY(read_escape(at));
       run_start = at;
     } else if (static_cast<unsigned char>(c) < 0x20) {
       return error_at(at, message::control_character);

@@ -137,18 +137,6 @@ std::size_t field_count(R& record) {
   return count;
 }
 
-// The index of the field with `key`, or the field count when the record has none.
-template <Record R>
-std::size_t field_index(R& record, std::string_view key) {
-  std::size_t at = 0;
-  std::size_t found = static_cast<std::size_t>(-1);
-  visit_fields(record, [&](std::string_view field_key, auto&) {
-    if (found == static_cast<std::size_t>(-1) && field_key == key) found = at;
-    ++at;
-  });
-  return found == static_cast<std::size_t>(-1) ? at : found;
-}
-
 template <class Source>
 class Reader {
  public:
@@ -451,8 +439,7 @@ template <class T>
 Status read_from_text(std::string_view text, T& out, const ReadRules& rules) {
   record_reading::TextSource source(text, rules);
   record_reading::Reader<record_reading::TextSource> reader(source, rules);
-  Result<record_reading::TextSource::Node> first = source.first();
-  if (!first) return std::move(first).take_error();
+  MG_TRY_ASSIGN(first, source.first());
   if (record_reading::Outcome fault = reader.read(out, *first)) return std::move(*fault).error();
   return source.end();
 }
@@ -460,7 +447,7 @@ Status read_from_text(std::string_view text, T& out, const ReadRules& rules) {
 template <class T>
 Result<T> read_from_text(std::string_view text, const ReadRules& rules) {
   T out{};
-  if (Status read = read_from_text(text, out, rules); !read) return std::move(read).take_error();
+  MG_TRY(read_from_text(text, out, rules));
   return out;
 }
 

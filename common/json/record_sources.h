@@ -86,8 +86,7 @@ class TextSource {
   TextSource(std::string_view text, const ReadRules& rules) : lexer_(text, rules.numbers) {}
 
   Result<Node> first() {
-    Result<Token> token = lexer_.next();
-    if (!token) return std::move(token).take_error();
+    MG_TRY_ASSIGN(token, lexer_.next());
     return Node{*token, 0};
   }
   Status end() { return lexer_.expect_end(); }

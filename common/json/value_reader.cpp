@@ -14,8 +14,7 @@ Result<json> read_array(Lexer& lexer, int depth) {
   json array = json::array();
   auto& elements = array.get_ref<json::array_t&>();
   for (bool first = true;; first = false) {
-    Result<Token> next = next_element(lexer, list_frame, first);
-    if (!next) return std::move(next).take_error();
+    MG_TRY_ASSIGN(next, next_element(lexer, list_frame, first));
     if (next->kind == TokenKind::end_array) return array;
     Result<json> element = read_value(lexer, *next, depth + 1);
     if (!element) return element;
@@ -27,8 +26,7 @@ Result<json> read_object(Lexer& lexer, int depth) {
   json object = json::object();
   auto& members = object.get_ref<json::object_t&>();
   for (bool first = true;; first = false) {
-    Result<Token> next = next_element(lexer, object_frame, first);
-    if (!next) return std::move(next).take_error();
+    MG_TRY_ASSIGN(next, next_element(lexer, object_frame, first));
     if (next->kind == TokenKind::end_object) return object;
     const Token& key_token = *next;
     if (key_token.kind == TokenKind::end) {
@@ -38,9 +36,8 @@ Result<json> read_object(Lexer& lexer, int depth) {
       return lexer.error_at(key_token.offset, message::key_must_be_string);
     }
     std::string key(key_token.text);
-    if (Status colon = take_colon(lexer); !colon) return std::move(colon).take_error();
-    Result<Token> token = lexer.next();
-    if (!token) return std::move(token).take_error();
+    MG_TRY(take_colon(lexer));
+    MG_TRY_ASSIGN(token, lexer.next());
     Result<json> value = read_value(lexer, *token, depth + 1);
     if (!value) return value;
     members.insert_or_assign(std::move(key), std::move(*value));
@@ -51,8 +48,7 @@ Result<json> read_object(Lexer& lexer, int depth) {
 
 Status take_colon(Lexer& lexer) {
   if (lexer.take(':')) return {};
-  Result<Token> token = lexer.next();
-  if (!token) return std::move(token).take_error();
+  MG_TRY_ASSIGN(token, lexer.next());
   if (token->kind == TokenKind::end) return lexer.error_at(token->offset, message::eof_object);
   return lexer.error_at(token->offset, message::expected_colon);
 }
@@ -100,11 +96,10 @@ Result<json> read_value(Lexer& lexer, const Token& first, int depth) {
 
 Result<json> read(std::string_view text) {
   Lexer lexer(text);
-  Result<Token> first = lexer.next();
-  if (!first) return std::move(first).take_error();
+  MG_TRY_ASSIGN(first, lexer.next());
   Result<json> value = read_value(lexer, *first, 0);
   if (!value) return value;
-  if (Status end = lexer.expect_end(); !end) return std::move(end).take_error();
+  MG_TRY(lexer.expect_end());
   return value;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What a page of the application's own origin may ask of the shell's services. A service call
 // is named "<service>:<command>"; one that is not in the table, or whose argument falls outside
-// the command's scope, is refused with the text answered here. The eight application commands
+// the command's scope, is refused with the text answered here. The application commands
 // are not service calls and never pass through this table.
 
 #include <nlohmann/json.hpp>

@@ -2,14 +2,13 @@
 // Everything a window's page reaches of the host, put together in the order the start routine
 // registers it: the window's opener service, the file-system grants (part of the bridge's
 // allow-table), its native-dialog service with the page's message boxes, and then the command
-// router over the eight commands, whose calls reach the page through the bridge over the
+// router over the command table, whose calls reach the page through the bridge over the
 // window's page channel.
 
 #include <string>
 #include <utility>
 
 #include "host/bridge/page_bridge.h"
-#include "host/library/character_summary.h"
 #include "host/router/router.h"
 #include "host/services.h"
 #include "host/shell/shell.h"
@@ -24,7 +23,7 @@ class PageHost {
   PageHost(shell::PageChannel& page, shell::WindowServices services, PathService& paths,
            shell::AppOrigin origin, std::string invocation_key)
       : app_{paths, services.file_dialogs, services.opener},
-        router_{command_table(), app_, command_pool(), library_lane(), read_summary_argument},
+        router_{command_table(), app_, command_pool(), library_lane()},
         bridge_(page, {std::move(origin), std::move(invocation_key), router_, services.opener,
                        services.message_boxes}) {}
 

@@ -41,10 +41,8 @@ Status pack(char** args) {
   if (error) return Error{"cannot list " + std::string(args[5]) + ": " + error.message()};
   std::sort(inputs.data_files.begin(), inputs.data_files.end());
 
-  auto files = mg::host::plan_bundle(inputs);
-  if (!files) return std::move(files).take_error();
-  auto source = mg::host::asset_table_source(*files);
-  if (!source) return std::move(source).take_error();
+  MG_TRY_ASSIGN(files, mg::host::plan_bundle(inputs));
+  MG_TRY_ASSIGN(source, mg::host::asset_table_source(*files));
   if (Status written = write_if_changed(args[6], *source); !written) return written;
   const auto page = std::find_if(files->begin(), files->end(),
                                  [](const auto& file) { return file.path == "/index.html"; });

@@ -48,25 +48,20 @@ Result<bool> may_replace_stored(AppHandle& app, const nlohmann::json& document) 
 
 }  // namespace
 
-Result<Reply> import_character_file(AppHandle& app, const CallArgs&) {
-  auto chosen = app.dialogs.pick_file(kImportFilters);
-  if (!chosen) return std::move(chosen).take_error();
+Result<Reply> import_character_file(AppHandle& app, const NoArguments&) {
+  MG_TRY_ASSIGN(chosen, app.dialogs.pick_file(kImportFilters));
   if (!chosen->has_value()) return Reply{nlohmann::json(nullptr)};
-  auto text = read_utf8_file(**chosen);
-  if (!text) return std::move(text).take_error();
-  auto document = json::read(*text);
-  if (!document) return std::move(document).take_error();
-  auto replace = may_replace_stored(app, *document);
-  if (!replace) return std::move(replace).take_error();
+  MG_TRY_ASSIGN(text, read_utf8_file(**chosen));
+  MG_TRY_ASSIGN(document, json::read(*text));
+  MG_TRY_ASSIGN(replace, may_replace_stored(app, *document));
   // Declined: the page meets it as a cancelled file dialog and stays where it is.
   if (!*replace) return Reply{nlohmann::json(nullptr)};
   return Reply{std::move(*document)};
 }
 
-Result<Reply> export_character_file(AppHandle& app, const CallArgs& args) {
-  const nlohmann::json& character = args.json(0);
-  return save_for_user(app, kExportFilters, args.text(1),
-                       [&] { return json::write_pretty(character); });
+Result<Reply> export_character_file(AppHandle& app, const ExportFileArguments& args) {
+  return save_for_user(app, kExportFilters, args.default_name,
+                       [&] { return json::write_pretty(args.character); });
 }
 
 }  // namespace mg::host

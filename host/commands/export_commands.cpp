@@ -20,27 +20,25 @@ constexpr const char* kPrintFileName = "marrowgate-print.html";
 
 }  // namespace
 
-Result<Reply> export_foundry_json(AppHandle& app, const CallArgs& args) {
+Result<Reply> export_foundry_json(AppHandle& app, const FoundryExportArguments& args) {
   // Built before the dialog opens; a cancelled dialog just drops it.
-  const nlohmann::json actor = build_foundry_actor(args.json(0), args.json(1));
-  return save_for_user(app, {FileFilter{"JSON", {"json"}}}, args.text(2),
+  const nlohmann::json actor = build_foundry_actor(args.character, args.game_data);
+  return save_for_user(app, {FileFilter{"JSON", {"json"}}}, args.default_name,
                        [&] { return json::write_pretty(actor); });
 }
 
-Result<Reply> print_character_sheet(AppHandle& app, const CallArgs& args) {
-  const std::string sheet = sheet::build_print_sheet(args.json(0), args.json(1));
+Result<Reply> print_character_sheet(AppHandle& app, const PrintSheetArguments& args) {
+  const std::string sheet = sheet::build_print_sheet(args.character, args.game_data);
 
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
   if (error) return Error{error.message()};
   const std::filesystem::path path = folder / kPrintFileName;
-  if (Status written = replace_file_privately(path, sheet); !written) {
-    return std::move(written).take_error();
-  }
+  MG_TRY(replace_file_privately(path, sheet));
 
   // The opener checks that the file is there, makes its file:// URI with GLib and hands it to
   // the default handler without waiting.
-  if (Status opened = app.opener.open_path(path); !opened) return std::move(opened).take_error();
+  MG_TRY(app.opener.open_path(path));
   return Reply{nlohmann::json(nullptr)};
 }
 

@@ -12,43 +12,33 @@ namespace {
 const Reply kNullReply{nlohmann::json(nullptr)};
 
 Result<Reply> null_reply_or_error(Status status) {
-  if (!status) return std::move(status).take_error();
+  MG_TRY(std::move(status));
   return kNullReply;
 }
 
 }  // namespace
 
-Result<Reply> list_characters(AppHandle& app, const CallArgs&) {
-  auto dir = library_dir(app);
-  if (!dir) return std::move(dir).take_error();
-  auto listing = read_listing(*dir);
-  if (!listing) return std::move(listing).take_error();
+Result<Reply> list_characters(AppHandle& app, const NoArguments&) {
+  MG_TRY_ASSIGN(dir, library_dir(app));
+  MG_TRY_ASSIGN(listing, read_listing(*dir));
   return Reply{JsonText{std::move(*listing)}};
 }
 
-Result<Reply> load_character(AppHandle& app, const CallArgs& args) {
-  const std::string& id = args.text(0);
-  auto dir = library_dir(app);
-  if (!dir) return std::move(dir).take_error();
-  auto character = read_character_file(*dir, id);
-  if (!character) return std::move(character).take_error();
+Result<Reply> load_character(AppHandle& app, const IdArguments& args) {
+  MG_TRY_ASSIGN(dir, library_dir(app));
+  MG_TRY_ASSIGN(character, read_character_file(*dir, args.id));
   return Reply{std::move(*character)};
 }
 
-Result<Reply> save_character(AppHandle& app, const CallArgs& args) {
-  const nlohmann::json& character = args.json(0);
-  const CharacterSummary& summary = args.summary(1);
-  auto dir = library_dir(app);
-  if (!dir) return std::move(dir).take_error();
-  if (Status made = create_folder_tree(*dir); !made) return std::move(made).take_error();
-  return null_reply_or_error(store_character(*dir, character, summary));
+Result<Reply> save_character(AppHandle& app, const SaveArguments& args) {
+  MG_TRY_ASSIGN(dir, library_dir(app));
+  MG_TRY(create_folder_tree(*dir));
+  return null_reply_or_error(store_character(*dir, args.character, args.summary));
 }
 
-Result<Reply> delete_character(AppHandle& app, const CallArgs& args) {
-  const std::string& id = args.text(0);
-  auto dir = library_dir(app);
-  if (!dir) return std::move(dir).take_error();
-  return null_reply_or_error(remove_character(*dir, id));
+Result<Reply> delete_character(AppHandle& app, const IdArguments& args) {
+  MG_TRY_ASSIGN(dir, library_dir(app));
+  return null_reply_or_error(remove_character(*dir, args.id));
 }
 
 }  // namespace mg::host

@@ -8,13 +8,10 @@ namespace mg::host {
 
 Result<Reply> save_for_user(AppHandle& app, const std::vector<FileFilter>& filters,
                             std::string_view proposed, const std::function<std::string()>& text) {
-  auto chosen = app.dialogs.save_file(filters, proposed_file_name(proposed));
-  if (!chosen) return std::move(chosen).take_error();
+  MG_TRY_ASSIGN(chosen, app.dialogs.save_file(filters, proposed_file_name(proposed)));
   if (!chosen->has_value()) return Reply{nlohmann::json(nullptr)};
   const std::filesystem::path& path = **chosen;
-  if (Status written = replace_file_durably(path, text(), NewFileMode::usual); !written) {
-    return std::move(written).take_error();
-  }
+  MG_TRY(replace_file_durably(path, text(), NewFileMode::usual));
   return Reply{nlohmann::json(json::to_valid_utf8(path.native()))};
 }
 

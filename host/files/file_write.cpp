@@ -91,8 +91,7 @@ Result<CreatedFile> create_beside(const std::filesystem::path& target, std::stri
 Result<std::string> write_marked(const std::filesystem::path& target, std::string_view mark,
                                  std::string_view bytes, Durability durability,
                                  TemporaryMode mode) {
-  auto created = create_beside(target, mark, mode);
-  if (!created) return std::move(created).take_error();
+  MG_TRY_ASSIGN(created, create_beside(target, mark, mode));
   if (const int failure = write_all_and_close(created->fd, bytes, durability)) {
     ::unlink(created->name.c_str());
     return os_error(failure);
@@ -147,26 +146,22 @@ Result<std::string> write_marked_file(const std::filesystem::path& beside, std::
 }
 
 Status replace_file_privately(const std::filesystem::path& target, std::string_view bytes) {
-  auto temporary =
-      write_marked(target, kTemporaryMark, bytes, Durability::CacheOnly, {0600, false});
-  if (!temporary) return std::move(temporary).take_error();
+  MG_TRY_ASSIGN(temporary,
+                write_marked(target, kTemporaryMark, bytes, Durability::CacheOnly, {0600, false}));
   return rename_or_remove(*temporary, target);
 }
 
 Status replace_file_durably(const std::filesystem::path& target, std::string_view bytes,
                             NewFileMode mode) {
-  auto pending = PendingReplacement::prepare(target, bytes, mode);
-  if (!pending) return std::move(pending).take_error();
+  MG_TRY_ASSIGN(pending, PendingReplacement::prepare(target, bytes, mode));
   return pending->commit();
 }
 
 Result<PendingReplacement> PendingReplacement::reserve(const std::filesystem::path& target,
                                                        NewFileMode mode) {
-  auto reached = final_target(target);
-  if (!reached) return std::move(reached).take_error();
+  MG_TRY_ASSIGN(reached, final_target(target));
   const mode_t new_file = mode == NewFileMode::owner_only ? 0600 : 0666;
-  auto created = create_beside(*reached, kTemporaryMark, {new_file, true});
-  if (!created) return std::move(created).take_error();
+  MG_TRY_ASSIGN(created, create_beside(*reached, kTemporaryMark, {new_file, true}));
   return PendingReplacement(std::move(*reached), std::move(created->name), created->fd);
 }
 
@@ -181,7 +176,7 @@ Result<PendingReplacement> PendingReplacement::prepare(const std::filesystem::pa
                                                        std::string_view bytes, NewFileMode mode) {
   auto pending = reserve(target, mode);
   if (!pending) return pending;
-  if (Status filled = pending->fill(bytes); !filled) return std::move(filled).take_error();
+  MG_TRY(pending->fill(bytes));
   return pending;
 }
 

@@ -4,14 +4,13 @@
 // order of every object written and the element order of the array form.
 
 #include <cstddef>
-#include <memory>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/json/record_reader.h"
+#include "common/library_entry.h"
 #include "common/result.h"
 
 namespace mg::host {
@@ -27,16 +26,12 @@ struct CharacterSummary {
   bool operator==(const CharacterSummary&) const = default;
 };
 
-// The fields by key in declaration order: the readers, the writer and the key recogniser all
-// walk this one list. An entry may also be given as the array of its six texts.
+// The fields by key in declaration order (the keys both programs share, common/library_entry.h):
+// the readers and the writer walk this one list. An entry may also be given as the array of its
+// six texts.
 template <::mg::json::RecordOf<CharacterSummary> R, class Visit>
 void visit_fields(R& entry, Visit&& visit) {
-  visit("id", entry.id);
-  visit("name", entry.name);
-  visit("metatype", entry.metatype);
-  visit("archetype", entry.archetype);
-  visit("last_modified", entry.last_modified);
-  visit("file_path", entry.file_path);
+  visit_library_entry_fields(entry, visit);
 }
 constexpr ::mg::json::RecordForm record_form(const CharacterSummary&) {
   return {"CharacterSummary", true};
@@ -44,11 +39,6 @@ constexpr ::mg::json::RecordForm record_form(const CharacterSummary&) {
 
 // The library index: entries in stored order, duplicates of an id allowed.
 using LibraryList = std::vector<CharacterSummary>;
-
-enum class SummaryField { Id, Name, Metatype, Archetype, LastModified, FilePath };
-
-// The field a key selects: only an exact match of a field name (after escapes are decoded).
-std::optional<SummaryField> summary_field_of_key(std::string_view key);
 
 // Reads the whole text of `library.json`: whitespace, one array of entries, whitespace. The
 // grammar, nesting limit and wording are every reader's; a key given twice is refused, and every
@@ -59,8 +49,5 @@ Result<LibraryList> read_summary_list(std::string_view text);
 // reported for the first key in sorted order, the order the value holds them) or an array of the
 // six texts in declaration order. Errors carry no position.
 Result<CharacterSummary> summary_from_value(const nlohmann::json& value);
-
-// summary_from_value in the form the router's summary argument takes.
-Result<std::shared_ptr<const CharacterSummary>> read_summary_argument(const nlohmann::json& value);
 
 }  // namespace mg::host

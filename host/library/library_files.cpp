@@ -107,10 +107,8 @@ Result<LibraryIndex*> current_index(LibraryState& state) {
   state.index = LibraryIndex{};
   if (!stamp) return &state.index;
   // Stamped before the reading: a change during it makes the next stamp differ.
-  auto text = read_utf8_file(path);
-  if (!text) return std::move(text).take_error();
-  auto list = read_summary_list(*text);
-  if (!list) return std::move(list).take_error();
+  MG_TRY_ASSIGN(text, read_utf8_file(path));
+  MG_TRY_ASSIGN(list, read_summary_list(*text));
   state.index = LibraryIndex(std::move(*list));
   state.index_stamp = stamp;
   return &state.index;
@@ -120,7 +118,7 @@ Result<LibraryIndex*> current_index(LibraryState& state) {
 // place the kept index counts as unknown, so a failure leaves the next routine reading the file.
 Result<PendingReplacement> reserve_index(LibraryState& state) {
   state.index_stamp.reset();
-  if (Status made = create_folder_tree(state.dir); !made) return std::move(made).take_error();
+  MG_TRY(create_folder_tree(state.dir));
   return PendingReplacement::reserve(state.dir / kIndexFile);
 }
 
@@ -130,15 +128,6 @@ void stamp_index(LibraryState& state, const PendingReplacement& index) {
   if (const std::optional<FileStamp>& written = index.written()) {
     state.index_stamp = stamp_if_unchanged(state.dir / kIndexFile, *written);
   }
-}
-
-Status write_index(LibraryState& state) {
-  auto index = reserve_index(state);
-  if (!index) return std::move(index).take_error();
-  if (Status filled = index->fill(state.index.text(json::Layout::pretty)); !filled) return filled;
-  if (Status placed = index->commit(); !placed) return placed;
-  stamp_index(state, *index);
-  return {};
 }
 
 // Makes the change with the prepared index as its commit (host/library/library_change.h).
@@ -169,8 +158,7 @@ void remove_other_file(LibraryChange& change, const fs::path& dir, std::string_v
 }  // namespace
 
 Result<fs::path> library_dir(PathService& paths) {
-  auto app_data = paths.app_data_dir();
-  if (!app_data) return std::move(app_data).take_error();
+  MG_TRY_ASSIGN(app_data, paths.app_data_dir());
   return *app_data / kProductFolder;
 }
 
@@ -185,28 +173,18 @@ Result<fs::path> character_file_path(const fs::path& dir, std::string_view id) {
 
 Result<LibraryList> read_library(const fs::path& dir) {
   std::lock_guard lock(library_mutex());
-  auto index = current_index(library_state(dir));
-  if (!index) return std::move(index).take_error();
+  MG_TRY_ASSIGN(index, current_index(library_state(dir)));
   return (*index)->entries();
 }
 
 Result<std::string> read_listing(const fs::path& dir) {
   std::lock_guard lock(library_mutex());
-  auto index = current_index(library_state(dir));
-  if (!index) return std::move(index).take_error();
+  MG_TRY_ASSIGN(index, current_index(library_state(dir)));
   return (*index)->text(json::Layout::compact);
 }
 
-Status write_library(const fs::path& dir, const LibraryList& list) {
-  std::lock_guard lock(library_mutex());
-  LibraryState& state = library_state(dir);
-  state.index = LibraryIndex(list);
-  return write_index(state);
-}
-
 Result<nlohmann::json> read_character_file(const fs::path& dir, std::string_view id) {
-  auto path = character_file_path(dir, id);
-  if (!path) return std::move(path).take_error();
+  MG_TRY_ASSIGN(path, character_file_path(dir, id));
   std::lock_guard lock(library_mutex());
   LibraryState& state = library_state(dir);  // a load may be the first touch, which settles
   auto text = read_utf8_file(*path);
@@ -224,22 +202,18 @@ Result<nlohmann::json> read_character_file(const fs::path& dir, std::string_view
 
 Status store_character(const fs::path& dir, const nlohmann::json& character,
                        CharacterSummary entry) {
-  auto path = character_file_path(dir, entry.id);
-  if (!path) return std::move(path).take_error();
+  MG_TRY_ASSIGN(path, character_file_path(dir, entry.id));
   std::lock_guard lock(library_mutex());
   LibraryState& state = library_state(dir);
   // The index is read before anything is written: an index that cannot be read refuses the
   // save and leaves the folder as it was.
-  auto current = index_for_change(state);
-  if (!current) return std::move(current).take_error();
+  MG_TRY_ASSIGN(current, index_for_change(state));
   if (Status made = create_folder_tree(dir / kCharactersFolder); !made) return made;
 
-  auto character_file = PendingReplacement::reserve(*path);
-  if (!character_file) return std::move(character_file).take_error();
+  MG_TRY_ASSIGN(character_file, PendingReplacement::reserve(*path));
   const std::string id = entry.id;
   const std::string replaced = (*current)->put(std::move(entry));
-  auto index = reserve_index(state);
-  if (!index) return std::move(index).take_error();
+  MG_TRY_ASSIGN(index, reserve_index(state));
   LibraryChange change(dir / kIndexFile);
   change.replace(std::move(*character_file), json::write_pretty(character));
   // An entry that held the id in another form named another file, which no entry lists now.
@@ -250,14 +224,11 @@ Status store_character(const fs::path& dir, const nlohmann::json& character,
 }
 
 Status remove_character(const fs::path& dir, std::string_view id) {
-  auto path = character_file_path(dir, id);
-  if (!path) return std::move(path).take_error();
+  MG_TRY_ASSIGN(path, character_file_path(dir, id));
   std::lock_guard lock(library_mutex());
   LibraryState& state = library_state(dir);
-  auto current = index_for_change(state);
-  if (!current) return std::move(current).take_error();
-  auto file = file_presence(*path);
-  if (!file) return std::move(file).take_error();
+  MG_TRY_ASSIGN(current, index_for_change(state));
+  MG_TRY_ASSIGN(file, file_presence(*path));
 
   // The entries go in the index's rename, the commit; the files are set aside before it and
   // removed once it is done.
@@ -269,8 +240,7 @@ Status remove_character(const fs::path& dir, std::string_view id) {
   for (const std::string& other : stored) {
     if (other != id) remove_other_file(change, dir, other, *path);
   }
-  auto index = reserve_index(state);
-  if (!index) return std::move(index).take_error();
+  MG_TRY_ASSIGN(index, reserve_index(state));
   return apply_change(state, change, *index);
 }
 

@@ -43,9 +43,6 @@ Result<LibraryList> read_library(const std::filesystem::path& dir);
 // read_library as the listing's compact text.
 Result<std::string> read_listing(const std::filesystem::path& dir);
 
-// Creates the data folder when missing and replaces the index with the list.
-Status write_library(const std::filesystem::path& dir, const LibraryList& list);
-
 // The document of the id's file; when there is none, that of the file named after the form the
 // index holds the id in.
 Result<nlohmann::json> read_character_file(const std::filesystem::path& dir, std::string_view id);

@@ -75,8 +75,4 @@ std::string LibraryIndex::text(json::Layout layout) {
   return out;
 }
 
-std::string write_summary_list(const LibraryList& list, json::Layout layout) {
-  return LibraryIndex(list).text(layout);
-}
-
 }  // namespace mg::host

@@ -46,7 +46,4 @@ class LibraryIndex {
   std::vector<Entry> entries_;
 };
 
-// A list written whole, as the index writes it.
-std::string write_summary_list(const LibraryList& list, json::Layout layout);
-
 }  // namespace mg::host

@@ -1,20 +1,18 @@
 #pragma once
-// Reads the named arguments of one call in the order of the command's table entry.
+// Reads the named arguments of one call into the command's argument record: a type whose fields
+// are listed once, beside it, by `visit_fields(record, visit)` (as common/json/record_reader.h's
+// records are). Each field is read by that record reader; a field of type nlohmann::json takes
+// any value as given.
 
-#include <functional>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "common/json/record_reader.h"
 #include "common/result.h"
-#include "host/commands/command.h"
 
 namespace mg::host {
-
-// Reads a library summary out of an argument's value; the error is the reader's description.
-using SummaryReader =
-    std::function<Result<std::shared_ptr<const CharacterSummary>>(const nlohmann::json& value)>;
 
 // The text of a refusal: names the key and the command and gives the reason.
 std::string argument_refusal(std::string_view command, std::string_view key,
@@ -25,9 +23,41 @@ std::string argument_refusal(std::string_view command, std::string_view key,
 // document the host hands out is accepted back.
 Result<nlohmann::json> read_argument_value(std::string_view text);
 
-// The values for every spec of `entry`, or the refusal of the first one that is missing or of
-// the wrong kind. `arguments` is the call's whole argument value.
-Result<CallArgs> read_call_arguments(const CommandEntry& entry, const nlohmann::json& arguments,
-                                     const SummaryReader& read_summary);
+// Whether a record of `Args` has any field (a command without one ignores its argument text).
+template <class Args>
+bool takes_arguments() {
+  Args sample{};
+  bool any = false;
+  visit_fields(sample, [&](std::string_view, auto&) { any = true; });
+  return any;
+}
+
+// Every field of `Args` from the member of `arguments` with its exact key, or the refusal of the
+// first field, in declared order, that is missing or of the wrong kind. `arguments` is the call's
+// whole argument value; other members are ignored.
+template <class Args>
+Result<Args> read_call_arguments(std::string_view command, const nlohmann::json& arguments) {
+  Args record{};
+  std::string refusal;
+  visit_fields(record, [&]<class F>(std::string_view key, F& field) {
+    if (!refusal.empty()) return;
+    // Exact key: find() on the object compares the key's bytes.
+    const auto member = arguments.is_object() ? arguments.find(key) : arguments.end();
+    if (!arguments.is_object() || member == arguments.end()) {
+      refusal = argument_refusal(command, key, "the key is missing");
+    } else if constexpr (std::is_same_v<F, nlohmann::json>) {
+      field = *member;
+    } else {
+      auto value = ::mg::json::read_from_value<F>(*member);
+      if (!value) {
+        refusal = argument_refusal(command, key, value.error());
+      } else {
+        field = std::move(*value);
+      }
+    }
+  });
+  if (!refusal.empty()) return Error{std::move(refusal)};
+  return record;
+}
 
 }  // namespace mg::host

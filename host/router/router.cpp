@@ -23,18 +23,17 @@ Answer write_reply(const Reply& reply) {
   return {true, json::write_compact(std::get<nlohmann::json>(reply))};
 }
 
-Result<CallArgs> read_arguments(const RouterSetup& setup, const CommandEntry& entry,
-                                const PageCall& call) {
-  if (entry.args.empty()) return CallArgs(std::vector<CallArgs::Value>{});
+Result<std::any> read_arguments(const CommandEntry& entry, const PageCall& call) {
+  if (!entry.takes_arguments) return entry.read(entry.name, nlohmann::json());
   auto arguments = read_argument_value(call.arguments_json);
   if (!arguments) {
     return Error{arguments_refusal(entry.name, arguments.error())};
   }
-  return read_call_arguments(entry, *arguments, setup.read_summary);
+  return entry.read(entry.name, *arguments);
 }
 
 Answer answer_call(const RouterSetup& setup, const CommandEntry& entry, const PageCall& call) {
-  auto values = read_arguments(setup, entry, call);
+  auto values = read_arguments(entry, call);
   if (!values) return {false, values.error()};
   auto reply = entry.run(setup.app, *values);
   if (!reply) return {false, reply.error()};

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "host/commands/command.h"
-#include "host/router/call_arguments.h"
 #include "host/router/worker_pool.h"
 
 namespace mg::host {
@@ -36,7 +35,6 @@ struct RouterSetup {
   AppHandle& app;
   WorkerPool& pool;          // the commands of the shared lane
   WorkerPool& library_lane;  // the library commands, one at a time in the order sent
-  SummaryReader read_summary;
 };
 
 // The text that rejects a call whose name is none of the table's; the name is echoed.

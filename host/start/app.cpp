@@ -19,7 +19,7 @@ Application::Application(std::string invocation_key, AppContext context,
       paths_(shell::make_path_service(std::string(context_.config.identifier))) {}
 
 Result<Application::Start> Application::build() {
-  if (Status opened = engine_->open_display(); !opened) return std::move(opened).take_error();
+  MG_TRY(engine_->open_display());
   if (!engine_->claim_single_instance(context_.config.identifier)) {
     return Start::other_window_raised;
   }
@@ -44,8 +44,7 @@ int Application::run() {
 
 Status Application::open_windows() {
   for (const shell::WindowOptions& options : context_.config.windows) {
-    Result<shell::WebView*> view = engine_->create_window(options, context_.icon);
-    if (!view) return std::move(view).take_error();
+    MG_TRY_ASSIGN(view, engine_->create_window(options, context_.icon));
     page_hosts_.push_back(std::make_unique<PageHost>(
         (*view)->page(), (*view)->services(), *paths_,
         shell::AppOrigin{std::string(shell::kAppScheme), std::string(shell::kAppHost)},

@@ -34,8 +34,7 @@ Result<std::string> asset_table_source(const std::vector<BundleFile>& files) {
       "#include \"host/bundle/embedded_asset.h\"\n\n"
       "namespace mg::host {\nnamespace {\n\n";
   for (std::size_t i = 0; i < files.size(); ++i) {
-    Result<std::vector<std::uint8_t>> compressed = brotli_compress(files[i].bytes);
-    if (!compressed) return std::move(compressed).take_error();
+    MG_TRY_ASSIGN(compressed, brotli_compress(files[i].bytes));
     append_byte_array(out, i, *compressed);
   }
   out += "\nconstexpr EmbeddedAsset table[] = {\n";

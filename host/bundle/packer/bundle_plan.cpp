@@ -40,14 +40,10 @@ bool plain_file_name(const std::string& name) {
 }  // namespace
 
 Result<std::vector<BundleFile>> plan_bundle(const BundleInputs& inputs) {
-  auto glue = read_file(inputs.glue);
-  if (!glue) return std::move(glue).take_error();
-  auto module = read_file(inputs.module);
-  if (!module) return std::move(module).take_error();
-  auto stylesheet = read_file(inputs.stylesheet);
-  if (!stylesheet) return std::move(stylesheet).take_error();
-  auto page_template = read_file(inputs.page_template);
-  if (!page_template) return std::move(page_template).take_error();
+  MG_TRY_ASSIGN(glue, read_file(inputs.glue));
+  MG_TRY_ASSIGN(module, read_file(inputs.module));
+  MG_TRY_ASSIGN(stylesheet, read_file(inputs.stylesheet));
+  MG_TRY_ASSIGN(page_template, read_file(inputs.page_template));
 
   // The glue and the module change together, so they share one name.
   const std::string module_name =
@@ -66,8 +62,7 @@ Result<std::vector<BundleFile>> plan_bundle(const BundleInputs& inputs) {
       {"stylesheet_integrity", integrity_of(*stylesheet)},
   };
   const std::string template_text(page_template->begin(), page_template->end());
-  Result<std::string> page = fill_template(template_text, values);
-  if (!page) return std::move(page).take_error();
+  MG_TRY_ASSIGN(page, fill_template(template_text, values));
 
   std::vector<BundleFile> files;
   files.push_back({module_path, std::move(*module)});
@@ -77,8 +72,7 @@ Result<std::vector<BundleFile>> plan_bundle(const BundleInputs& inputs) {
   for (const std::filesystem::path& data : inputs.data_files) {
     const std::string name = data.filename().string();
     if (!plain_file_name(name)) return Error{"data file name not servable: " + name};
-    auto bytes = read_file(data);
-    if (!bytes) return std::move(bytes).take_error();
+    MG_TRY_ASSIGN(bytes, read_file(data));
     files.push_back({"/assets/data/" + name, std::move(*bytes)});
   }
   return files;

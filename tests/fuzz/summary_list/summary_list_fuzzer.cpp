@@ -7,8 +7,8 @@
 
 #include "host/json/reader.h"
 #include "host/library/character_summary.h"
-#include "host/library/library_index.h"
 #include "host/library/summary_writer.h"
+#include "tests/host/library/write_summary_list.h"
 
 namespace {
 

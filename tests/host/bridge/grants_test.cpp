@@ -16,13 +16,10 @@ struct Case {
 
 TEST(Grants, AllowOnlyTheGrantedServiceCalls) {
   const Case cases[] = {
-      {"app:version", "null", true, ""},
-      {"window:inner_size", "null", true, ""},
       {"dialog:message", R"({"message":"hi"})", true, ""},
       {"dialog:confirm", R"({"message":"sure?"})", true, ""},
-      {"dialog:open", "{}", true, ""},
-      {"dialog:save", "{}", true, ""},
-      {"opener:reveal_item_in_dir", R"({"path":"/tmp"})", true, ""},
+      {"app:version", "null", false, "\"app:version\" not allowed"},
+      {"dialog:open", "{}", false, "\"dialog:open\" not allowed"},
       {"fs:write_file", R"({"path":"/tmp/x"})", false, "\"fs:write_file\" not allowed"},
       {"fs:remove", R"({"path":"/tmp/x"})", false, "\"fs:remove\" not allowed"},
       {"fs:rename", "{}", false, "not allowed"},

@@ -30,19 +30,27 @@ constexpr const char* kAppPage = R"(<!doctype html><html><body>
 
 std::atomic<int> counted_runs = 0;
 
-Result<Reply> noop(AppHandle&, const CallArgs&) { return Reply{nlohmann::json(nullptr)}; }
-Result<Reply> echo(AppHandle&, const CallArgs& args) { return Reply{args.json(0)}; }
-Result<Reply> fail(AppHandle&, const CallArgs&) { return Error{"No space left on device"}; }
-Result<Reply> count(AppHandle&, const CallArgs&) {
+struct EchoArguments {
+  nlohmann::json value;
+};
+template <::mg::json::RecordOf<EchoArguments> R, class Visit>
+void visit_fields(R& args, Visit&& visit) {
+  visit("value", args.value);
+}
+
+Result<Reply> noop(AppHandle&, const NoArguments&) { return Reply{nlohmann::json(nullptr)}; }
+Result<Reply> echo(AppHandle&, const EchoArguments& args) { return Reply{args.value}; }
+Result<Reply> fail(AppHandle&, const NoArguments&) { return Error{"No space left on device"}; }
+Result<Reply> count(AppHandle&, const NoArguments&) {
   ++counted_runs;
   return Reply{nlohmann::json(nullptr)};
 }
 
 const std::vector<CommandEntry> kTable{
-    {"noop", {}, noop},
-    {"echo", {{"value", ArgKind::AnyJson}}, echo},
-    {"fail", {}, fail},
-    {"count", {}, count},
+    command_entry<noop>("noop"),
+    command_entry<echo>("echo"),
+    command_entry<fail>("fail"),
+    command_entry<count>("count"),
 };
 
 struct FakeServices : PathService, DialogService, OpenerService, PageDialogs {
@@ -77,7 +85,7 @@ struct Host {
   AppHandle app{services, services, services};
   WorkerPool pool{2, 4};
   WorkerPool lane{1, 1};
-  RouterSetup router{kTable, app, pool, lane, nullptr};
+  RouterSetup router{kTable, app, pool, lane};
   TestWindow window;
   shell::GtkPageChannel page{window.view()};
   PageBridge bridge{page, {kOrigin, kKey, router, services, services}};

@@ -1,4 +1,4 @@
-// The whole page side of the host in a real window: the eight commands of the command table
+// The whole page side of the host in a real window: every command of the command table
 // reached from a page through the injected host API.
 
 #include "host/bridge/page_host.h"

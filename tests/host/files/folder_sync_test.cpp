@@ -14,8 +14,8 @@
 #include <utility>
 
 #include "host/files/file_write.h"
-#include "host/library/library_index.h"
 #include "tests/host/library/library_fixture.h"
+#include "tests/host/library/write_summary_list.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "host/files/file_write.h"
 #include "host/json/reader.h"
-#include "host/library/library_index.h"
 #include "host/library/summary_writer.h"
 #include "tests/host/library/library_fixture.h"
+#include "tests/host/library/write_summary_list.h"
 
 namespace mg::host::testing {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "host/library/library_index.h"
 #include "host/library/summary_writer.h"
 #include "library_fixture.h"
+#include "tests/host/library/write_summary_list.h"
 
 namespace mg::host::testing {
 namespace {
@@ -17,15 +17,6 @@ using nlohmann::json;
 
 const CharacterSummary kEmpty{};
 const CharacterSummary kFull{"0f3c-id", "Kes", "Elf", "Face", "2026-01-02T03:04:05.678Z", "p"};
-
-TEST(SummaryFieldOfKey, SelectsOnlyExactFieldNames) {
-  EXPECT_EQ(summary_field_of_key("id"), SummaryField::Id);
-  EXPECT_EQ(summary_field_of_key("last_modified"), SummaryField::LastModified);
-  EXPECT_EQ(summary_field_of_key("file_path"), SummaryField::FilePath);
-  for (const char* other : {"Id", "ID", "id ", "", "names", "lastModified"}) {
-    EXPECT_EQ(summary_field_of_key(other), std::nullopt) << other;
-  }
-}
 
 struct FromValueCase {
   const char* label;

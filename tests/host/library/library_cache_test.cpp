@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "host/library/library_index.h"
 #include "host/library/summary_writer.h"
 #include "library_fixture.h"
+#include "tests/host/library/write_summary_list.h"
 
 namespace mg::host::testing {
 namespace {

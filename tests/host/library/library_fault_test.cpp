@@ -14,8 +14,8 @@
 #include <functional>
 
 #include "host/library/library_files.h"
-#include "host/library/library_index.h"
 #include "tests/host/library/library_fixture.h"
+#include "tests/host/library/write_summary_list.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ class LibraryFaultCases : public LibraryFaults,
       const fs::path picked = scratch.path() / "picked.mgchar";
       write_file(picked, R"({"id":"b","name":"Imported"})");
       app.dialogs.answer = std::optional(picked);
-      auto document = import_character_file(app.handle, CallArgs({}));
+      auto document = import_character_file(app.handle, {});
       if (!document) return document;
       return save(std::get<json>(*document), summary_of("b", "Imported"));
     }
@@ -214,8 +214,7 @@ TEST_F(LibraryFaults, AnExportWhoseFolderSyncFailsAfterTheRenameAnswersItsPath) 
   write_file(folder / "k.mgchar", "former");
   app.dialogs.answer = std::optional(folder / "k.mgchar");
   armed = {"fsync", fs::weakly_canonical(folder).string(), Action::fail, ""};
-  const auto answer =
-      export_character_file(app.handle, CallArgs({json{{"v", 1}}, std::string("k")}));
+  const auto answer = export_character_file(app.handle, {json{{"v", 1}}, "k"});
   EXPECT_EQ(armed.action, Action::none) << "the folder was not synced";
   armed = {};
   EXPECT_EQ(answer_text(answer), json(folder / "k.mgchar").dump());
@@ -223,9 +222,8 @@ TEST_F(LibraryFaults, AnExportWhoseFolderSyncFailsAfterTheRenameAnswersItsPath) 
 
   // Failing the rename itself keeps the former file and answers the failure.
   armed = {"rename", fs::weakly_canonical(folder / "k.mgchar").string(), Action::fail, ""};
-  EXPECT_EQ(
-      answer_text(export_character_file(app.handle, CallArgs({json{{"v", 2}}, std::string("k")}))),
-      "error: Input/output error");
+  EXPECT_EQ(answer_text(export_character_file(app.handle, {json{{"v", 2}}, "k"})),
+            "error: Input/output error");
   EXPECT_EQ(read_file(folder / "k.mgchar"), "{\n  \"v\": 1\n}");
   EXPECT_EQ(tree(folder), std::vector<std::string>{"k.mgchar"});
 }

@@ -15,8 +15,8 @@
 #include "host/commands/commands.h"
 #include "host/json/writer.h"
 #include "host/library/character_summary.h"
-#include "tests/host/commands/export/scratch_folder.h"
 #include "tests/host/commands/fake_services.h"
+#include "tests/host/commands/scratch_folder.h"
 
 namespace mg::host::testing {
 
@@ -72,13 +72,11 @@ class LibraryTest : public ::testing::Test {
  protected:
   LibraryTest() { app.paths.answer = app_data; }
 
-  Result<Reply> list() { return list_characters(app.handle, CallArgs({})); }
-  Result<Reply> load(std::string id) { return load_character(app.handle, CallArgs({id})); }
-  Result<Reply> remove(std::string id) { return delete_character(app.handle, CallArgs({id})); }
+  Result<Reply> list() { return list_characters(app.handle, {}); }
+  Result<Reply> load(std::string id) { return load_character(app.handle, {std::move(id)}); }
+  Result<Reply> remove(std::string id) { return delete_character(app.handle, {std::move(id)}); }
   Result<Reply> save(const nlohmann::json& character, CharacterSummary summary) {
-    return save_character(
-        app.handle,
-        CallArgs({character, std::make_shared<const CharacterSummary>(std::move(summary))}));
+    return save_character(app.handle, {character, std::move(summary)});
   }
 
   fs::path character_file(std::string_view id) const {

@@ -89,7 +89,7 @@ class LibraryLane : public LibraryTest {
   // The pools end first: their tasks use everything above.
   WorkerPool pool{2, 8};
   WorkerPool lane{1, 1};
-  RouterSetup setup{command_table(), handle, pool, lane, read_summary_argument};
+  RouterSetup setup{command_table(), handle, pool, lane};
 };
 
 TEST_F(LibraryLane, ASaveAndADeleteSentTogetherLeaveFileAndEntryInAgreement) {

@@ -1,7 +1,8 @@
 #pragma once
-// A router over the eight command names and argument specs whose commands only count their runs,
-// with a synchronous helper to call it. Summaries are read by the library's own reader.
+// A router over the command table whose commands only count their runs, with a synchronous helper
+// to call it.
 
+#include <any>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "host/library/character_summary.h"
+#include "host/commands/commands.h"
 #include "host/router/router.h"
 
 namespace mg::host {
@@ -21,26 +22,16 @@ namespace testing_router {
 // Every command of the recording table counts its runs here.
 inline std::atomic<int> runs = 0;
 
-inline Result<Reply> record_run(AppHandle&, const CallArgs&) {
+inline Result<Reply> record_run(AppHandle&, const std::any&) {
   ++runs;
   return Reply{nlohmann::json(nullptr)};
 }
 
-// The names, argument specs and lanes of the eight commands.
+// The command table (names, argument records, lanes) with every run replaced by the count.
 inline std::vector<CommandEntry> recording_table() {
-  using enum ArgKind;
-  return {
-      {"list_characters", {}, record_run, Lane::library},
-      {"load_character", {{"id", Text}}, record_run, Lane::library},
-      {"save_character", {{"character", AnyJson}, {"summary", Summary}}, record_run, Lane::library},
-      {"delete_character", {{"id", Text}}, record_run, Lane::library},
-      {"import_character_file", {}, record_run},
-      {"export_character_file", {{"character", AnyJson}, {"defaultName", Text}}, record_run},
-      {"export_foundry_json",
-       {{"character", AnyJson}, {"gameData", AnyJson}, {"defaultName", Text}},
-       record_run},
-      {"print_character_sheet", {{"character", AnyJson}, {"gameData", AnyJson}}, record_run},
-  };
+  std::vector<CommandEntry> table(command_table().begin(), command_table().end());
+  for (CommandEntry& entry : table) entry.run = record_run;
+  return table;
 }
 
 struct NoServices : PathService, DialogService, OpenerService {
@@ -73,7 +64,7 @@ inline std::optional<std::future<Answer>> send(const RouterSetup& setup, std::st
 class Harness {
  public:
   explicit Harness(std::vector<CommandEntry> table = recording_table())
-      : table_(std::move(table)), setup_{table_, app_, pool_, lane_, read_summary_argument} {}
+      : table_(std::move(table)), setup_{table_, app_, pool_, lane_} {}
 
   // Routes one call; the answer when the name was found, nothing when it was not.
   std::optional<Answer> call(std::string command, std::string arguments_json) {

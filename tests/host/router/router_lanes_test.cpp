@@ -34,11 +34,19 @@ std::vector<int> notes;
 std::atomic<int> noting = 0;
 std::atomic<bool> overlapped = false;
 
-Result<Reply> take_note(AppHandle&, const CallArgs& args) {
+struct NoteArguments {
+  int n = 0;
+};
+template <::mg::json::RecordOf<NoteArguments> R, class Visit>
+void visit_fields(R& args, Visit&& visit) {
+  visit("n", args.n);
+}
+
+Result<Reply> take_note(AppHandle&, const NoteArguments& args) {
   if (++noting > 1) overlapped = true;
   {
     std::lock_guard lock(notes_mutex);
-    notes.push_back(args.json(0).get<int>());
+    notes.push_back(args.n);
   }
   --noting;
   return Reply{nlohmann::json(nullptr)};
@@ -48,14 +56,14 @@ Result<Reply> take_note(AppHandle&, const CallArgs& args) {
 std::promise<void> dialog_closed;
 std::shared_future<void> dialog_closed_future = dialog_closed.get_future().share();
 
-Result<Reply> wait_in_dialog(AppHandle&, const CallArgs&) {
+Result<Reply> wait_in_dialog(AppHandle&, const NoArguments&) {
   dialog_closed_future.wait();
   return Reply{nlohmann::json(nullptr)};
 }
 
 TEST(CommandRouter, LibraryCallsRunOneAtATimeInOrderSentWhileDialogsWait) {
-  Harness harness({{"import_character_file", {}, wait_in_dialog},
-                   {"save_character", {{"n", ArgKind::AnyJson}}, take_note, Lane::library}});
+  Harness harness({command_entry<wait_in_dialog>("import_character_file"),
+                   command_entry<take_note>("save_character", Lane::library)});
   std::vector<std::future<Answer>> dialogs;
   for (int i = 0; i < 70; ++i) {
     dialogs.push_back(send(harness.setup(), "import_character_file", "{}"));
@@ -92,7 +100,7 @@ TEST(CommandRouter, ACallThatNoThreadCanTakeIsAnsweredAtOnceWithTheReason) {
   testing_router::NoServices services;
   AppHandle app{services, services, services};
   const auto table = testing_router::recording_table();
-  const RouterSetup setup{table, app, pool, lane, read_summary_argument};
+  const RouterSetup setup{table, app, pool, lane};
   for (const char* command : {"list_characters", "print_character_sheet"}) {
     std::vector<Answer> answers;
     PageCall call{command, "{}", [&](Answer a) { answers.push_back(std::move(a)); }};

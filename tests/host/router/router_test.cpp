@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "host/commands/commands.h"
-#include "host/library/library_index.h"
 #include "host/library/summary_writer.h"
 #include "router_fixture.h"
+#include "tests/host/library/write_summary_list.h"
 
 namespace mg::host {
 namespace {
@@ -38,26 +38,79 @@ TEST(CommandRouter, MatchesNamesByteForByte) {
   }
 }
 
-TEST(CommandTable, EveryEntryHasItsNameAndArgumentsInOrder) {
-  const auto expected = testing_router::recording_table();
-  std::vector<std::string_view> names;
-  for (const CommandEntry& entry : command_table()) {
-    names.push_back(entry.name);
-    const auto spec = std::find_if(expected.begin(), expected.end(),
-                                   [&](const CommandEntry& e) { return e.name == entry.name; });
-    ASSERT_NE(spec, expected.end()) << entry.name;
-    ASSERT_EQ(entry.args.size(), spec->args.size()) << entry.name;
-    for (std::size_t i = 0; i < entry.args.size(); ++i) {
-      EXPECT_EQ(entry.args[i].key, spec->args[i].key) << entry.name;
-      EXPECT_EQ(entry.args[i].kind, spec->args[i].kind) << entry.name << ' ' << entry.args[i].key;
-    }
-    EXPECT_EQ(entry.lane, spec->lane) << entry.name;
-    EXPECT_NE(entry.run, nullptr) << entry.name;
+TEST(CommandTable, ListsEveryCommandInOrderOnItsLane) {
+  struct Expected {
+    std::string_view name;
+    Lane lane;
+  };
+  const Expected expected[] = {
+      {"list_characters", Lane::library},      {"load_character", Lane::library},
+      {"save_character", Lane::library},       {"delete_character", Lane::library},
+      {"import_character_file", Lane::shared}, {"export_character_file", Lane::shared},
+      {"export_foundry_json", Lane::shared},   {"print_character_sheet", Lane::shared},
+  };
+  const auto table = command_table();
+  ASSERT_EQ(table.size(), std::size(expected));
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    EXPECT_EQ(table[i].name, expected[i].name);
+    EXPECT_EQ(table[i].lane, expected[i].lane) << table[i].name;
   }
-  EXPECT_EQ(names, (std::vector<std::string_view>{"list_characters", "load_character",
-                                                  "save_character", "delete_character",
-                                                  "import_character_file", "export_character_file",
-                                                  "export_foundry_json", "print_character_sheet"}));
+}
+
+// Each command's keys in the order a refusal names the first one missing, each with a value it
+// takes and whether it takes any value at all; a command without keys reads no argument text.
+TEST(CommandTable, EachCommandReadsItsKeysInOrder) {
+  struct Key {
+    std::string key;
+    nlohmann::json value;
+    bool any_value;
+  };
+  const nlohmann::json summary = {{"id", "a"},       {"name", ""},          {"metatype", ""},
+                                  {"archetype", ""}, {"last_modified", ""}, {"file_path", ""}};
+  const Key character{"character", {{"name", "Kes"}}, true};
+  const Key game_data{"gameData", nlohmann::json::object(), true};
+  const Key default_name{"defaultName", "Kes", false};
+  struct Case {
+    const char* command;
+    std::vector<Key> keys;
+  };
+  const Case cases[] = {
+      {"list_characters", {}},
+      {"load_character", {{"id", "a", false}}},
+      {"save_character", {character, {"summary", summary, false}}},
+      {"delete_character", {{"id", "a", false}}},
+      {"import_character_file", {}},
+      {"export_character_file", {character, default_name}},
+      {"export_foundry_json", {character, game_data, default_name}},
+      {"print_character_sheet", {character, game_data}},
+  };
+  Harness harness;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(std::any_of(command_table().begin(), command_table().end(),
+                            [&](const CommandEntry& e) { return e.name == c.command; }))
+        << c.command;
+    nlohmann::json full = nlohmann::json::object();
+    for (const Key& k : c.keys) full[k.key] = k.value;
+    const auto taken = harness.call(c.command, c.keys.empty() ? "{nope" : full.dump());
+    ASSERT_TRUE(taken.has_value()) << c.command;
+    EXPECT_TRUE(taken->ok) << c.command << ": " << taken->text;
+    for (std::size_t i = 0; i < c.keys.size(); ++i) {
+      const std::string prefix =
+          "cannot read argument \"" + c.keys[i].key + "\" of command \"" + c.command + "\": ";
+      // Without this key and every later one, the refusal names this one.
+      nlohmann::json fewer = full;
+      for (std::size_t later = i; later < c.keys.size(); ++later) fewer.erase(c.keys[later].key);
+      const auto missing = harness.call(c.command, fewer.dump());
+      EXPECT_EQ(missing->text, prefix + "the key is missing") << c.command;
+      nlohmann::json other = full;
+      other[c.keys[i].key] = 1;
+      const auto another_value = harness.call(c.command, other.dump());
+      EXPECT_EQ(another_value->ok, c.keys[i].any_value) << c.command << ' ' << c.keys[i].key;
+      if (!c.keys[i].any_value) {
+        EXPECT_EQ(another_value->text.rfind(prefix, 0), 0u) << another_value->text;
+      }
+    }
+  }
 }
 
 TEST(CommandRouter, NotFoundTextEchoesTheNameMendedAndCut) {
@@ -235,19 +288,28 @@ TEST(CommandRouter, AcceptsWhatTheKindsAllow) {
 std::mutex seen_mutex;
 std::vector<std::string> seen;
 
-Result<Reply> remember_arguments(AppHandle&, const CallArgs& args) {
+// Three arguments of three kinds, listed in another order than the call gives them.
+struct MixedArguments {
+  nlohmann::json character;
+  std::string default_name;
+  CharacterSummary summary;
+};
+template <::mg::json::RecordOf<MixedArguments> R, class Visit>
+void visit_fields(R& args, Visit&& visit) {
+  visit("character", args.character);
+  visit("defaultName", args.default_name);
+  visit("summary", args.summary);
+}
+
+Result<Reply> remember_arguments(AppHandle&, const MixedArguments& args) {
   std::lock_guard lock(seen_mutex);
-  const CharacterSummary& summary = args.summary(2);
-  seen = {args.json(0).dump(), args.text(1), write_summary_list({summary}, json::Layout::compact)};
+  seen = {args.character.dump(), args.default_name,
+          write_summary_list({args.summary}, json::Layout::compact)};
   return Reply{nlohmann::json(nullptr)};
 }
 
 TEST(CommandRouter, HandsTheValuesInTableOrder) {
-  Harness harness({{"save_character",
-                    {{"character", ArgKind::AnyJson},
-                     {"defaultName", ArgKind::Text},
-                     {"summary", ArgKind::Summary}},
-                    remember_arguments}});
+  Harness harness({command_entry<remember_arguments>("save_character")});
   const auto answer = harness.call("save_character", R"({
     "summary": {"id": "7", "name": "n", "metatype": "m", "archetype": "a", "last_modified": "l",
                 "file_path": "f", "extra": 1},
@@ -262,22 +324,30 @@ TEST(CommandRouter, HandsTheValuesInTableOrder) {
                       R"("file_path":"f"}])"}));
 }
 
-Result<Reply> answer_value(AppHandle&, const CallArgs& args) { return Reply{args.json(0)}; }
-Result<Reply> answer_text(AppHandle&, const CallArgs& args) {
-  return Reply{JsonText{args.text(0)}};
+// One argument "v" of type T.
+template <class T>
+struct V {
+  T v;
+};
+template <class R, class Visit>
+requires ::mg::json::RecordOf<R, V<nlohmann::json>> || ::mg::json::RecordOf<R, V<std::string>>
+void visit_fields(R& args, Visit&& visit) { visit("v", args.v); }
+
+Result<Reply> answer_value(AppHandle&, const V<nlohmann::json>& args) { return Reply{args.v}; }
+Result<Reply> answer_text(AppHandle&, const V<std::string>& args) {
+  return Reply{JsonText{args.v}};
 }
-Result<Reply> answer_error(AppHandle&, const CallArgs& args) { return Error{args.text(0)}; }
-Result<Reply> answer_throw(AppHandle&, const CallArgs&) {
+Result<Reply> answer_error(AppHandle&, const V<std::string>& args) { return Error{args.v}; }
+Result<Reply> answer_throw(AppHandle&, const NoArguments&) {
   throw std::runtime_error("thrown out of a command");
 }
 
 TEST(CommandRouter, AnswersCompactJsonOrTheErrorText) {
-  using enum ArgKind;
   Harness harness({
-      {"value", {{"v", AnyJson}}, answer_value},
-      {"text", {{"v", Text}}, answer_text},
-      {"error", {{"v", Text}}, answer_error},
-      {"throw", {}, answer_throw},
+      command_entry<answer_value>("value"),
+      command_entry<answer_text>("text"),
+      command_entry<answer_error>("error"),
+      command_entry<answer_throw>("throw"),
   });
   struct Case {
     const char* command;
@@ -315,13 +385,21 @@ TEST(CommandRouter, UnreadableArgumentTextIsRefused) {
 constexpr int kConcurrent = 48;
 std::latch all_inside(kConcurrent);
 
-Result<Reply> wait_for_all(AppHandle&, const CallArgs& args) {
+struct CharacterArguments {
+  nlohmann::json character;
+};
+template <::mg::json::RecordOf<CharacterArguments> R, class Visit>
+void visit_fields(R& args, Visit&& visit) {
+  visit("character", args.character);
+}
+
+Result<Reply> wait_for_all(AppHandle&, const CharacterArguments& args) {
   all_inside.arrive_and_wait();
-  return Reply{args.json(0)};
+  return Reply{args.character};
 }
 
 TEST(CommandRouter, ManyCallsOfOneCommandRunAtOnceAndAllAreAnswered) {
-  Harness harness({{"save_character", {{"character", ArgKind::AnyJson}}, wait_for_all}});
+  Harness harness({command_entry<wait_for_all>("save_character")});
   std::mutex mutex;
   std::vector<std::string> answers;
   std::latch answered(kConcurrent);

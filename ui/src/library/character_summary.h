@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/json/record_reader.h"
+#include "common/library_entry.h"
 #include "common/result.h"
 #include "src/record/character_state.h"
 #include "src/record/uuid.h"
@@ -24,15 +25,10 @@ struct CharacterSummary {
   bool operator==(const CharacterSummary&) const = default;
 };
 
-// The six keys in declared order; an entry is always an object.
+// The six keys both programs share (common/library_entry.h); an entry is always an object.
 template <json::RecordOf<CharacterSummary> R, class Visit>
 void visit_fields(R& summary, Visit&& visit) {
-  visit("id", summary.id);
-  visit("name", summary.name);
-  visit("metatype", summary.metatype);
-  visit("archetype", summary.archetype);
-  visit("last_modified", summary.last_modified);
-  visit("file_path", summary.file_path);
+  visit_library_entry_fields(summary, visit);
 }
 constexpr json::RecordForm record_form(const CharacterSummary&) { return {"CharacterSummary"}; }
 

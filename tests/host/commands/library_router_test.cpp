@@ -24,7 +24,7 @@ class LibraryThroughRouter : public LibraryTest {
   }
 
   WorkerPool pool{1, 1};
-  RouterSetup setup{command_table(), app.handle, pool, pool, read_summary_argument};
+  RouterSetup setup{command_table(), app.handle, pool, pool};
 };
 
 constexpr const char* kSummary =

@@ -29,8 +29,8 @@
 #include "host/json/reader.h"
 #include "host/json/writer.h"
 #include "host/library/character_summary.h"
-#include "host/library/library_index.h"
 #include "host/router/router.h"
+#include "tests/host/library/write_summary_list.h"
 
 namespace {
 
@@ -83,8 +83,7 @@ int run_child(const std::string& command, const fs::path& at) {
   mg::host::AppHandle app{services, services, services};
   mg::host::WorkerPool pool(1, 1);
   mg::host::WorkerPool lane(1, 1);
-  const mg::host::RouterSetup setup{mg::host::command_table(), app, pool, lane,
-                                    mg::host::read_summary_argument};
+  const mg::host::RouterSetup setup{mg::host::command_table(), app, pool, lane};
   const auto call = [&](std::string_view name, const json& arguments) {
     Answer answer;
     for (const mg::host::CommandEntry& entry : setup.table) {

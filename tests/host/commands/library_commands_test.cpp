@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "host/library/library_files.h"
-#include "host/library/library_index.h"
 #include "host/library/summary_writer.h"
 #include "tests/host/library/library_fixture.h"
+#include "tests/host/library/write_summary_list.h"
 
 namespace mg::host::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../fake_services.h"
+#include "fake_services.h"
 #include "host/commands/commands.h"
 #include "scratch_folder.h"
 
@@ -21,7 +21,7 @@ json fixture(const std::string& name) {
 
 Result<Reply> export_actor(FakeApp& app, const json& character, const json& catalogue,
                            const std::string& default_name = "Ada.json") {
-  return export_foundry_json(app.handle, CallArgs({character, catalogue, default_name}));
+  return export_foundry_json(app.handle, {character, catalogue, default_name});
 }
 
 class ExportFoundryJson : public ::testing::Test {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../fake_services.h"
+#include "fake_services.h"
 #include "host/commands/commands.h"
 #include "host/export/sheet/print_sheet.h"
 #include "scratch_folder.h"
@@ -28,7 +28,7 @@ std::vector<std::string> entries(const std::filesystem::path& folder) {
 }
 
 Result<Reply> print(FakeApp& app, const json& character, const json& catalogue = json::object()) {
-  return print_character_sheet(app.handle, CallArgs({character, catalogue}));
+  return print_character_sheet(app.handle, {character, catalogue});
 }
 
 class PrintCharacterSheet : public ::testing::Test {

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "../fake_services.h"
+#include "fake_services.h"
 #include "host/commands/commands.h"
 #include "scratch_folder.h"
 
@@ -34,11 +34,11 @@ struct ExportCommand {
 const ExportCommand kCommands[] = {
     {"Foundry actor",
      [](FakeApp& app, const json& character, const std::string& proposed) {
-       return export_foundry_json(app.handle, CallArgs({character, json::object(), proposed}));
+       return export_foundry_json(app.handle, {character, json::object(), proposed});
      }},
     {"character file",
      [](FakeApp& app, const json& character, const std::string& proposed) {
-       return export_character_file(app.handle, CallArgs({character, proposed}));
+       return export_character_file(app.handle, {character, proposed});
      }},
 };
 

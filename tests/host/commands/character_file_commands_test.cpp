@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "host/library/library_index.h"
 #include "host/library/summary_writer.h"
 #include "tests/host/library/library_fixture.h"
+#include "tests/host/library/write_summary_list.h"
 
 namespace mg::host::testing {
 namespace {
@@ -24,9 +24,9 @@ std::string describe(const std::vector<FileFilter>& filters) {
 
 class CharacterFileTest : public LibraryTest {
  protected:
-  Result<Reply> import_file() { return import_character_file(app.handle, CallArgs({})); }
+  Result<Reply> import_file() { return import_character_file(app.handle, {}); }
   Result<Reply> export_file(const json& character, std::string default_name) {
-    return export_character_file(app.handle, CallArgs({character, default_name}));
+    return export_character_file(app.handle, {character, std::move(default_name)});
   }
   void choose(const fs::path& path) { app.dialogs.answer = std::optional(path); }
 
