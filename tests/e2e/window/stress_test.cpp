@@ -4,7 +4,8 @@
 // per core. Every end of the program that nobody asked for is counted, with its signal or exit
 // status, and new lines of the kernel log about faults or traps are shown. The time is split
 // evenly over the four modes: short by default, longer by hand with `--seconds=N`; `--app=PATH`
-// runs another build of the program, `--mode="inspector, loaded"` (as the run prints it) one mode.
+// runs another build of the program, `--mode=NAME` only the modes whose names (as the run prints
+// them) start with NAME: "inspector, loaded" one, "no inspector" both without the inspector.
 
 #include <glib.h>
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@
 namespace {
 std::string stress_app = MG_APP_EXECUTABLE_BUILT;
 int stress_seconds = 120;
-std::string stress_only;  // the one mode to run, by its name; all four when empty
+std::string stress_only;  // the start of the names of the modes to run; all four when empty
 }  // namespace
 
 #define MG_APP_EXECUTABLE ::stress_app
@@ -269,7 +270,7 @@ TEST_F(StressTest, TheProgramSurvivesRandomInputInEveryMode) {
   const auto faults_before = kernel_faults().size();
   std::vector<Mode> modes = {{true, false}, {false, false}, {true, true}, {false, true}};
   if (!stress_only.empty()) {
-    std::erase_if(modes, [](const Mode& mode) { return mode.name() != stress_only; });
+    std::erase_if(modes, [](const Mode& mode) { return !mode.name().starts_with(stress_only); });
     ASSERT_FALSE(modes.empty()) << "no mode is named " << stress_only;
   }
   const auto period =
