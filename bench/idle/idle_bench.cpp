@@ -168,7 +168,10 @@ mg::Status measure_app(const std::string& display, const std::filesystem::path& 
       !opened) {
     return opened;
   }
-  for (int step = 0; step < 6; ++step) {
+  // Every step the stepper lists, however many the wizard has.
+  auto steps = page.evaluate("document.querySelectorAll('.stepper-step').length", 10s);
+  if (!steps.ok()) return mg::Error{"cannot count the wizard's steps: " + steps.error()};
+  for (int step = 0; step < steps->get<int>(); ++step) {
     const std::string tab =
         "document.querySelectorAll('.stepper-step')[" + std::to_string(step) + "]";
     if (auto shown = click_and_wait(page, tab, tab + ".classList.contains('active')"); !shown)

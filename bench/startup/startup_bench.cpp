@@ -238,7 +238,10 @@ mg::Status screen_figures(const std::string& display, const std::filesystem::pat
   }))js",
                               30s);
   if (!opened.ok()) return mg::Error{"cannot open a character: " + opened.error()};
-  for (int step = 0; step < 6; ++step) {
+  // Every step the stepper lists, however many the wizard has.
+  auto steps = page.evaluate("document.querySelectorAll('.stepper-step').length", 10s);
+  if (!steps.ok()) return mg::Error{"cannot count the wizard's steps: " + steps.error()};
+  for (int step = 0; step < steps->get<int>(); ++step) {
     auto shown = page.evaluate(
         "document.querySelectorAll('.stepper-step')[" + std::to_string(step) + "].click(), true",
         10s);

@@ -47,7 +47,8 @@ async function screens(bundleDir, scale) {
   await page.waitForSelector('.modal-overlay', { state: 'detached' });
   await page.click('.character-card .btn-primary');
   await page.waitForSelector('.wizard-layout .step-content');
-  for (let step = 0; step < 6; step++) {
+  const steps = await page.evaluate(() => document.querySelectorAll('.stepper-step').length);
+  for (let step = 0; step < steps; step++) {
     await page.evaluate((i) => document.querySelectorAll('.stepper-step')[i].click(), step);
     await page.waitForFunction((i) => document.querySelectorAll('.stepper-step')[i].classList.contains('active'), step);
     await shoot(`wizard step ${step + 1}`);

@@ -46,7 +46,6 @@ struct RgbaImage {
 
 // How one window looks and behaves when it is created. Every flag is the window system's.
 struct WindowOptions {
-  std::string label;
   std::string title;
   std::string start_page;  // a path of the bundle, relative to the origin's root
   double width = 0;        // inner size in logical pixels

@@ -8,7 +8,6 @@ namespace mg::host {
 
 AppConfig compiled_config() {
   shell::WindowOptions main_window;
-  main_window.label = "main";
   main_window.title = std::string(kProductName);
   main_window.start_page = "index.html";
   main_window.width = 1280.0;

@@ -16,6 +16,7 @@
 #include "src/loader/load_game_data.h"
 #include "src/page_start/page_start.h"
 #include "src/record/character_json.h"
+#include "src/screens/exports/export_args.h"
 #include "src/ui_state/ui_state.h"
 
 namespace {

@@ -11,8 +11,6 @@ import { installLayoutChecks } from './layout_checks.mjs';
 import { openLibrary as openScreens, showStep, SMALLEST_WINDOW, WINDOW } from './screens.mjs';
 
 const SHOTS = process.env.MG_SCREENSHOT_DIR;
-const STEPS = ['role', 'priorities', 'qualities', 'customization', 'gear', 'finishing'];
-
 const session = bundleInBrowser();
 before(() => {
   if (SHOTS) mkdirSync(SHOTS, { recursive: true });
@@ -48,9 +46,10 @@ const VISITS = [
   { name: 'long-texts', entries: [...summaries(3, { long: true }), ...summaries(197)], character: fullCharacter({ long: true }) },
 ];
 
-// Home, the new-character dialog and the six wizard pages at `size`, checked for every fault.
+// Home, the new-character dialog and every wizard page the stepper lists at `size`, checked for
+// every fault.
 function visitEveryScreen(visit, size, shots) {
-  test(`home and the six wizard pages with a ${visit.name} character`, async () => {
+  test(`home and every wizard page with a ${visit.name} character`, async () => {
     const { page, errors } = await openLibrary(visit.entries, visit.character, size);
     let disabledChecked = 0;
     const faults = [];
@@ -66,9 +65,11 @@ function visitEveryScreen(visit, size, shots) {
     await look('new-character');
     await page.click('.modal button:text-is("Cancel")');
     await page.waitForSelector('.modal', { state: 'detached' });
-    for (const [n, step] of STEPS.entries()) {
-      await showStep(page, n + 1);
-      await look(`${n + 1}-${step}`);
+    await showStep(page, 1);
+    const steps = await page.locator('.stepper-step').count();
+    for (let n = 1; n <= steps; n++) {
+      await showStep(page, n);
+      await look(`step-${n}`);
     }
     assert.deepEqual(faults, []);
     assert.ok(disabledChecked > 0, 'some disabled button was looked at');

@@ -29,7 +29,7 @@ export async function openLibrary(session, { entries = [], character = null, siz
   return { page, errors };
 }
 
-// Opens the first card's character and shows wizard step `step` (1 to 6) by its stepper entry.
+// Opens the first card's character and shows wizard step `step` (from 1) by its stepper entry.
 export async function showStep(page, step) {
   if (await page.locator('.wizard-layout').count() === 0) {
     await page.locator('.character-card').first().locator('button:text-is("Open")').click();

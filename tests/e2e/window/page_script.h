@@ -8,7 +8,7 @@ namespace mg::test {
 // Helpers every script below starts with: `until` polls a condition for at most half a minute,
 // `type` replaces a field's text as typing does (the input event follows), `press` clicks the
 // first button with this text below `root`, `newCharacter(name)` creates a character through the
-// library's dialog (the wizard then opens on it), `step(n)` shows wizard step n (1 to 6) by its
+// library's dialog (the wizard then opens on it), `step(n)` shows wizard step n (from 1) by its
 // stepper entry.
 inline constexpr const char* kPagePrelude = R"js(
   const until = (test, what) => new Promise((resolve, reject) => {

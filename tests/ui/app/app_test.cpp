@@ -9,6 +9,7 @@
 #include "framework/testing/memory_dom.h"
 #include "framework/testing/scripted_page.h"
 #include "src/library/library_state.h"
+#include "src/screens/wizard/frame/wizard_steps.h"
 #include "src/ui_state/ui_state.h"
 #include "tests/ui/loader/shipped_files.h"
 
@@ -105,20 +106,12 @@ TEST_F(RootFrame, ShowsNeitherScreenWhileTheCatalogueLoads) {
 
 TEST_F(RootFrame, ShowsTheWizardForEveryStepButHome) {
   start();
-  struct Case {
-    WizardStep step;
-    const char* shown;
-  };
-  for (const Case& c : {Case{WizardStep::Step1RoleHistory, "WizardShell 1  ROLE & HISTORY"},
-                        Case{WizardStep::Step2Priorities, "WizardShell 2  PRIORITIES"},
-                        Case{WizardStep::Step3Qualities, "WizardShell 3  QUALITIES"},
-                        Case{WizardStep::Step4Customization, "WizardShell 4  CUSTOMIZATION"},
-                        Case{WizardStep::Step5Gear, "WizardShell 5  GEAR"},
-                        Case{WizardStep::Step6Finishing, "WizardShell 6  FINISHING STEPS"},
-                        Case{WizardStep::Home, "HomeScreen"}}) {
-    go_to_step(c.step);
-    EXPECT_EQ(screen(), c.shown) << to_string(c.step);
+  for (const WizardStepRow& row : wizard_steps()) {
+    go_to_step(row.step);
+    EXPECT_EQ(screen(), "WizardShell " + step_label(row.step)) << row.title;
   }
+  go_to_step(WizardStep::Home);
+  EXPECT_EQ(screen(), "HomeScreen");
 }
 
 TEST_F(RootFrame, AStepChangeKeepsTheWizardAndHomeReplacesIt) {

@@ -8,6 +8,7 @@
 #include "framework/testing/scripted_page.h"
 #include "src/bridge/invoke.h"
 #include "src/library/args.h"
+#include "src/screens/exports/export_args.h"
 
 namespace mg::ui {
 namespace {

@@ -8,8 +8,7 @@ namespace mg::ui {
 // only to be thrown away.
 void LibraryStore::set_summaries(std::vector<CharacterSummary> summaries) {
   const LibraryState& now = value();
-  replace({std::move(summaries), "", now.create_error, now.import_error, now.card_errors,
-           now.save_error, now.finishing_error});
+  replace({std::move(summaries), "", now.create_error, now.import_error, now.card_errors});
 }
 
 void LibraryStore::fail_listing(std::string text) {
@@ -35,18 +34,6 @@ void LibraryStore::set_import_error(std::string text) {
   update([&](LibraryState& state) { state.import_error = std::move(text); });
 }
 
-// Every automatic save and export clears its line: with the same text already there, the whole
-// library is not copied and compared for nothing.
-void LibraryStore::set_save_error(std::string text) {
-  if (value().save_error == text) return;
-  update([&](LibraryState& state) { state.save_error = std::move(text); });
-}
-
-void LibraryStore::set_finishing_error(std::string text) {
-  if (value().finishing_error == text) return;
-  update([&](LibraryState& state) { state.finishing_error = std::move(text); });
-}
-
 // Every action of a card clears its failure first; with none shown, the whole library is not
 // copied and compared for nothing.
 void LibraryStore::set_card_error(const Uuid& id, std::string text) {
@@ -63,14 +50,11 @@ void LibraryStore::set_card_error(const Uuid& id, std::string text) {
 
 void LibraryStore::clear_action_errors() {
   const LibraryState& now = value();
-  if (now.create_error.empty() && now.import_error.empty() && now.card_errors.empty() &&
-      now.save_error.empty())
-    return;
+  if (now.create_error.empty() && now.import_error.empty() && now.card_errors.empty()) return;
   update([](LibraryState& state) {
     state.create_error.clear();
     state.import_error.clear();
     state.card_errors.clear();
-    state.save_error.clear();
   });
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The library store: the characters as the host last listed them, in its order, plus those
-// created since, and the failures of the library's commands and exports in plain words, for the
-// screen where each was met (the library screen, the wizard, the finishing page). It lives as
-// long as the page, is never persisted, and notifies only real changes.
+// created since, and the failures of the library screen's commands and exports in plain words.
+// It lives as long as the page, is never persisted, and notifies only real changes.
 
 #include <map>
 #include <string>
@@ -21,10 +20,6 @@ struct LibraryState {
   std::string create_error;                        // the last failed Create, shown in the dialog
   std::string import_error;                        // the last failed Import, shown on the screen
   std::map<std::string, std::string> card_errors;  // a card's last failed action, by id text
-  // The last automatic save's failure, shown in the wizard (and on this screen when the save sent
-  // on leaving the wizard fails) until a save succeeds.
-  std::string save_error;
-  std::string finishing_error;  // the finishing page's last failed export, shown on that page
 
   bool operator==(const LibraryState&) const = default;
 };
@@ -43,10 +38,7 @@ class LibraryStore : public Store<LibraryState> {
   void set_create_error(std::string text);
   void set_import_error(std::string text);
   void set_card_error(const Uuid& id, std::string text);
-  void set_save_error(std::string text);
-  void set_finishing_error(std::string text);
-  // Clears the failures this screen shows (create, import, cards, the save's): a new visit of the
-  // screen starts without them, and an action that succeeds here makes them old news.
+  // Clears the failures of the screen's actions: create, import and every card's.
   void clear_action_errors();
 
  private:

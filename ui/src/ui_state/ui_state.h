@@ -3,24 +3,23 @@
 // navigation state; a new page load starts at Home.
 
 #include <cstdint>
-#include <string_view>
 
 #include "framework/store.h"
 
 namespace mg::ui {
 
+// Home, then the names of the wizard's steps in the order of the wizard's step table
+// (`wizard_steps.h` in the wizard's frame), which gives each its title, its page and its
+// neighbours.
 enum class WizardStep : std::uint8_t {
-  Home = 0,
-  Step1RoleHistory = 1,
-  Step2Priorities = 2,
-  Step3Qualities = 3,
-  Step4Customization = 4,
-  Step5Gear = 5,
-  Step6Finishing = 6,
+  Home,
+  Step1RoleHistory,
+  Step2Priorities,
+  Step3Qualities,
+  Step4Customization,
+  Step5Gear,
+  Step6Finishing,
 };
-
-// The variant name, for diagnostics.
-std::string_view to_string(WizardStep step);
 
 struct UiState {
   WizardStep current_step = WizardStep::Home;

@@ -11,6 +11,7 @@
 #include "framework/testing/scripted_page.h"
 #include "src/library/library_state.h"
 #include "src/record/character_store.h"
+#include "src/screens/home/home_failures.h"
 #include "src/ui_state/ui_state.h"
 
 namespace mg::ui::home_testing {
@@ -38,7 +39,7 @@ class HomeTest : public testing::Test {
   void SetUp() override {
     set_page(page);
     library_store().set_summaries({});
-    library_store().clear_action_errors();
+    clear_home_failures();
     character_store().replace_character({});
     go_to_step(WizardStep::Home);
   }
@@ -48,7 +49,7 @@ class HomeTest : public testing::Test {
     while (page.answer(nullptr)) {
     }
     library_store().set_summaries({});
-    library_store().clear_action_errors();
+    clear_home_failures();
     character_store().replace_character({});
     go_to_step(WizardStep::Home);
   }

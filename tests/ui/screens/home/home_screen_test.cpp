@@ -10,6 +10,7 @@
 #include "src/loader/game_data_provider.h"
 #include "src/record/character_json.h"
 #include "src/screens/wizard/frame/auto_save.h"
+#include "src/screens/wizard/frame/wizard_steps.h"
 #include "tests/ui/rules/catalogue_fixture.h"
 #include "tests/ui/screens/home/home_fixture.h"
 
@@ -21,7 +22,7 @@ using namespace home_testing;
 VNode ScreenSwitch() {
   auto ui = use_store(ui_store());
   if (ui->current_step == WizardStep::Home) return component(HomeScreen);
-  return h("div", {attr("data-wizard", std::string(to_string(ui->current_step)))});
+  return h("div", {attr("data-wizard", "step " + std::to_string(step_index(ui->current_step)))});
 }
 
 constexpr const char* kOtherId = "ffffffff-0000-4000-8000-000000000001";
@@ -279,7 +280,7 @@ TEST_F(Home, ANewCharacterIsSavedWithItsSummaryThenOpenedAtTheFirstStep) {
   ASSERT_TRUE(page.answer(nullptr));
   EXPECT_EQ(character_store().value(), sent);
   EXPECT_EQ(ui_store().value().current_step, WizardStep::Step1RoleHistory);
-  EXPECT_EQ(dom.html(), "<body><div data-wizard=\"Step1RoleHistory\"></div></body>");
+  EXPECT_EQ(dom.html(), "<body><div data-wizard=\"step 1\"></div></body>");
   ASSERT_EQ(library_store().value().summaries.size(), 2u);
   EXPECT_EQ(library_store().value().summaries[1], summary_of(sent, ""));
 
@@ -474,7 +475,7 @@ TEST_F(Home, AnImportAnsweredAfterACardWasOpenedStillReplacesTheRecord) {
   dom.click(button("Open"));
   dom.click(button("Import"));
   ASSERT_TRUE(page.answer(write_character(stored_character(kOtherId, "Zed"))));  // the load
-  EXPECT_EQ(dom.html(), "<body><div data-wizard=\"Step1RoleHistory\"></div></body>");
+  EXPECT_EQ(dom.html(), "<body><div data-wizard=\"step 1\"></div></body>");
   character_store().set_name("Zed edited");
   ASSERT_TRUE(page.answer(write_character(stored_character(kKesId, "Kes"))));  // the import
   EXPECT_EQ(character_store().value(), stored_character(kKesId, "Kes"));

@@ -5,9 +5,9 @@
 
 #include "src/bridge/invoke.h"
 #include "src/catalogue/game_data_writer.h"
-#include "src/library/args.h"
 #include "src/record/character_json.h"
 #include "src/rules/recorded_karma.h"
+#include "src/screens/exports/export_args.h"
 
 namespace mg::ui {
 namespace {

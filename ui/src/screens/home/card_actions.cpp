@@ -9,6 +9,7 @@
 #include "src/record/character_json.h"
 #include "src/record/character_store.h"
 #include "src/screens/exports/export_calls.h"
+#include "src/screens/home/home_failures.h"
 #include "src/screens/home/logged_failure.h"
 #include "src/screens/home/one_at_a_time.h"
 #include "src/ui_state/ui_state.h"
@@ -48,7 +49,7 @@ ExportDone export_answer(const Uuid& id, std::string failure, OneAtATime& run) {
       library_store().set_card_error(id, failure + end.error());
       return;
     }
-    library_store().clear_action_errors();
+    clear_home_failures();
   };
 }
 
@@ -58,7 +59,7 @@ void open_character(const Uuid& id) {
   load_then(
       id, "The character could not be opened: ",
       [](const CharacterState& character) {
-        library_store().clear_action_errors();
+        clear_home_failures();
         character_store().replace_character(character);
         go_to_step(WizardStep::Step1RoleHistory);
       },
@@ -100,7 +101,7 @@ void delete_character(const Uuid& id) {
       return;
     }
     library_store().remove_summary(id);
-    library_store().clear_action_errors();
+    clear_home_failures();
   });
 }
 

@@ -1,6 +1,6 @@
 #include "src/screens/home/character_card.h"
 
-#include "src/screens/home/action_error.h"
+#include "src/screens/elements/action_error.h"
 #include "src/screens/home/card_actions.h"
 
 namespace mg::ui {

@@ -2,24 +2,28 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "framework/component.h"
 #include "framework/hooks.h"
 #include "src/library/library_state.h"
 #include "src/loader/game_data_provider.h"
-#include "src/screens/home/action_error.h"
+#include "src/screens/elements/action_error.h"
 #include "src/screens/home/character_card.h"
+#include "src/screens/home/home_failures.h"
 #include "src/screens/home/library_actions.h"
 #include "src/screens/home/new_character_modal.h"
+#include "src/screens/wizard/frame/save_failure.h"
 
 namespace mg::ui {
 namespace {
 
-// What the screen shows: the library store's entries and failures, the new-character dialog
-// while it is open, and the two header buttons' handlers.
+// What the screen shows: the library store's entries and failures, the wizard's last save
+// failure, the new-character dialog while it is open, and the two header buttons' handlers.
 struct HomeView {
   const LibraryState& library;
+  const std::string& save_failure;
   const SharedGameData& catalogue;
   std::optional<NewCharacterModalProps> modal;
   std::function<void()> on_import;
@@ -65,7 +69,7 @@ VNode home_view(const HomeView& view) {
              h("button", {class_name("btn-primary"), on_click(view.on_new)}, "New Character")})}),
        view.library.import_error.empty() ? empty() : action_error(view.library.import_error),
        // The save sent on leaving the wizard can fail after this screen is shown.
-       view.library.save_error.empty() ? empty() : action_error(view.library.save_error),
+       view.save_failure.empty() ? empty() : action_error(view.save_failure),
        h("main", behind_dialog("character-library", dialog_open),
          library_entries(view.library, view.catalogue)),
        dialog_open ? component(NewCharacterModal, *view.modal) : empty()});
@@ -75,11 +79,12 @@ VNode home_view(const HomeView& view) {
 
 VNode HomeScreen() {
   const auto library = use_store(library_store());
+  const auto save_failure = use_store(save_failure_store());
   const SharedGameData catalogue = use_game_data();
   const auto show_modal = use_state(false);
   // Listed once per visit: the screen is created anew every time it is shown.
   use_mount_effect([] {
-    library_store().clear_action_errors();
+    clear_home_failures();
     list_library();
   });
   const auto set_show = show_modal.set;
@@ -93,6 +98,7 @@ VNode HomeScreen() {
   if (show_modal.value) modal = NewCharacterModalProps{close, create, library->create_error};
   return home_view({
       .library = *library,
+      .save_failure = *save_failure,
       .catalogue = catalogue,
       .modal = std::move(modal),
       .on_import = [] { import_character(); },

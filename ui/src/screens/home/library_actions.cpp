@@ -8,6 +8,7 @@
 #include "src/library/save_calls.h"
 #include "src/record/character_json.h"
 #include "src/record/character_store.h"
+#include "src/screens/home/home_failures.h"
 #include "src/screens/home/logged_failure.h"
 #include "src/screens/home/one_at_a_time.h"
 #include "src/ui_state/ui_state.h"
@@ -67,7 +68,7 @@ void save_new_character(const CharacterState& character, std::function<void()> s
                                        logged_failure("save_character", answer));
       return;
     }
-    library_store().clear_action_errors();
+    clear_home_failures();
     library_store().add_summary(summary);
     open_in_wizard(character);
     saved();
@@ -85,13 +86,13 @@ void import_character() {
       return;
     }
     // A cancelled dialog is no failure: the screen's failure lines are old news all the same.
-    if (answer->is_null()) return library_store().clear_action_errors();
+    if (answer->is_null()) return clear_home_failures();
     auto character = read_character(*answer);
     if (!character) {
       library_store().set_import_error(failure + character.error());
       return;
     }
-    library_store().clear_action_errors();
+    clear_home_failures();
     open_in_wizard(std::move(*character));
   });
 }

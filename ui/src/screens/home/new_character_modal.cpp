@@ -7,7 +7,7 @@
 
 #include "framework/page.h"
 #include "src/record/white_space.h"
-#include "src/screens/home/action_error.h"
+#include "src/screens/elements/action_error.h"
 
 namespace mg::ui {
 namespace {

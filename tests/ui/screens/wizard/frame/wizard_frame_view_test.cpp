@@ -10,11 +10,14 @@
 #include "framework/component.h"
 #include "framework/renderer.h"
 #include "framework/testing/memory_dom.h"
+#include "src/screens/wizard/frame/wizard_steps.h"
 
 namespace mg::ui {
 namespace {
 
 using S = WizardStep;
+
+const S kLast = wizard_steps().back().step;
 
 const ValidationIssue kBlockStep2{Severity::Block, S::Step2Priorities,
                                   "Assign all 5 priorities before continuing."};
@@ -115,16 +118,16 @@ TEST_F(WizardFrameViewTest, NamesTheDossierAsTheRecordDoesOrUnnamed) {
 TEST_F(WizardFrameViewTest, MarksTheStepperEntriesByTheirPlaceAgainstTheCurrentStep) {
   show(S::Step1RoleHistory, "", {});
   const auto entries = dom_.by_class("stepper-step");
-  ASSERT_EQ(entries.size(), 6u);
+  ASSERT_EQ(entries.size(), wizard_steps().size());
   EXPECT_EQ(dom_.attribute(entries[0], "class"), "stepper-step active");
-  for (std::size_t i = 1; i < 6; ++i)
+  for (std::size_t i = 1; i < entries.size(); ++i)
     EXPECT_EQ(dom_.attribute(entries[i], "class"), "stepper-step");
 
-  show(S::Step6Finishing, "", {});
-  for (std::size_t i = 0; i < 5; ++i) {
+  show(kLast, "", {});
+  for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
     EXPECT_EQ(dom_.attribute(entries[i], "class"), "stepper-step completed") << i;
   }
-  EXPECT_EQ(dom_.attribute(entries[5], "class"), "stepper-step active");
+  EXPECT_EQ(dom_.attribute(entries.back(), "class"), "stepper-step active");
 }
 
 TEST_F(WizardFrameViewTest, ShowsBackNextAndOnlyTheCurrentStepsBlockingFindingsInTheFooter) {
@@ -162,7 +165,7 @@ TEST_F(WizardFrameViewTest, ShowsBackNextAndOnlyTheCurrentStepsBlockingFindingsI
        "Back</button></div><div class=\"footer-next\"><button class=\"btn-primary\">Next</button>"
        "</div></footer>"},
       {"last step: no Next",
-       S::Step6Finishing,
+       kLast,
        {},
        "<footer class=\"wizard-footer\"><div class=\"footer-back\"><button class=\"btn-secondary\">"
        "Back</button></div><div class=\"footer-next\"></div></footer>"},
@@ -181,9 +184,9 @@ TEST_F(WizardFrameViewTest, MovesByTheButtonsAndTheOtherStepperEntries) {
   const auto entries = dom_.by_class("stepper-step");
   dom_.click(entries[2]);  // the current entry
   dom_.click(entries[0]);
-  dom_.click(dom_.children(entries[5]).back());  // its label
+  dom_.click(dom_.children(entries.back()).back());  // its label
   EXPECT_EQ(moves_, (std::vector<S>{S::Step4Customization, S::Step2Priorities, S::Home,
-                                    S::Step1RoleHistory, S::Step6Finishing}));
+                                    S::Step1RoleHistory, kLast}));
 }
 
 TEST_F(WizardFrameViewTest, ADisabledNextDoesNothing) {

@@ -17,6 +17,8 @@
 #include "src/record/character_json.h"
 #include "src/record/character_store.h"
 #include "src/screens/wizard/frame/auto_save.h"
+#include "src/screens/wizard/frame/save_failure.h"
+#include "src/screens/wizard/frame/wizard_steps.h"
 #include "src/screens/wizard/step4/customization_figures.h"
 #include "src/ui_state/ui_state.h"
 #include "tests/ui/screens/wizard/frame/shipped_game_data.h"
@@ -60,6 +62,7 @@ class WizardShellTest : public testing::Test {
   void SetUp() override {
     set_page(page_);
     library_store().clear_action_errors();
+    save_failure_store().replace("");
     page_.set_now("2026-03-01T12:00:00.000Z");
     character_store().replace_character(opened_character());
     go_to_step(S::Step1RoleHistory);
@@ -72,6 +75,7 @@ class WizardShellTest : public testing::Test {
     go_to_step(S::Home);
     character_store().replace_character(CharacterState{});
     library_store().clear_action_errors();
+    save_failure_store().replace("");
   }
 
   void open(SharedGameData catalogue = shipped()) {
@@ -94,7 +98,7 @@ class WizardShellTest : public testing::Test {
     return kNoNode;
   }
   NodeId stepper_entry(S entry) const {
-    return dom_.by_class("stepper-step").at(static_cast<std::size_t>(entry) - 1);
+    return dom_.by_class("stepper-step").at(step_index(entry) - 1u);
   }
   std::size_t saves() const { return page_.host_calls().size(); }
   // The failure lines the wizard shows, in document order.
@@ -122,6 +126,19 @@ TEST_F(WizardShellTest, ShowsTheStoresStepAndNameAndFollowsThem) {
   EXPECT_EQ(dom_.text_content(dom_.by_class("rail-dossier").front()), "Dossier: Unnamed");
   EXPECT_EQ(dom_.attribute(stepper_entry(S::Step4Customization), "class"), "stepper-step active");
   EXPECT_EQ(dom_.attribute(stepper_entry(S::Step1RoleHistory), "class"), "stepper-step completed");
+}
+
+TEST_F(WizardShellTest, OpensEachStepsPageUnderItsTitleAndMarksItsStepperEntry) {
+  open();
+  for (const WizardStepRow& row : wizard_steps()) {
+    go_to_step(row.step);
+    const auto titles = dom_.by_tag("h2");
+    ASSERT_EQ(titles.size(), 1u) << row.title;
+    // A page may follow its title with a figure of its own, as "CUSTOMIZATION (50 karma)".
+    EXPECT_TRUE(dom_.text_content(titles.front()).starts_with(row.title))
+        << dom_.text_content(titles.front());
+    EXPECT_EQ(dom_.text_content(stepper_entry(row.step)), ">" + step_label(row.step));
+  }
 }
 
 TEST_F(WizardShellTest, TheControlsMoveTheUiStore) {
@@ -189,7 +206,7 @@ TEST_F(WizardShellTest, TheThreeKeysMoveAsTheButtonsDoAndOthersAreIgnored) {
   for (const Case& c : cases) {
     go_to_step(c.from);
     dom_.key_down(kNoNode, c.key);
-    EXPECT_EQ(step(), c.to) << to_string(c.from) << " " << c.key;
+    EXPECT_EQ(step(), c.to) << step_label(c.from) << " " << c.key;
   }
 }
 
@@ -320,7 +337,7 @@ TEST_F(WizardShellTest, LeavingAfterAFailedSaveSendsTheEditAgain) {
   ASSERT_EQ(saves(), 2u);
   EXPECT_EQ(saved_name(1), "unsaved");
   ASSERT_TRUE(page_.reject("Read-only file system (os error 30)"));
-  EXPECT_EQ(library_store().value().save_error,
+  EXPECT_EQ(save_failure_store().value(),
             "The character could not be saved: Read-only file system (os error 30)")
       << "the library screen tells it";
 }

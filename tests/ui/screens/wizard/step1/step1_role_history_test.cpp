@@ -303,5 +303,32 @@ TEST_F(RoleHistoryPage, LeavesTheRestOfTheRecordAlone) {
   EXPECT_EQ(character_store().value(), expected);
 }
 
+// The page as a pure view: it shows the record part it is given, not the page's store, and its
+// controls apply their operations to the store it is given.
+TEST(RoleHistoryView, ShowsTheGivenRecordAndEditsTheGivenStore) {
+  struct Case {
+    const char* what;
+    CharacterState record;
+  };
+  const Case cases[] = {{"a new record", {}}, {"a filled record", filled_record()}};
+  for (const Case& c : cases) {
+    MemoryDom dom;
+    Renderer renderer(dom);
+    CharacterStore store;
+    store.replace_character(c.record);
+    renderer.render(dom.body(), role_history_view(c.record.meta, store));
+    EXPECT_EQ(dom.read_value(dom.by_id("char-name")), c.record.meta.name) << c.what;
+    EXPECT_EQ(dom.read_value(dom.by_id("char-background")), c.record.meta.history.background)
+        << c.what;
+    EXPECT_EQ(dom.read_checked(dom.by_id("comfort-Graphic violence")),
+              !c.record.meta.table_comfort.empty())
+        << c.what;
+    dom.type(dom.by_id("char-gender"), "male");
+    EXPECT_EQ(store.value().meta.gender, "male") << c.what;
+    EXPECT_EQ(character_store().value(), CharacterState{}) << c.what;
+    renderer.unmount();
+  }
+}
+
 }  // namespace
 }  // namespace mg::ui

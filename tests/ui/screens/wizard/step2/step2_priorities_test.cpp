@@ -338,5 +338,39 @@ TEST_F(PrioritiesPage, TwoColumnsOnOneRankShowBothSelectedUntilOneMoves) {
   EXPECT_TRUE(dom.by_class("priority-status").empty());
 }
 
+// The page as a pure view of the grid and the table it is given: the page's store is not read,
+// and a cell's click and the type's choice reach only the actions.
+TEST_F(PrioritiesPage, IsAViewOfTheGridAndTableItIsGiven) {
+  const PriorityTableData table = shipped_priorities();
+  std::vector<std::pair<PriorityColumn, PriorityRank>> cells;
+  std::vector<std::string> types;
+  const PrioritiesActions actions{
+      .select_cell = Callback<void(PriorityColumn, PriorityRank)>(
+          [&cells](PriorityColumn column, PriorityRank rank) { cells.emplace_back(column, rank); }),
+      .choose_type = [&types](const Event& event) { types.push_back(event.value); },
+  };
+  const PriorityRank U = PriorityRank::Unassigned;
+  struct Case {
+    const char* what;
+    PriorityGrid grid;
+    const char* states;
+  };
+  const Case cases[] = {
+      {"nothing assigned", grid_of(U, U, U, U, U), "FFFFF FFFFF FFFFF FFFFF FFFFF"},
+      {"metatype at C", grid_of(PriorityRank::C, U, U, U, U), "FFFFF FFFFF STTTT FFFFF FFFFF"},
+      {"magic at A", grid_of(U, U, U, PriorityRank::A, U), "TTTST FFFFF FFFFF FFFFF FFFFF"},
+  };
+  for (const Case& c : cases) {
+    renderer.render(dom.body(), priorities_view(c.grid, &table, actions));
+    EXPECT_EQ(states(), c.states) << c.what;
+  }
+  click(PriorityRank::B, PriorityColumn::Skills);
+  dom.choose(select(), "adept");
+  EXPECT_EQ(cells, (std::vector<std::pair<PriorityColumn, PriorityRank>>{
+                       {PriorityColumn::Skills, PriorityRank::B}}));
+  EXPECT_EQ(types, std::vector<std::string>{"adept"});
+  EXPECT_EQ(record(), CharacterState{});
+}
+
 }  // namespace
 }  // namespace mg::ui

@@ -1,6 +1,8 @@
 // The qualities page on a small catalogue: listing, search, tabs, adding and removing, the karma
 // summary and its warnings; then on the shipped catalogue.
 
+#include "src/screens/wizard/step3/step3_qualities.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -294,6 +296,47 @@ TEST_F(ShippedQualitiesPage, SelectedQualitiesKeepFileOrderNotTheOrderOfAdding) 
   add("Combat Sense");
   EXPECT_EQ(section("SELECTED POSITIVE"), (Names{"Combat Sense", "Danger Sense"}));
   EXPECT_EQ(selected_ids().size(), 2u);
+}
+
+// The page as a pure view of the record, the catalogue, the findings and its own tab and
+// search: the page's store is not read, and every click and key reaches only the actions.
+TEST_F(QualitiesPage, IsAViewOfWhatItIsGiven) {
+  const SharedGameData catalogue = small_catalogue();
+  CharacterState character;
+  character.qualities.push_back({"gremlins", ""});
+  const Findings findings{{Severity::Advisory, WizardStep::Step3Qualities, "given finding"}};
+  std::vector<std::string> told;
+  const QualitiesActions actions{
+      .choose_tab = [&told](QualityTab tab) { told.push_back(std::string(quality_type(tab))); },
+      .set_search = [&told](std::string text) { told.push_back("search " + text); },
+      .add = [&told](const std::string& id) { told.push_back("add " + id); },
+      .remove = [&told](const std::string& id) { told.push_back("remove " + id); },
+  };
+  struct Case {
+    const char* what;
+    QualityTab tab;
+    std::string search;
+    Names listed;
+  };
+  const Case cases[] = {
+      {"positive, no search", QualityTab::Positive, "", {"Combat Sense", "Ambidextrous"}},
+      {"positive, searched", QualityTab::Positive, "amb", {"Ambidextrous"}},
+      {"negative, no search", QualityTab::Negative, "", {"Bad Luck", "Allergy", "Gremlins"}},
+  };
+  for (const Case& c : cases) {
+    renderer.render(
+        dom.body(),
+        qualities_view({character, catalogue->qualities, findings, c.tab, c.search}, actions));
+    EXPECT_EQ(listed(), c.listed) << c.what;
+    EXPECT_EQ(section("SELECTED NEGATIVE"), Names{"Gremlins"}) << c.what;
+    EXPECT_EQ(banner(), Names{"given finding"}) << c.what;
+  }
+  click_tab("Positive");
+  search("x");
+  add("Bad Luck");
+  remove("Gremlins");
+  EXPECT_EQ(told, (Names{"positive", "search x", "add bad_luck", "remove gremlins"}));
+  EXPECT_TRUE(character_store().value().qualities.empty());
 }
 
 }  // namespace

@@ -467,5 +467,50 @@ TEST_F(CustomizationPage, RecordsBeyondWhatTheControlsReachStillShow) {
   EXPECT_EQ(value_of("Body"), "255");
 }
 
+// The page as a pure view of the record, the catalogue and the findings it is given: the page's
+// store is not read, and its controls apply their operations to the store it is given.
+TEST_F(CustomizationPage, IsAViewOfWhatItIsGivenAndEditsTheGivenStore) {
+  const SharedGameData catalogue = priority_catalogue();
+  struct Case {
+    const char* what;
+    CharacterState character;
+    const GameData* catalogue;
+    Findings findings;
+    const char* points;  // the bar's attribute points
+    std::vector<std::string> banner;
+  };
+  const Case cases[] = {
+      {"attributes at A",
+       with_priorities(PriorityRank::A, PriorityRank::E),
+       catalogue.get(),
+       {},
+       "Attribute pts: 24 (free: 24)",
+       {}},
+      {"no catalogue",
+       with_priorities(PriorityRank::A, PriorityRank::E),
+       nullptr,
+       {},
+       "Attribute pts: 0 (free: 0)",
+       {}},
+      {"an advisory of the page",
+       with_priorities(PriorityRank::B, PriorityRank::E),
+       catalogue.get(),
+       {{Severity::Advisory, WizardStep::Step4Customization, "given finding"}},
+       "Attribute pts: 16 (free: 16)",
+       {"given finding"}},
+  };
+  for (const Case& c : cases) {
+    CharacterStore store;
+    store.replace_character(c.character);
+    renderer.render(dom.body(), customization_page(c.character, c.catalogue, c.findings, store));
+    EXPECT_NE(bar().find(c.points), std::string::npos) << c.what << ": " << bar();
+    EXPECT_EQ(texts_of("advisory-item"), c.banner) << c.what;
+    dom.click(plus("Body"));
+    EXPECT_EQ(store.value().attributes.body.points_spent, 1) << c.what;
+    EXPECT_EQ(record(), CharacterState{}) << c.what;
+    renderer.unmount();
+  }
+}
+
 }  // namespace
 }  // namespace mg::ui

@@ -430,5 +430,48 @@ TEST_F(GearPageTest, ImportedSumsBeyondTheFieldsStillShow) {
   EXPECT_EQ(texts("loadout-item-qty").size(), 2u);
 }
 
+// The page as a pure view of the record, the gear, the findings and its own category and search:
+// the page's store is not read, the category and search reach only the actions, and adding
+// applies to the store it is given.
+TEST_F(GearPageTest, IsAViewOfWhatItIsGiven) {
+  std::vector<std::string> told;
+  CharacterStore given;
+  const GearPageActions actions{
+      .store = given,
+      .choose_category = [&told](std::string id) { told.push_back("category " + id); },
+      .type_search = [&told](std::string text) { told.push_back("search " + text); },
+  };
+  const Findings findings{{Severity::Advisory, WizardStep::Step5Gear, "given finding"}};
+  CharacterState character;
+  character.nuyen.total = 1000;
+  struct Case {
+    const char* what;
+    std::string category;
+    std::string search;
+    std::vector<std::string> listed;
+  };
+  const Case cases[] = {
+      {"everything", "all", "", shipped_names()},
+      {"one category", "armor", "", shipped_names("armor")},
+      {"searched", "all", "knife", {"Knife"}},
+  };
+  for (const Case& c : cases) {
+    given.replace_character(character);
+    renderer_.render(
+        dom_.body(),
+        gear_page({character, catalogue_->gear, findings, c.category, c.search}, actions));
+    EXPECT_EQ(listed_names(), c.listed) << c.what;
+    EXPECT_EQ(dom_.read_value(select()), c.category) << c.what;
+    EXPECT_EQ(texts("advisory-item"), std::vector<std::string>{"given finding"}) << c.what;
+  }
+  add("Knife");
+  dom_.choose(select(), "armor");
+  dom_.type(search(), "vest");
+  EXPECT_EQ(told, (std::vector<std::string>{"category armor", "search vest"}));
+  ASSERT_EQ(given.value().gear.size(), 1u);
+  EXPECT_EQ(given.value().gear.front().gear_id, "knife");
+  EXPECT_TRUE(record().gear.empty());
+}
+
 }  // namespace
 }  // namespace mg::ui

@@ -13,10 +13,10 @@
 #include "framework/renderer.h"
 #include "framework/testing/memory_dom.h"
 #include "framework/testing/scripted_page.h"
-#include "src/library/library_state.h"
 #include "src/loader/game_data_provider.h"
 #include "src/record/character_store.h"
 #include "src/screens/wizard/elements/findings.h"
+#include "src/screens/wizard/step6/export_actions.h"
 #include "src/screens/wizard/step6/step6_finishing.h"
 #include "src/ui_state/ui_state.h"
 
@@ -42,7 +42,7 @@ class FinishingPage : public testing::Test {
   void SetUp() override {
     set_page(page);
     character_store().replace_character(CharacterState{});
-    library_store().set_finishing_error("");
+    export_failure_store().replace("");
     go_to_step(WizardStep::Step6Finishing);
   }
   void TearDown() override {
@@ -51,7 +51,7 @@ class FinishingPage : public testing::Test {
     while (page.answer(nullptr)) {
     }
     character_store().replace_character(CharacterState{});
-    library_store().set_finishing_error("");
+    export_failure_store().replace("");
     go_to_step(WizardStep::Home);
   }
 

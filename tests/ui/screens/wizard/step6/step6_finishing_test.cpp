@@ -375,5 +375,42 @@ TEST_F(FinishingPage, CompleteGoesHomeAndSavesNothing) {
   EXPECT_EQ(page.waiting_timers(), 0u);
 }
 
+// The page as a pure view of the record, the catalogue, the findings and the export failure it
+// is given: neither the page's store nor its export failure is read.
+TEST_F(FinishingPage, IsAViewOfWhatItIsGiven) {
+  CharacterState named;
+  named.meta.name = "Given";
+  named.qualities.push_back({"lucky", ""});
+  struct Case {
+    const char* what;
+    CharacterState character;
+    Findings findings;
+    std::string failure;
+    std::vector<std::string> banner;
+  };
+  const Case cases[] = {
+      {"a new record", {}, {}, "", {}},
+      {"a named record with an advisory and a failed export",
+       named,
+       {{Severity::Advisory, WizardStep::Step6Finishing, "given finding"}},
+       "The sheet could not be printed: given",
+       {"given finding"}},
+  };
+  export_failure_store().replace("the page's own failure");
+  for (const Case& c : cases) {
+    renderer.render(dom.body(), finishing_page(std::make_shared<const CharacterState>(c.character),
+                                               catalogue, c.findings, c.failure));
+    const std::string summary = dom.text_content(dom.by_class("character-summary").at(0));
+    EXPECT_NE(summary.find(c.character.meta.name.empty() ? "Name:—" : "Name:Given"),
+              std::string::npos)
+        << c.what << ": " << summary;
+    EXPECT_EQ(summary.find("Lucky") != std::string::npos, !c.character.qualities.empty()) << c.what;
+    EXPECT_EQ(texts("advisory-item"), c.banner) << c.what;
+    EXPECT_EQ(texts("action-error"),
+              c.failure.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.failure})
+        << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace mg::ui

@@ -4,18 +4,18 @@
 #include <utility>
 
 #include "src/library/character_summary.h"
-#include "src/library/library_state.h"
 #include "src/library/save_calls.h"
 #include "src/record/character_json.h"
 #include "src/record/character_store.h"
 #include "src/rules/recorded_karma.h"
+#include "src/screens/wizard/frame/save_failure.h"
 
 namespace mg::ui {
 namespace {
 
 AutoSave* g_open = nullptr;
 
-bool last_save_failed() { return !library_store().value().save_error.empty(); }
+bool last_save_failed() { return !save_failure_store().value().empty(); }
 
 }  // namespace
 
@@ -52,11 +52,11 @@ void save_character(const CharacterState& record, const GameData* catalogue) {
   // screen.
   send_save(args, [](const Answer& answer) {
     if (answer) {
-      library_store().set_save_error("");
+      save_failure_store().replace("");
       return;
     }
     page().console_warn("auto-save failed: " + answer.error());
-    library_store().set_save_error("The character could not be saved: " + answer.error());
+    save_failure_store().replace("The character could not be saved: " + answer.error());
   });
 }
 

@@ -5,17 +5,13 @@
 
 #include "framework/component.h"
 #include "framework/context.h"
-#include "src/screens/home/action_error.h"
-#include "src/screens/wizard/frame/step_tables.h"
+#include "src/screens/elements/action_error.h"
+#include "src/screens/wizard/frame/wizard_steps.h"
 
 namespace mg::ui {
 namespace {
 
 using GoTo = Callback<void(WizardStep)>;
-
-constexpr WizardStep kSteps[] = {WizardStep::Step1RoleHistory, WizardStep::Step2Priorities,
-                                 WizardStep::Step3Qualities,   WizardStep::Step4Customization,
-                                 WizardStep::Step5Gear,        WizardStep::Step6Finishing};
 
 // One stepper entry, marked by its position against the current step; only other entries move.
 // Every entry is a button in the tab order, which Enter and Space press as they do any button.
@@ -46,8 +42,8 @@ struct Stepper {
 
 VNode StepperView(const Stepper& stepper) {
   Children entries;
-  for (WizardStep step : kSteps) {
-    entries.push_back(stepper_entry(step, stepper.current, stepper.go_to));
+  for (const WizardStepRow& row : wizard_steps()) {
+    entries.push_back(stepper_entry(row.step, stepper.current, stepper.go_to));
   }
   return h("div", {class_name("stepper")}, std::move(entries));
 }

@@ -7,14 +7,14 @@
 
 #include "framework/hooks.h"
 #include "framework/page.h"
-#include "src/library/library_state.h"
 #include "src/loader/game_data_provider.h"
 #include "src/record/character_store.h"
 #include "src/rules/validation.h"
 #include "src/screens/wizard/frame/auto_save.h"
 #include "src/screens/wizard/frame/findings_memo.h"
-#include "src/screens/wizard/frame/step_tables.h"
+#include "src/screens/wizard/frame/save_failure.h"
 #include "src/screens/wizard/frame/wizard_frame_view.h"
+#include "src/screens/wizard/frame/wizard_steps.h"
 #include "src/ui_state/ui_state.h"
 
 namespace mg::ui {
@@ -85,11 +85,11 @@ VNode WizardShell() {
       },
       ui->current_step);
 
-  const auto library = use_store(library_store());
+  const auto save_failure = use_store(save_failure_store());
 
   static const Callback<void(WizardStep)> go_to(go_to_step);
   static const Callback<void(WizardStep)> go_on(move_on);
-  return wizard_frame_view({ui->current_step, character->meta.name, library->save_error, *findings,
+  return wizard_frame_view({ui->current_step, character->meta.name, *save_failure, *findings,
                             render_step(ui->current_step), go_to, go_on});
 }
 

@@ -3,9 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "src/library/library_state.h"
+#include "src/screens/elements/action_error.h"
 #include "src/screens/exports/export_calls.h"
-#include "src/screens/home/action_error.h"
 #include "src/ui_state/ui_state.h"
 
 namespace mg::ui {
@@ -14,13 +13,18 @@ namespace {
 // Clears the page's failure as the export starts; a refusal is shown as `failure` and the
 // host's text, also when it comes after the page has gone (the next visit starts clear).
 ExportDone shown_as(std::string failure) {
-  library_store().set_finishing_error("");
+  export_failure_store().replace("");
   return [failure = std::move(failure)](const Status& end) {
-    if (!end) library_store().set_finishing_error(failure + end.error());
+    if (!end) export_failure_store().replace(failure + end.error());
   };
 }
 
 }  // namespace
+
+Store<std::string>& export_failure_store() {
+  static Store<std::string> store;
+  return store;
+}
 
 VNode export_actions(std::shared_ptr<const CharacterState> character,
                      std::shared_ptr<const GameData> catalogue, const std::string& error) {

@@ -7,11 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "framework/store.h"
 #include "framework/vnode.h"
 #include "src/catalogue/game_data.h"
 #include "src/record/character_state.h"
 
 namespace mg::ui {
+
+// The page's last export failure in plain words, empty when there is none.
+Store<std::string>& export_failure_store();
 
 // `error` is the last export's failure in plain words; empty when there is none.
 VNode export_actions(std::shared_ptr<const CharacterState> character,

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "framework/hooks.h"
-#include "src/library/library_state.h"
 #include "src/loader/game_data_provider.h"
 #include "src/record/character_store.h"
 #include "src/screens/wizard/elements/step_elements.h"
@@ -44,11 +43,11 @@ VNode Step6Finishing() {
   const std::shared_ptr<const CharacterState> character = use_store(character_store());
   const SharedGameData catalogue = use_game_data();
   const Findings& findings = use_findings();
-  const auto library = use_store(library_store());
+  const auto export_failure = use_store(export_failure_store());
   // A failure of an earlier visit is not this visit's.
-  use_mount_effect([] { library_store().set_finishing_error(""); });
+  use_mount_effect([] { export_failure_store().replace(""); });
   return finishing_page(character, catalogue ? catalogue : empty_catalogue(), findings,
-                        library->finishing_error);
+                        *export_failure);
 }
 
 }  // namespace mg::ui

@@ -1,6 +1,6 @@
 #pragma once
-// A failed action told in plain words where the user made it: on the library screen, in the
-// new-character dialog or on a card.
+// A failed action told in plain words where the user made it, on whichever screen: the library
+// screen, its dialog and cards, the wizard's rail and the finishing page.
 
 #include <string>
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "../test_window.h"
+#include "../../test_window.h"
 #include "host/shell/gtk/services/gtk_file_dialogs.h"
 
 namespace mg::host {

@@ -1,4 +1,4 @@
-#include "src/screens/home/action_error.h"
+#include "src/screens/elements/action_error.h"
 
 namespace mg::ui {
 

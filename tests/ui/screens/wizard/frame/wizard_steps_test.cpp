@@ -1,8 +1,10 @@
-// The wizard's step tables: order, neighbours, labels and the page of each step.
+// The wizard's step table: order, neighbours, labels and the page of each step.
 
-#include "src/screens/wizard/frame/step_tables.h"
+#include "src/screens/wizard/frame/wizard_steps.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 #include "framework/component.h"
 #include "framework/renderer.h"
@@ -42,9 +44,15 @@ const StepRow kRows[] = {
     {S::Step6Finishing, 6, std::nullopt, S::Step5Gear, "6  FINISHING STEPS", Step6Finishing},
 };
 
-TEST(StepTables, GiveEachStepItsPositionNeighboursAndLabel) {
+TEST(WizardSteps, ListEveryStepOnceInOrder) {
+  const auto steps = wizard_steps();
+  ASSERT_EQ(steps.size() + 1, std::size(kRows));  // Home is no step of the wizard
+  for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i].step, kRows[i + 1].step) << i;
+}
+
+TEST(WizardSteps, GiveEachStepItsPositionNeighboursAndLabel) {
   for (const StepRow& row : kRows) {
-    SCOPED_TRACE(to_string(row.step));
+    SCOPED_TRACE(row.label);
     EXPECT_EQ(step_index(row.step), row.index);
     EXPECT_EQ(next_step(row.step), row.next);
     EXPECT_EQ(prev_step(row.step), row.prev);
@@ -52,17 +60,17 @@ TEST(StepTables, GiveEachStepItsPositionNeighboursAndLabel) {
   }
 }
 
-TEST(StepTables, RenderEachWizardStepAsItsOwnPage) {
+TEST(WizardSteps, RenderEachWizardStepAsItsOwnPage) {
   for (const StepRow& row : kRows) {
     if (!row.page) continue;
-    SCOPED_TRACE(to_string(row.step));
+    SCOPED_TRACE(row.label);
     const VNode page = render_step(row.step);
     ASSERT_EQ(page.kind, VNode::Kind::Component);
     EXPECT_EQ(page.component->type(), component(row.page).component->type());
   }
 }
 
-TEST(StepTables, RenderHomeAsTheStandIn) {
+TEST(WizardSteps, RenderHomeAsTheStandIn) {
   MemoryDom dom;
   Renderer renderer(dom);
   renderer.render(dom.body(), render_step(WizardStep::Home));
