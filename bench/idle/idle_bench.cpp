@@ -4,7 +4,8 @@
 // with the sweep held still (the floor that no moving sweep can go below), while another window
 // has the focus, while the window is unmapped, and where the desktop asks for reduced motion; and
 // the bare window again with the program's sweep band alone added, which is what the band's
-// frames cost the web view by themselves. The bare window paints the way the program does,
+// frames cost the web view by themselves. A wizard step is measured once it has settled, and its
+// first seconds apart. The bare window paints the way the program does,
 // without compositing; the same window with the web view's default policy, which composites, is
 // measured beside it. Each figure is the median over the rounds; the excess is the share less
 // the bare window's.
@@ -37,6 +38,10 @@ using mg::bench::WindowRun;
 
 constexpr auto kIdlePeriod = 10s;
 constexpr auto kCalm = 1s;  // after a screen is shown, before its rest is measured
+// A wizard step settles for a few seconds after it shows: the web view flashes the overlay
+// scrollbar of the step's new scrolling area and fades it out, repainting it frame by frame. That
+// spell is measured apart, and the step's rest after it.
+constexpr auto kStepSettling = 7s;
 constexpr auto kSettle =
     30s;  // after start: the web process stays busy for a while on a loaded machine
 constexpr const char* kHeldSweep = ".crt-sweep { animation-play-state: paused; }";
@@ -67,9 +72,9 @@ std::string name_of(int pid) {
   return name;
 }
 
-// What every process this benchmark started (only one window program runs at a time) uses at
-// rest after a calm spell of `calm`.
-Rest rest(std::chrono::milliseconds calm = kCalm) {
+// What every process this benchmark started (only one window program runs at a time) uses over
+// `period` after a calm spell of `calm`.
+Rest rest(std::chrono::milliseconds calm = kCalm, std::chrono::milliseconds period = kIdlePeriod) {
   mg::test::pump_events_for(calm);
   std::map<std::string, std::vector<int>> pids;
   for (int pid : mg::bench::process_tree(getpid())) {
@@ -78,7 +83,7 @@ Rest rest(std::chrono::milliseconds calm = kCalm) {
   Rest before;
   for (const auto& [name, group] : pids) before[name] = mg::bench::cpu_seconds(group);
   const auto start = std::chrono::steady_clock::now();
-  mg::test::pump_events_for(kIdlePeriod);
+  mg::test::pump_events_for(period);
   const double elapsed =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   Rest shares;
@@ -176,7 +181,9 @@ mg::Status measure_app(const std::string& display, const std::filesystem::path& 
         "document.querySelectorAll('.stepper-step')[" + std::to_string(step) + "]";
     if (auto shown = click_and_wait(page, tab, tab + ".classList.contains('active')"); !shown)
       return shown;
-    series["wizard step " + std::to_string(step + 1)].push_back(rest());
+    const std::string name = "wizard step " + std::to_string(step + 1);
+    series[name + ", settling"].push_back(rest(kCalm, kStepSettling));
+    series[name].push_back(rest(0s));
   }
   return {};
 }
@@ -262,8 +269,11 @@ int main(int argc, char** argv) {
   std::printf(
       "at rest over %lld s, medians of %d rounds, %d characters: share of one core used by the\n"
       "window and web view's processes (excess over the bare window, which paints without\n"
-      "compositing as the program does), then by each process:\n",
-      static_cast<long long>(kIdlePeriod.count()), rounds, characters);
+      "compositing as the program does), then by each process; a wizard step from %lld s after\n"
+      "it shows, and over the %lld s before (\"settling\": the overlay scrollbar's flash):\n",
+      static_cast<long long>(kIdlePeriod.count()), rounds, characters,
+      static_cast<long long>((kCalm + kStepSettling).count()),
+      static_cast<long long>(kStepSettling.count()));
   std::printf("%s\n", mg::bench::compositing_report().c_str());
   for (const auto& [screen, values] : series) {
     const double window = of(screen, "");
