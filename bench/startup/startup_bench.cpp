@@ -29,6 +29,9 @@ using mg::bench::WindowRun;
 
 constexpr auto kIdlePeriod = 10s;
 constexpr auto kCalm = 1s;  // after the screen is usable, before rest is measured
+// After a wizard step shows, the web view flashes the overlay scrollbar of its new scrolling area
+// and fades it out; that spell is measured apart, the step's rest after it.
+constexpr auto kStepSettling = 7s;
 
 // The page's phases, in milliseconds since its navigation started.
 constexpr const char* kPhases = R"js((() => {
@@ -247,8 +250,12 @@ mg::Status screen_figures(const std::string& display, const std::filesystem::pat
         10s);
     if (!shown.ok()) return mg::Error{"cannot show step " + std::to_string(step + 1)};
     mg::test::pump_events_for(kCalm);
-    std::printf("rest on wizard step %d: %.4f of one core\n", step + 1,
-                (*run)->idle_cores(kIdlePeriod));
+    const double settling = (*run)->idle_cores(kStepSettling);
+    std::printf(
+        "rest on wizard step %d from %lld s after it shows: %.4f of one core (%.4f over the"
+        " %lld s before)\n",
+        step + 1, static_cast<long long>((kCalm + kStepSettling).count()),
+        (*run)->idle_cores(kIdlePeriod), settling, static_cast<long long>(kStepSettling.count()));
   }
   const std::string script = mg::test::read_text_file(MG_KEYSTROKES_SCRIPT);
   auto typed = page.evaluate(script + "(200)", 120s);
