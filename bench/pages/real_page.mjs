@@ -35,11 +35,13 @@ const COUNT_BRIDGE_CALLS = `(() => {
   WebAssembly.instantiate = (source, imports) => buffered(source, imports && counted(imports));
 })();`;
 
-// `count` summaries as the host lists them: distinct ids, names and dates.
+// `count` summaries as the host lists them: distinct ids, names and dates. The first lists the
+// character every "Open" loads, so that the wizard's save on leaving replaces it, as a host's
+// index would, rather than adding a character the listing never had.
 export function summaries(count) {
   const hex = (n, width) => n.toString(16).padStart(width, '0');
   return Array.from({ length: count }, (_, i) => ({
-    id: `${hex(i, 8)}-0000-4000-8000-${hex(i * 7919, 12)}`,
+    id: i === 0 ? CHARACTER.id : `${hex(i, 8)}-0000-4000-8000-${hex(i * 7919, 12)}`,
     name: `Runner ${i}`,
     metatype: ['Human', 'Elf', 'Dwarf', 'Ork', 'Troll'][i % 5],
     archetype: 'Street Samurai',
@@ -48,7 +50,7 @@ export function summaries(count) {
   }));
 }
 
-// The character every "Open" loads: a full record, under the id of the card that asked.
+// The character every "Open" loads: a full record, the first card's.
 export function characterAnswer() {
   return CHARACTER;
 }
