@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/component.h"
 #include "src/record/character_store.h"
 #include "src/screens/wizard/elements/step_elements.h"
 #include "src/screens/wizard/step6/finishing_elements.h"
@@ -35,8 +36,17 @@ VNode native_toggle(std::size_t i, bool native) {
            native ? "Native" : "Native?");
 }
 
+struct KnowledgeRow {
+  std::size_t index;
+  KnowledgeSkill skill;
+  bool operator==(const KnowledgeRow&) const = default;
+};
+
+// Rendered again only when its skill or place changes: a key typed into one row builds no other.
 // "+" has no bound of its own: the store keeps the rank at 255.
-VNode knowledge_row(std::size_t i, const KnowledgeSkill& skill) {
+VNode KnowledgeRowView(const KnowledgeRow& row) {
+  const std::size_t i = row.index;
+  const KnowledgeSkill& skill = row.skill;
   CharacterStore& store = character_store();
   const std::string name = row_name(skill.name, "knowledge skill " + std::to_string(i + 1));
   return h("div", {class_name("contact-row")},
@@ -67,7 +77,10 @@ VNode knowledge_section(const CharacterState& character) {
       .total = free_points,
       .over_budget = "Over knowledge budget.",
       .count = character.knowledge_skills.size(),
-      .row = [&](std::size_t i) { return knowledge_row(i, character.knowledge_skills[i]); },
+      .row =
+          [&](std::size_t i) {
+            return memo(KnowledgeRowView, KnowledgeRow{i, character.knowledge_skills[i]});
+          },
       .add_text = "+ Add Skill",
       .add = [] { character_store().add_knowledge_skill(); },
   });
