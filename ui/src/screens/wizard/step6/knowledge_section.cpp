@@ -1,6 +1,7 @@
 #include "src/screens/wizard/step6/knowledge_section.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -64,9 +65,19 @@ VNode KnowledgeRowView(const KnowledgeRow& row) {
            });
 }
 
-}  // namespace
+// The section of a record, equal while its knowledge skills and Logic are.
+struct KnowledgeSkills {
+  std::shared_ptr<const CharacterState> record;
+  bool operator==(const KnowledgeSkills& other) const {
+    return record->knowledge_skills == other.record->knowledge_skills &&
+           record->attributes.logic.value() == other.record->attributes.logic.value();
+  }
+};
 
-VNode knowledge_section(const CharacterState& character) {
+// Rendered again only when a skill or Logic changes: a key typed elsewhere on the page visits
+// none of the rows.
+VNode KnowledgeSkillsView(const KnowledgeSkills& shown) {
+  const CharacterState& character = *shown.record;
   const std::uint8_t logic = character.attributes.logic.value();
   const std::uint8_t free_points = knowledge_budget(logic);
   return row_list({
@@ -84,6 +95,12 @@ VNode knowledge_section(const CharacterState& character) {
       .add_text = "+ Add Skill",
       .add = [] { character_store().add_knowledge_skill(); },
   });
+}
+
+}  // namespace
+
+VNode knowledge_section(std::shared_ptr<const CharacterState> character) {
+  return memo(KnowledgeSkillsView, KnowledgeSkills{std::move(character)});
 }
 
 }  // namespace mg::ui
