@@ -2,7 +2,8 @@
 // and a full record: typing in the page's first text field (or choosing in its first list), a
 // spinner click on steps 4 and 6 and a gear add, each from the event to the patched document
 // with fresh findings. The counter `ratio` relates each to typing into a plain field with its
-// own echo, timed in the same iterations; the browser's share is in bench/pages. Then opening
+// own echo, timed in the same iterations; the browser's share is in bench/pages. Typing again
+// with a long record (100 gear lines, 100 contacts, 100 knowledge skills). Then opening
 // steps 5 and 6 with a long record (100 gear lines, 100 contacts, 100 knowledge skills) beside
 // the same step with one line of each, the module's share of bench/wizard/field_latency.mjs.
 #include <benchmark/benchmark.h>
@@ -139,8 +140,8 @@ enum class Kind { Typing, Choosing, Spinner, GearAdd };
 // A new text each time, as the browser benchmark types: one more letter, back to one at 40.
 std::string next_text(const std::string& text) { return text.size() >= 40 ? "a" : text + "a"; }
 
-void BM_Event(benchmark::State& state, WizardStep step, Kind kind) {
-  Wizard wizard(step);
+void BM_Event(benchmark::State& state, WizardStep step, Kind kind, std::size_t lines = 0) {
+  Wizard wizard(step, lines == 0 ? full_character() : with_lines(lines));
   ScriptedPage plain_page;
   MemoryDom plain_dom;
   double reference = 0;
@@ -250,6 +251,13 @@ BENCHMARK_CAPTURE(BM_Event, step5_typing, S::Step5Gear, Kind::Typing)->UseManual
 BENCHMARK_CAPTURE(BM_Event, step5_gear_add, S::Step5Gear, Kind::GearAdd)->UseManualTime();
 BENCHMARK_CAPTURE(BM_Event, step6_typing, S::Step6Finishing, Kind::Typing)->UseManualTime();
 BENCHMARK_CAPTURE(BM_Event, step6_spinner, S::Step6Finishing, Kind::Spinner)->UseManualTime();
+BENCHMARK_CAPTURE(BM_Event, step1_typing_long, S::Step1RoleHistory, Kind::Typing, 100)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_Event, step3_typing_long, S::Step3Qualities, Kind::Typing, 100)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_Event, step5_typing_long, S::Step5Gear, Kind::Typing, 100)->UseManualTime();
+BENCHMARK_CAPTURE(BM_Event, step6_typing_long, S::Step6Finishing, Kind::Typing, 100)
+    ->UseManualTime();
 BENCHMARK_CAPTURE(BM_OpenStep, step5_long, S::Step5Gear)->UseManualTime();
 BENCHMARK_CAPTURE(BM_OpenStep, step6_long, S::Step6Finishing)->UseManualTime();
 

@@ -172,6 +172,23 @@ describe('stylesheet', () => {
     }
   });
 
+  // Their sizes are set rather than found from what they hold, so that a change inside either is
+  // laid out there alone: they must still fill the frame, with a tall page and with an empty one.
+  test('the rail and the scrolling page fill the frame whatever they hold', async () => {
+    const page = await openSample(1280, 800);
+    const boxes = () => page.evaluate(() => Object.fromEntries(['.wizard-rail', '.wizard-main', '.wizard-content']
+      .map((s) => { const b = document.querySelector(s).getBoundingClientRect(); return [s, [b.left, b.top, b.width, b.height]]; })));
+    const tall = await boxes();
+    assert.deepEqual(tall['.wizard-content'], tall['.wizard-main'], 'the page fills its column');
+    assert.equal(tall['.wizard-rail'][3], tall['.wizard-main'][3], 'the rail is as high as the column');
+    await page.evaluate(() => {
+      document.querySelector('.step-content').replaceChildren();
+      document.querySelector('.wizard-rail').replaceChildren();
+    });
+    assert.deepEqual(await boxes(), tall, 'emptied, both keep their sizes');
+    await page.close();
+  });
+
   test('the karma bar stays in sight while the content scrolls', async () => {
     const page = await openSample();
     const top = (selector) => page.evaluate((s) => document.querySelector(s).getBoundingClientRect().top, selector);

@@ -1,6 +1,7 @@
 #include "src/screens/wizard/step6/contacts_section.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -52,9 +53,19 @@ VNode ContactRowView(const ContactRow& row) {
            });
 }
 
-}  // namespace
+// The section of a record, equal while its contacts and the Charisma bound are.
+struct Contacts {
+  std::shared_ptr<const CharacterState> record;
+  bool operator==(const Contacts& other) const {
+    return record->contacts == other.record->contacts &&
+           record->attributes.charisma.value() == other.record->attributes.charisma.value();
+  }
+};
 
-VNode contacts_section(const CharacterState& character) {
+// Rendered again only when a contact or the bound changes: a key typed elsewhere on the page
+// visits none of the rows.
+VNode ContactsView(const Contacts& shown) {
+  const CharacterState& character = *shown.record;
   const std::uint8_t charisma = character.attributes.charisma.value();
   const std::uint8_t total = contact_points_total(charisma);
   return row_list({
@@ -72,6 +83,12 @@ VNode contacts_section(const CharacterState& character) {
       .add_text = "+ Add Contact",
       .add = [] { character_store().add_contact(); },
   });
+}
+
+}  // namespace
+
+VNode contacts_section(std::shared_ptr<const CharacterState> character) {
+  return memo(ContactsView, Contacts{std::move(character)});
 }
 
 }  // namespace mg::ui

@@ -1,9 +1,11 @@
 #include "src/screens/wizard/step6/knowledge_section.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 
+#include "framework/component.h"
 #include "src/record/character_store.h"
 #include "src/screens/wizard/elements/step_elements.h"
 #include "src/screens/wizard/step6/finishing_elements.h"
@@ -35,8 +37,17 @@ VNode native_toggle(std::size_t i, bool native) {
            native ? "Native" : "Native?");
 }
 
+struct KnowledgeRow {
+  std::size_t index;
+  KnowledgeSkill skill;
+  bool operator==(const KnowledgeRow&) const = default;
+};
+
+// Rendered again only when its skill or place changes: a key typed into one row builds no other.
 // "+" has no bound of its own: the store keeps the rank at 255.
-VNode knowledge_row(std::size_t i, const KnowledgeSkill& skill) {
+VNode KnowledgeRowView(const KnowledgeRow& row) {
+  const std::size_t i = row.index;
+  const KnowledgeSkill& skill = row.skill;
   CharacterStore& store = character_store();
   const std::string name = row_name(skill.name, "knowledge skill " + std::to_string(i + 1));
   return h("div", {class_name("contact-row")},
@@ -54,9 +65,19 @@ VNode knowledge_row(std::size_t i, const KnowledgeSkill& skill) {
            });
 }
 
-}  // namespace
+// The section of a record, equal while its knowledge skills and Logic are.
+struct KnowledgeSkills {
+  std::shared_ptr<const CharacterState> record;
+  bool operator==(const KnowledgeSkills& other) const {
+    return record->knowledge_skills == other.record->knowledge_skills &&
+           record->attributes.logic.value() == other.record->attributes.logic.value();
+  }
+};
 
-VNode knowledge_section(const CharacterState& character) {
+// Rendered again only when a skill or Logic changes: a key typed elsewhere on the page visits
+// none of the rows.
+VNode KnowledgeSkillsView(const KnowledgeSkills& shown) {
+  const CharacterState& character = *shown.record;
   const std::uint8_t logic = character.attributes.logic.value();
   const std::uint8_t free_points = knowledge_budget(logic);
   return row_list({
@@ -67,10 +88,19 @@ VNode knowledge_section(const CharacterState& character) {
       .total = free_points,
       .over_budget = "Over knowledge budget.",
       .count = character.knowledge_skills.size(),
-      .row = [&](std::size_t i) { return knowledge_row(i, character.knowledge_skills[i]); },
+      .row =
+          [&](std::size_t i) {
+            return memo(KnowledgeRowView, KnowledgeRow{i, character.knowledge_skills[i]});
+          },
       .add_text = "+ Add Skill",
       .add = [] { character_store().add_knowledge_skill(); },
   });
+}
+
+}  // namespace
+
+VNode knowledge_section(std::shared_ptr<const CharacterState> character) {
+  return memo(KnowledgeSkillsView, KnowledgeSkills{std::move(character)});
 }
 
 }  // namespace mg::ui

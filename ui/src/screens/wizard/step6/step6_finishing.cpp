@@ -32,8 +32,8 @@ VNode finishing_page(std::shared_ptr<const CharacterState> character,
                     {
                         advisory_banner(findings, WizardStep::Step6Finishing),
                         derived_stats_section(record),
-                        contacts_section(record),
-                        knowledge_section(record),
+                        contacts_section(character),
+                        knowledge_section(character),
                         summary_section(record, *catalogue),
                         export_actions(std::move(character), std::move(catalogue), export_error),
                     });
