@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <memory>
+#include <string>
 #include <utility>
 
 namespace mg::host::shell {
@@ -23,29 +25,69 @@ void post_to_main_loop(std::function<void()> task) {
       +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
 }
 
-// Holds the page's promise and the script context its message came in until it is answered or
-// let go. The answer's value is made in that context: the engine turns it into the page's value
-// inside the context's own virtual machine, and a value of another machine corrupts the engine's
-// heap. Both are let go from the main loop, never within a message's handling: when the engine
-// has moved on to a new context, the last reference to the old one ends its virtual machine,
-// which must not happen while a message of the new one is being read.
+// The page's promise, answered with `text` in `context`; main thread only.
+void answer_in(JSCContext* context, WebKitScriptMessageReply* reply, std::string_view text) {
+  // Whole: an echoed NUL must not end the text.
+  GBytes* bytes = g_bytes_new_static(text.data(), text.size());
+  JSCValue* value = jsc_value_new_string_from_bytes(context, bytes);
+  g_bytes_unref(bytes);
+  webkit_script_message_reply_return_value(reply, value);
+  g_object_unref(value);
+}
+
+// An answer waiting for the script context the engine makes for a script's result.
+struct LateAnswer {
+  WebKitScriptMessageReply* reply;
+  std::string text;
+};
+
+void answer_in_result_context(GObject* view, GAsyncResult* result, gpointer data) {
+  std::unique_ptr<LateAnswer> late(static_cast<LateAnswer*>(data));
+  JSCValue* value =
+      webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, nullptr);
+  // Without a result the page has gone, and its promise with it.
+  if (value != nullptr) {
+    answer_in(jsc_value_get_context(value), late->reply, late->text);
+    g_object_unref(value);
+  }
+  webkit_script_message_reply_unref(late->reply);
+}
+
+// Holds the page's promise until it is answered or let go, and its message's script context and
+// the view only weakly. The engine keeps one context for the values of the page's messages and
+// lets it go once it has been idle ten seconds; a reference kept past that keeps its virtual
+// machine beside the engine's next one, and that machine's end then crashes inside the engine
+// (a bare window that does so crashes alike: tests/e2e/window/engine_crash_probe). So the answer's
+// value is made in the message's context while something else still holds it (an answer given
+// within the message's handling), else in the one the engine makes for the result of a script
+// that does nothing.
 class GtkCallReply final : public CallReply {
  public:
-  GtkCallReply(WebKitScriptMessageReply* reply, JSCContext* context)
-      : reply_(webkit_script_message_reply_ref(reply)),
-        context_(JSC_CONTEXT(g_object_ref(context))) {}
-  ~GtkCallReply() override { release(); }
+  GtkCallReply(WebKitScriptMessageReply* reply, JSCContext* context, WebKitWebView* view)
+      : reply_(webkit_script_message_reply_ref(reply)) {
+    g_weak_ref_init(&context_, context);
+    g_weak_ref_init(&view_, view);
+  }
+  ~GtkCallReply() override {
+    release();
+    g_weak_ref_clear(&context_);
+    g_weak_ref_clear(&view_);
+  }
   GtkCallReply(const GtkCallReply&) = delete;
   GtkCallReply& operator=(const GtkCallReply&) = delete;
 
   void fulfil(std::string_view text) override {
-    // Whole: an echoed NUL must not end the text.
-    GBytes* bytes = g_bytes_new_static(text.data(), text.size());
-    JSCValue* value = jsc_value_new_string_from_bytes(context_, bytes);
-    g_bytes_unref(bytes);
-    webkit_script_message_reply_return_value(reply_, value);
-    g_object_unref(value);
-    release();
+    if (auto* context = static_cast<JSCContext*>(g_weak_ref_get(&context_))) {
+      answer_in(context, reply_, text);
+      g_object_unref(context);
+      return release();
+    }
+    auto* view = static_cast<WebKitWebView*>(g_weak_ref_get(&view_));
+    if (view == nullptr) return release();
+    auto* late = new LateAnswer{std::exchange(reply_, nullptr), std::string(text)};
+    webkit_web_view_evaluate_javascript(view, "0", -1, nullptr, nullptr, nullptr,
+                                        answer_in_result_context, late);
+    g_object_unref(view);
   }
 
   void reject(std::string_view message) override {
@@ -58,14 +100,12 @@ class GtkCallReply final : public CallReply {
   void release() {
     if (reply_ == nullptr) return;
     post_to_main_loop(
-        [reply = std::exchange(reply_, nullptr), context = std::exchange(context_, nullptr)] {
-          webkit_script_message_reply_unref(reply);
-          g_object_unref(context);
-        });
+        [reply = std::exchange(reply_, nullptr)] { webkit_script_message_reply_unref(reply); });
   }
 
   WebKitScriptMessageReply* reply_;
-  JSCContext* context_;
+  GWeakRef context_;
+  GWeakRef view_;
 };
 
 }  // namespace
@@ -129,7 +169,7 @@ gboolean GtkPageChannel::on_message(WebKitUserContentManager*, JSCValue* message
   auto* channel = static_cast<GtkPageChannel*>(self);
   channel->handler_->take_call(
       channel->read_call(message),
-      std::make_unique<GtkCallReply>(reply, jsc_value_get_context(message)));
+      std::make_unique<GtkCallReply>(reply, jsc_value_get_context(message), channel->view_));
   return TRUE;
 }
 

@@ -16,6 +16,7 @@
 
 #include "child_process.h"
 #include "inspector.h"
+#include "window_environment.h"
 #include "x_windows.h"
 #include "xvfb.h"
 
@@ -72,16 +73,7 @@ class AppWindowTest : public testing::Test {
                                  const std::filesystem::path& errors = {}) {
     return ChildProcess::start(
         {MG_APP_EXECUTABLE},
-        {{"DISPLAY", xvfb_->display()},
-         {"WAYLAND_DISPLAY", ""},
-         {"DBUS_SESSION_BUS_ADDRESS",
-          session_bus.empty() ? "unix:path=" + (dir_ / "no-bus").string() : session_bus},
-         {"WEBKIT_INSPECTOR_HTTP_SERVER",
-          inspector_port == 0 ? "" : "127.0.0.1:" + std::to_string(inspector_port)},
-         {"HOME", dir_.string()},
-         {"XDG_CONFIG_HOME", (dir_ / ".config").string()},
-         {"XDG_DATA_HOME", (dir_ / "data").string()},
-         {"TMPDIR", (dir_ / "tmp").string()}},
+        window_environment(xvfb_->display(), dir_, inspector_port, session_bus),
         errors.empty() ? dir_ / "stderr.txt" : errors);
   }
 

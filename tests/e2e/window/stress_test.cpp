@@ -7,14 +7,12 @@
 // runs another build of the program, `--mode=NAME` only the modes whose names (as the run prints
 // them) start with NAME: "inspector, loaded" one, "no inspector" both without the inspector.
 
-#include <glib.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -26,8 +24,11 @@ std::string stress_only;  // the start of the names of the modes to run; all fou
 
 #define MG_APP_EXECUTABLE ::stress_app
 #include "app_window_test.h"
+#include "cpu_load.h"
 #include "desktop.h"
+#include "kernel_log.h"
 #include "page_script.h"
+#include "stress_modes.h"
 
 namespace mg::test {
 namespace {
@@ -35,46 +36,11 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-struct Mode {
-  bool inspector;
-  bool loaded;
-  std::string name() const {
-    return std::string(inspector ? "inspector" : "no inspector") + (loaded ? ", loaded" : ", idle");
-  }
-};
-
 struct Tally {
   int launches = 0;
   int actions = 0;
   std::vector<std::string> ends;  // the program's ends nobody asked for
 };
-
-// The kernel's lines about a fault or a trap; empty when its log cannot be read.
-std::vector<std::string> kernel_faults() {
-  gchar* out = nullptr;
-  std::vector<std::string> lines;
-  if (!g_spawn_command_line_sync("dmesg", &out, nullptr, nullptr, nullptr)) return lines;
-  std::istringstream log(out);
-  g_free(out);
-  for (std::string line; std::getline(log, line);) {
-    if (line.find("segfault") != std::string::npos || line.find("trap") != std::string::npos) {
-      lines.push_back(line);
-    }
-  }
-  return lines;
-}
-
-// One busy loop per core, each ending by itself after `seconds` should nobody end it sooner.
-std::vector<ChildProcess> load_every_core(int seconds, const std::filesystem::path& errors) {
-  std::vector<ChildProcess> loops;
-  for (unsigned core = 0; core < std::thread::hardware_concurrency(); ++core) {
-    auto loop = ChildProcess::start(
-        {"perl", "-e", "$end = time + " + std::to_string(seconds) + "; 1 while time < $end"}, {},
-        errors);
-    if (loop.ok()) loops.push_back(std::move(*loop));
-  }
-  return loops;
-}
 
 const char* const kKeys[] = {"Tab",   "shift+Tab", "Return", "space",     "Escape", "Up",
                              "Down",  "Left",      "Right",  "BackSpace", "Home",   "End",
@@ -158,15 +124,6 @@ class StressTest : public AppWindowTest {
   }
 
   // A host call that opens a file dialog, which is then closed with Escape, as a user does.
-  // A user's pause to read the screen or a dialog: mostly short, now and then past the ten idle
-  // seconds after which the engine lets the script context of the page's messages go and reads
-  // the next message in a new one.
-  static void user_pause(std::mt19937& random) {
-    const int ms = random() % 5 == 0 ? std::uniform_int_distribution<>(9000, 13000)(random)
-                                     : std::uniform_int_distribution<>(0, 2000)(random);
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-  }
-
   void import_and_escape(Session& session, std::mt19937& random) {
     if (!evaluate(session,
                   "(window.stressImport = window.marrowgate.invoke("
@@ -224,9 +181,8 @@ class StressTest : public AppWindowTest {
   // Runs the mode for `period`, starting the program again after each end nobody asked for.
   Tally run(const Mode& mode, std::chrono::seconds period, std::mt19937& random) {
     Tally tally;
-    std::vector<ChildProcess> load;
-    if (mode.loaded)
-      load = load_every_core(static_cast<int>(period.count()) + 60, dir_ / "load.txt");
+    std::optional<CpuLoad> load;
+    if (mode.loaded) load.emplace(period + 60s);
     const auto end = Clock::now() + period;
     while (Clock::now() < end) {
       auto session = start(mode);
@@ -268,11 +224,8 @@ TEST_F(StressTest, TheProgramSurvivesRandomInputInEveryMode) {
   const unsigned seed = std::random_device{}();
   std::mt19937 random(seed);
   const auto faults_before = kernel_faults().size();
-  std::vector<Mode> modes = {{true, false}, {false, false}, {true, true}, {false, true}};
-  if (!stress_only.empty()) {
-    std::erase_if(modes, [](const Mode& mode) { return !mode.name().starts_with(stress_only); });
-    ASSERT_FALSE(modes.empty()) << "no mode is named " << stress_only;
-  }
+  const std::vector<Mode> modes = modes_named(stress_only);
+  ASSERT_FALSE(modes.empty()) << "no mode is named " << stress_only;
   const auto period =
       std::chrono::seconds(std::max(stress_seconds / static_cast<int>(modes.size()), 10));
   int ends = 0;
@@ -286,11 +239,7 @@ TEST_F(StressTest, TheProgramSurvivesRandomInputInEveryMode) {
     for (const std::string& what : tally.ends) std::cout << "  ended: " << what << '\n';
     ends += static_cast<int>(tally.ends.size());
   }
-  const auto faults = kernel_faults();
-  for (auto line = faults.begin() + std::min(faults_before, faults.size()); line != faults.end();
-       ++line) {
-    std::cout << "kernel: " << *line << '\n';
-  }
+  print_new_kernel_faults(faults_before, kernel_faults());
   EXPECT_EQ(ends, 0) << "the program ended unasked; seed " << seed;
 }
 
@@ -299,11 +248,8 @@ TEST_F(StressTest, TheProgramSurvivesRandomInputInEveryMode) {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  for (int i = 1; i < argc; ++i) {
-    const std::string argument = argv[i];
-    if (argument.starts_with("--seconds=")) stress_seconds = std::atoi(argument.c_str() + 10);
-    if (argument.starts_with("--app=")) stress_app = argument.substr(6);
-    if (argument.starts_with("--mode=")) stress_only = argument.substr(7);
-  }
+  stress_seconds = std::atoi(mg::test::argument_value(argc, argv, "seconds", "120").c_str());
+  stress_app = mg::test::argument_value(argc, argv, "app", stress_app);
+  stress_only = mg::test::argument_value(argc, argv, "mode", "");
   return RUN_ALL_TESTS();
 }

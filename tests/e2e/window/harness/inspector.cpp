@@ -165,6 +165,10 @@ void Inspector::receive(const std::string& text) {
 
 Result<nlohmann::json> Inspector::page_command(const std::string& method, nlohmann::json params,
                                                std::chrono::milliseconds timeout) {
+  // A program that is ending (writing its core, say) has closed the socket before it is gone.
+  if (closed_ || soup_websocket_connection_get_state(socket_) != SOUP_WEBSOCKET_STATE_OPEN) {
+    return Error{method + ": the inspector's connection is closed"};
+  }
   const int id = next_id_++;
   const nlohmann::json inner{{"id", id}, {"method", method}, {"params", std::move(params)}};
   const nlohmann::json outer{{"id", id},
