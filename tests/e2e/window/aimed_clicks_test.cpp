@@ -11,7 +11,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "cpu_load.h"
@@ -81,18 +80,21 @@ class AimedClicksTest : public FocusedWindowTest {
 
   // `count` clicks of the left button where the pointer is, `delay_ms` apart. A loaded machine
   // can hand the page its input late, so the page is waited for until it has had the releases of
-  // the first `reaching` clicks (all by default: a disabled button hears none); it is then given
-  // time to answer them and to save.
+  // the first `reaching` clicks (all by default: a disabled button hears none) and the pointer's
+  // move that follows the last click, and then until the host has taken every library call the
+  // clicks sent.
   void click(int count, int delay_ms, std::optional<int> reaching = std::nullopt) {
     script(R"js(
       window.releases ??= (addEventListener('mouseup', () => window.releases++, true), 0);
+      window.moves ??= (addEventListener('mousemove', (e) => { window.moves += e.isTrusted; }, true), 0);
       window.releases = 0;
+      window.moves = 0;
       return true;
     )js");
     input_->press_button(1, count, delay_ms);
+    input_->nudge();
     script("await until(() => window.releases >= " + std::to_string(reaching.value_or(count)) +
-           ", 'the releases'); return true;");
-    std::this_thread::sleep_for(1500ms);
+           " && window.moves > 0, 'the clicks'); await libraryCallsDone(); return true;");
   }
 };
 
@@ -125,11 +127,10 @@ TEST_F(AimedClicksTest, ADoubleClickOnDeleteDeletesOneCharacter) {
 // A card whose file is gone fails its Foundry export and says so; the line comes below the
 // buttons, so the pointer still stands on Foundry and a second press tries the export again.
 TEST_F(AimedClicksTest, AFailureToldOnACardLeavesItsButtonUnderAStillPointer) {
-  script(create_characters({"Ash"}) + "return true;");
-  // The wizard's last save may still be on its way: the file is removed once it holds still.
+  // The file is removed once the host has taken every save of the wizard's.
+  script(create_characters({"Ash"}) + "await libraryCallsDone(); return true;");
   const auto stored = data_files(".mgchar");
   ASSERT_EQ(stored.size(), 1u);
-  contents_once_still(stored);
   std::filesystem::remove(stored.front());
   const nlohmann::json at =
       script(answer_centre_of("button('Foundry', document.querySelector('.character-card'))"));
