@@ -8,6 +8,8 @@ import { serve } from '../serve.mjs';
 
 // The stand-in's script, for a page to install before its own scripts run.
 export const HOST_STAND_IN = readFileSync(new URL('../host_stand_in.js', import.meta.url), 'utf8');
+// The count of the page's pending timers, for a page to install the same way.
+export const PAGE_TIMERS = readFileSync(new URL('./page_timers.js', import.meta.url), 'utf8');
 
 // Serves the bundle, with `pages` and `files` beside it (as `serve` takes them), to a browser
 // for the tests of the calling file; answers { server, browser }, both set once the tests start.

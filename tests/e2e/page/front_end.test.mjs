@@ -4,7 +4,7 @@
 // entries the tests call).
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { bundleInBrowser, HOST_STAND_IN } from './bundle_in_browser.mjs';
+import { bundleInBrowser, HOST_STAND_IN, PAGE_TIMERS } from './bundle_in_browser.mjs';
 
 const FIXTURE_PAGE = `<!DOCTYPE html><html><head><meta charset="utf-8"></head><body>
 <script type="module">
@@ -17,13 +17,25 @@ const session = bundleInBrowser({ '/fixture.html': FIXTURE_PAGE }, {
   '/fixture/module.wasm': process.env.MG_FIXTURE_MODULE,
 });
 
+// Fails once `bound` ms have passed before `promise` settles: a wait for a condition that never
+// comes fails its test.
+const within = (promise, what, bound = 30000) => Promise.race([promise, new Promise((resolve, reject) => {
+  setTimeout(() => reject(new Error(`timed out waiting for ${what}`)), bound).unref();
+})]);
+
 // A fresh page with the host stand-in, answering from `hostAnswers` from the start; console
-// errors and page errors are collected, and so are console warnings.
+// errors and page errors are collected, and so are console warnings. `settled()` settles once
+// nothing more can come of what the page has been given so far: no timer of the page's is pending
+// (each later action of its own starts from one; the stand-in answers at once), and every console
+// message written until then has reached the test, as a mark the page writes after them has.
 async function open(path, hostAnswers = {}) {
   const page = await session.browser.context.newPage();
   const errors = [];
   const warnings = [];
+  const marks = new Map();
+  let marked = 0;
   page.on('console', (message) => {
+    marks.get(message.text())?.();
     if (message.type() === 'warning') warnings.push(message.text());
     // The browser asks for a favicon of its own accord; the bundle has none.
     if (message.type() === 'error' && !message.location().url.endsWith('/favicon.ico')) {
@@ -31,11 +43,21 @@ async function open(path, hostAnswers = {}) {
     }
   });
   page.on('pageerror', (error) => errors.push(`pageerror: ${error.message}`));
-  await page.addInitScript(HOST_STAND_IN + '\nwindow.__answers = [];' +
+  await page.addInitScript(PAGE_TIMERS + HOST_STAND_IN + '\nwindow.__answers = [];' +
     `\nObject.assign(window.__hostAnswers, ${JSON.stringify(hostAnswers)});`);
   await page.goto(session.server.url + path);
-  return { page, errors, warnings };
+  const settled = async () => {
+    await page.waitForFunction(() => window.__timersPending() === 0);
+    const mark = `settled ${++marked}`;
+    const heard = new Promise((resolve) => marks.set(mark, resolve));
+    await page.evaluate((text) => console.debug(text), mark);
+    await within(heard, 'the console');
+  };
+  return { page, errors, warnings, settled };
 }
+
+// The page's failures among the console's warnings: the browser warns of its own accord too.
+const failuresIn = (warnings) => warnings.filter((w) => / failed: /.test(w));
 
 async function openFixture() {
   const opened = await open('/fixture.html');
@@ -244,7 +266,7 @@ describe('wizard frame', () => {
   });
 
   test('the page timer saves the opened record once, half a second later', async () => {
-    const { page, errors } = await openFixture();
+    const { page, errors, settled } = await openFixture();
     const waited = await page.evaluate(() => new Promise((resolve) => {
       const opened = performance.now();
       window.fixture.goToStep(1);
@@ -253,7 +275,7 @@ describe('wizard frame', () => {
       poll();
     }));
     assert.ok(waited >= 495, `saved after ${waited} ms`);
-    await new Promise((resolve) => setTimeout(resolve, 700));
+    await settled();
     const [save, ...more] = await saves(page);
     assert.equal(more.length, 0);
     assert.equal(save.character.meta.name, '');
@@ -267,7 +289,7 @@ describe('wizard frame', () => {
   });
 
   test('a rejected save is one console warning', async () => {
-    const { page, errors } = await openFixture();
+    const { page, errors, settled } = await openFixture();
     const warnings = [];
     page.on('console', (message) => { if (message.type() === 'warning') warnings.push(message.text()); });
     await page.evaluate(() => {
@@ -275,7 +297,7 @@ describe('wizard frame', () => {
       window.fixture.goToStep(1);
     });
     await page.waitForFunction(() => window.__hostCalls.some((c) => c.command === 'save_character'));
-    await new Promise((resolve) => setTimeout(resolve, 200));
+    await settled();
     assert.deepEqual(warnings, ['auto-save failed: No space left on device (os error 28)']);
     assert.equal(await shownScreen(page), 'WizardShell 1  ROLE & HISTORY');
     assert.deepEqual(errors, []);
@@ -283,7 +305,7 @@ describe('wizard frame', () => {
   });
 
   test('leaving before the timer fires sends the waiting save at once, and only once', async () => {
-    const { page } = await openFixture();
+    const { page, settled } = await openFixture();
     const sentAtOnce = await page.evaluate(() => {
       window.fixture.goToStep(1);
       document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape' }));
@@ -291,7 +313,7 @@ describe('wizard frame', () => {
     });
     assert.equal(sentAtOnce, 1);
     assert.equal(await shownScreen(page), 'HomeScreen');
-    await new Promise((resolve) => setTimeout(resolve, 800));
+    await settled();
     assert.equal((await saves(page)).length, 1);
     await page.close();
   });
@@ -360,7 +382,7 @@ describe('library screen', () => {
   });
 
   test('a card sends the lower-case id; a failed delete is a warning, a delete answered null removes the card', async () => {
-    const { page, errors, warnings } = await open('/index.html', {
+    const { page, errors, warnings, settled } = await open('/index.html', {
       list_characters: { resolve: [entry(`{${KES.toUpperCase()}}`, 'Kes')] },
       delete_character: { reject: 'Permission denied (os error 13)' },
     });
@@ -368,13 +390,10 @@ describe('library screen', () => {
     await page.click('.character-card button:text-is("Delete")');
     await page.waitForFunction(() => window.__hostCalls.some((c) => c.command === 'delete_character'));
     assert.deepEqual(await calls(page, 'delete_character'), [{ id: KES }]);
-    // Console messages reach the test on their own schedule: wait a bounded time for the warning.
+    // Console messages reach the test on their own schedule: once the page has settled.
     // The browser warns of its own accord too (about preloads): only the page's failures count.
-    const failures = () => warnings.filter((w) => / failed: /.test(w));
-    for (let tries = 0; tries < 100 && failures().length === 0; tries++) {
-      await new Promise((resolve) => setTimeout(resolve, 10));
-    }
-    assert.deepEqual(failures(), ['delete_character failed: Permission denied (os error 13)']);
+    await settled();
+    assert.deepEqual(failuresIn(warnings), ['delete_character failed: Permission denied (os error 13)']);
     assert.equal(await page.locator('.character-card').count(), 1);
 
     await page.evaluate(() => { window.__hostAnswers.delete_character = { resolve: null }; });
@@ -390,14 +409,6 @@ describe('library screen', () => {
 describe('library screen failures', () => {
   const KES = '0a1b2c3d-4e5f-4061-8728-394a5b6c7d8e';
   const kes = { id: KES, name: 'Kes', metatype: 'Elf', archetype: 'Face', last_modified: '', file_path: '' };
-  // Console messages reach the test on their own schedule: wait a bounded time for them.
-  const failuresIn = async (warnings, count) => {
-    const failures = () => warnings.filter((w) => / failed: /.test(w));
-    for (let tries = 0; tries < 100 && failures().length < count; tries++) {
-      await new Promise((resolve) => setTimeout(resolve, 10));
-    }
-    return failures();
-  };
 
   test('an unreadable library is told with the host\'s text, not shown as empty', async () => {
     const { page, errors } = await open('/index.html', {
@@ -413,7 +424,7 @@ describe('library screen failures', () => {
   });
 
   test('a failed Create is told in the dialog and keeps the console line', async () => {
-    const { page, errors, warnings } = await open('/index.html', {
+    const { page, errors, warnings, settled } = await open('/index.html', {
       list_characters: { resolve: [] },
       save_character: { reject: 'Read-only file system (os error 30)' },
     });
@@ -423,14 +434,15 @@ describe('library screen failures', () => {
     await page.waitForSelector('.modal .action-error');
     assert.equal(await page.locator('.modal .action-error').textContent(),
       'The character could not be saved: Read-only file system (os error 30)');
-    assert.deepEqual(await failuresIn(warnings, 1), ['save_character failed: Read-only file system (os error 30)']);
+    await settled();
+    assert.deepEqual(failuresIn(warnings), ['save_character failed: Read-only file system (os error 30)']);
     assert.equal(await page.inputValue('#char-name'), 'Vex');
     assert.deepEqual(errors, []);
     await page.close();
   });
 
   test('a failed Import is told on the screen; a card whose file is missing answers Open with a message', async () => {
-    const { page, errors, warnings } = await open('/index.html', {
+    const { page, errors, warnings, settled } = await open('/index.html', {
       list_characters: { resolve: [kes] },
       import_character_file: { reject: 'stream did not contain valid UTF-8' },
       load_character: { reject: 'No such file or directory (os error 2)' },
@@ -440,7 +452,8 @@ describe('library screen failures', () => {
     await page.waitForSelector('.home-screen > .action-error');
     assert.equal(await page.locator('.home-screen > .action-error').textContent(),
       'The file could not be imported: stream did not contain valid UTF-8');
-    assert.deepEqual(await failuresIn(warnings, 1), ['import_character_file failed: stream did not contain valid UTF-8']);
+    await settled();
+    assert.deepEqual(failuresIn(warnings), ['import_character_file failed: stream did not contain valid UTF-8']);
 
     for (const [label, told] of [
       ['Open', 'The character could not be opened: No such file or directory (os error 2)'],
@@ -485,7 +498,7 @@ describe('library screen failures', () => {
       await page.close();
       return { ...save.character, id: KES };
     })();
-    const { page, errors } = await open('/index.html', {
+    const { page, errors, settled } = await open('/index.html', {
       list_characters: { resolve: [kes] },
       load_character: { resolve: record },
       export_foundry_json: { reject: 'Permission denied (os error 13)' },
@@ -500,7 +513,7 @@ describe('library screen failures', () => {
     await page.click('.character-card button:text-is("Foundry")');
     await page.waitForSelector('.character-card .action-error', { state: 'detached' });
     await page.waitForFunction(() => window.__hostCalls.filter((c) => c.command === 'export_foundry_json').length === 2);
-    await new Promise((resolve) => setTimeout(resolve, 100));
+    await settled();
     assert.equal(await page.locator('.action-error').count(), 0, 'the written path is no failure');
     assert.deepEqual(errors, []);
     await page.close();
@@ -508,33 +521,35 @@ describe('library screen failures', () => {
 });
 
 describe('new-character dialog focus', () => {
-  // The focused element as "#id" or "TAG:text"; waits a bounded time for `expected`, as the
-  // focus may come round a moment after the key.
-  const focusSettles = async (page, expected) => {
-    const name = 'const e = document.activeElement; return e.id ? `#${e.id}` : `${e.tagName}:${e.textContent}`;';
-    await page.waitForFunction(([wanted, body]) => new Function(body)() === wanted, [expected, name],
-      { timeout: 2000 }).catch(() => {});
-    return page.evaluate((body) => new Function(body)(), name);
+  // The focused element as "#id" or "TAG:text", once the page has settled: the focus may come
+  // round a moment after the key.
+  const focusSettles = async ({ page, settled }) => {
+    await settled();
+    return page.evaluate(() => {
+      const e = document.activeElement;
+      return e.id ? `#${e.id}` : `${e.tagName}:${e.textContent}`;
+    });
   };
 
   test('focus goes to Name, Tab and Shift+Tab cycle the four controls, and comes back to New Character', async () => {
-    const { page, errors } = await open('/index.html', {
+    const opened = await open('/index.html', {
       list_characters: { resolve: [{ id: '0a1b2c3d-4e5f-4061-8728-394a5b6c7d8e', name: 'Kes', metatype: 'Elf',
         archetype: 'Face', last_modified: '', file_path: '' }] },
     });
+    const { page, errors, settled } = opened;
     await page.waitForSelector('.character-card');
     await page.click('button:text-is("New Character")');
-    assert.equal(await focusSettles(page, '#char-name'), '#char-name');
+    assert.equal(await focusSettles(opened), '#char-name');
 
     const cycle = ['#char-metatype', 'BUTTON:Cancel', 'BUTTON:Create', '#char-name', '#char-metatype'];
     for (const expected of cycle) {
       await page.keyboard.press('Tab');
-      assert.equal(await focusSettles(page, expected), expected);
+      assert.equal(await focusSettles(opened), expected);
     }
     const back = ['#char-name', 'BUTTON:Create', 'BUTTON:Cancel'];
     for (const expected of back) {
       await page.keyboard.press('Shift+Tab');
-      assert.equal(await focusSettles(page, expected), expected);
+      assert.equal(await focusSettles(opened), expected);
     }
 
     // Nothing behind the overlay reacts: a click on a card's button there, or Space on it.
@@ -542,12 +557,12 @@ describe('new-character dialog focus', () => {
     await page.locator('.character-card button:text-is("PDF")').click({ force: true }).catch(() => {});
     await page.evaluate(() => document.querySelector('.character-card button').focus());
     await page.keyboard.press('Space');
-    await new Promise((resolve) => setTimeout(resolve, 100));
+    await settled();
     assert.equal(await page.evaluate(() => window.__hostCalls.length), before);
     assert.equal(await page.evaluate(() => document.querySelector('.character-library').inert), true);
 
     await page.click('button:text-is("Cancel")');
-    assert.equal(await focusSettles(page, 'BUTTON:New Character'), 'BUTTON:New Character');
+    assert.equal(await focusSettles(opened), 'BUTTON:New Character');
     assert.equal(await page.evaluate(() => document.querySelector('.character-library').inert), false);
     assert.deepEqual(errors, []);
     await page.close();
@@ -564,7 +579,7 @@ describe('customization page', () => {
   const shown = (page) => field(page).evaluate((input) => ({ value: input.value, caret: input.selectionStart }));
 
   test('a specialization typed key by key keeps both blanks, and the caret stays where the user typed', async () => {
-    const { page, errors } = await openFixture();
+    const { page, errors, settled } = await openFixture();
     await page.evaluate(() => window.fixture.goToStep(4));
     await field(page).focus();
     const typed = ' Sprint ';
@@ -573,7 +588,7 @@ describe('customization page', () => {
       assert.deepEqual(await shown(page), { value: typed.slice(0, n), caret: n }, `after ${n} keys`);
     }
     await page.waitForFunction(() => window.__hostCalls.some((c) => c.command === 'save_character'));
-    await new Promise((resolve) => setTimeout(resolve, 600));
+    await settled();
     assert.equal(await savedSpecialization(page), ' Sprint ');
 
     // A key typed inside the text leaves the caret right after it, not at the end.
@@ -585,13 +600,13 @@ describe('customization page', () => {
   });
 
   test('blanks alone store no specialization and stay in the field', async () => {
-    const { page, errors } = await openFixture();
+    const { page, errors, settled } = await openFixture();
     await page.evaluate(() => window.fixture.goToStep(4));
     await field(page).focus();
     await page.keyboard.type('  ');
     assert.deepEqual(await shown(page), { value: '  ', caret: 2 });
     await page.waitForFunction(() => window.__hostCalls.some((c) => c.command === 'save_character'));
-    await new Promise((resolve) => setTimeout(resolve, 600));
+    await settled();
     assert.equal(await savedSpecialization(page), undefined);
     assert.deepEqual(errors, []);
     await page.close();
@@ -612,7 +627,7 @@ describe('finishing page', () => {
   });
 
   test('the exports send the record, the catalogue and the proposed name, and change nothing but a refusal\'s line', async () => {
-    const { page, errors } = await openFixture();
+    const { page, errors, settled } = await openFixture();
     await page.evaluate(() => {
       window.__hostAnswers.export_foundry_json = { reject: 'Permission denied' };
       window.fixture.goToStep(6);
@@ -643,7 +658,7 @@ describe('finishing page', () => {
     await page.evaluate(() => { window.__hostAnswers.export_foundry_json = { resolve: '/home/user/.json' }; });
     await page.click('text=Export Foundry JSON');
     await page.waitForFunction(() => window.__hostCalls.filter((c) => c.command === 'export_foundry_json').length === 2);
-    await new Promise((resolve) => setTimeout(resolve, 100));
+    await settled();
     assert.equal(await page.evaluate(() => document.querySelector('.step-content').outerHTML), before);
     assert.deepEqual(errors, []);
     await page.close();

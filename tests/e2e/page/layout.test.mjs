@@ -225,7 +225,8 @@ describe('layout at 1280 x 800', () => {
     assert.ok(resting.opacity <= 0.5, `opacity ${resting.opacity}`);
     assert.equal(resting.cursor, 'default');
     await next.hover({ force: true });
-    await new Promise((resolve) => setTimeout(resolve, 300));  // past the colour transition
+    // Past every transition the hover started.
+    await next.evaluate((button) => Promise.all(button.getAnimations().map((a) => a.finished)));
     assert.deepEqual(await look(), resting);
     await page.close();
   });

@@ -30,6 +30,10 @@ constexpr int kDoubleClickTimeMs = 1200;
 constexpr int kDoubleClickDelayMs = 120;
 // Clicks this far apart are single clicks each, never one sequence.
 constexpr int kSingleClickDelayMs = kDoubleClickTimeMs + 300;
+// How long after the page has had a sequence's clicks the next sequence starts, however close to
+// them: the web view counts a press as the next click of a sequence by the display's time stamps,
+// and the double-click time past the moment the page had them has been seen not to be enough.
+constexpr std::chrono::milliseconds kSequenceOver{2 * kDoubleClickTimeMs};
 
 // Creates a character for each name through the dialog and comes back to the library.
 std::string create_characters(const std::vector<std::string>& names) {
@@ -44,20 +48,27 @@ std::string create_characters(const std::vector<std::string>& names) {
   )js";
 }
 
-// The centre of `element` (a script expression) in window pixels, once it is in view and has
-// stood still for a moment, as a user aims. A box read before the page's next frame can still be
-// a placeholder's (a card not yet laid out holds a size of its own), so the first is read after
-// two frames.
+// The centre of `element` (a script expression) in window pixels, once it is in view and stands
+// still, as a user aims: the host has answered the page's library calls (a listing that comes
+// adds each card's time), the page's transitions (its animations that end) have ended and the box
+// is the same from one frame to the next. A box read before the page's next frame can still be a
+// placeholder's (a card not yet laid out holds a size of its own), so the first is read after two
+// frames.
 std::string answer_centre_of(const std::string& element) {
-  return "const aimed = (" + element + R"js();
+  return "await libraryCallsDone(); const aimed = (" + element + R"js();
     aimed.scrollIntoView({ block: 'center' });
-    for (let frame = 0; frame < 2; frame++) await new Promise((resolve) => requestAnimationFrame(resolve));
+    const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+    await frame();
+    await frame();
     const place = () => { const b = aimed.getBoundingClientRect(); return [b.x + b.width / 2, b.y + b.height / 2]; };
-    for (let at = place(); ; ) {
-      await new Promise((resolve) => setTimeout(resolve, 300));
+    for (let at = place(); ; at = place()) {
+      await Promise.all(document.getAnimations()
+          .filter((animation) => animation.effect?.getComputedTiming().endTime < Infinity)
+          .map((animation) => animation.finished));
+      await frame();
+      await frame();
       const now = place();
       if (now[0] === at[0] && now[1] === at[1]) return now.map(Math.round);
-      at = now;
     }
   )js";
 }
@@ -79,21 +90,29 @@ class AimedClicksTest : public FocusedWindowTest {
   // Runs `body` as a page script and answers its value; fails the test on a script error.
   nlohmann::json script(const std::string& body) { return evaluate(page_script(body)); }
 
-  // `count` clicks of the left button where the pointer is, `delay_ms` apart. A loaded machine
-  // can hand the page its input late, so the page is waited for until it has had the releases of
-  // the first `reaching` clicks (all by default: a disabled button hears none); it is then given
-  // time to answer them and to save.
+  // `count` clicks of the left button where the pointer is, `delay_ms` apart, as a sequence of
+  // its own: they start once kSequenceOver has passed since the page had the clicks before,
+  // which a click in the same place would otherwise go on from. A loaded machine can hand
+  // the page its input late, so the page is waited for until it has had the releases of the first
+  // `reaching` clicks (all by default: a disabled button hears none) and the pointer's move that
+  // follows the last click, and then until the host has taken every library call the clicks sent.
   void click(int count, int delay_ms, std::optional<int> reaching = std::nullopt) {
+    std::this_thread::sleep_until(sequence_over_);
     script(R"js(
       window.releases ??= (addEventListener('mouseup', () => window.releases++, true), 0);
+      window.moves ??= (addEventListener('mousemove', (e) => { window.moves += e.isTrusted; }, true), 0);
       window.releases = 0;
+      window.moves = 0;
       return true;
     )js");
     input_->press_button(1, count, delay_ms);
+    input_->nudge();
     script("await until(() => window.releases >= " + std::to_string(reaching.value_or(count)) +
-           ", 'the releases'); return true;");
-    std::this_thread::sleep_for(1500ms);
+           " && window.moves > 0, 'the clicks'); await libraryCallsDone(); return true;");
+    sequence_over_ = std::chrono::steady_clock::now() + kSequenceOver;
   }
+
+  std::chrono::steady_clock::time_point sequence_over_;
 };
 
 TEST_F(AimedClicksTest, ADoubleClickOnDeleteDeletesOneCharacter) {
@@ -125,11 +144,10 @@ TEST_F(AimedClicksTest, ADoubleClickOnDeleteDeletesOneCharacter) {
 // A card whose file is gone fails its Foundry export and says so; the line comes below the
 // buttons, so the pointer still stands on Foundry and a second press tries the export again.
 TEST_F(AimedClicksTest, AFailureToldOnACardLeavesItsButtonUnderAStillPointer) {
-  script(create_characters({"Ash"}) + "return true;");
-  // The wizard's last save may still be on its way: the file is removed once it holds still.
+  // The file is removed once the host has taken every save of the wizard's.
+  script(create_characters({"Ash"}) + "await libraryCallsDone(); return true;");
   const auto stored = data_files(".mgchar");
   ASSERT_EQ(stored.size(), 1u);
-  contents_once_still(stored);
   std::filesystem::remove(stored.front());
   const nlohmann::json at =
       script(answer_centre_of("button('Foundry', document.querySelector('.character-card'))"));

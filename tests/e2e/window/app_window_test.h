@@ -37,24 +37,6 @@ bool holds_within(std::chrono::milliseconds bound, Condition condition,
   }
 }
 
-// The files' contents once they have held still for 1.5 s, within kStepBound: a save the page
-// sent may still be on its way when a script has come back.
-inline std::vector<std::string> contents_once_still(
-    const std::vector<std::filesystem::path>& files) {
-  std::vector<std::string> last;
-  holds_within(
-      kStepBound,
-      [&] {
-        std::vector<std::string> now;
-        for (const auto& file : files) now.push_back(read_text_file(file));
-        const bool still = now == last;
-        last = std::move(now);
-        return still;
-      },
-      std::chrono::milliseconds(1500));
-  return last;
-}
-
 class AppWindowTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -75,6 +57,35 @@ class AppWindowTest : public testing::Test {
         {MG_APP_EXECUTABLE},
         window_environment(xvfb_->display(), dir_, inspector_port, session_bus),
         errors.empty() ? dir_ / "stderr.txt" : errors);
+  }
+
+  // The program with its inspector on a port of its own. A port found free may be taken by
+  // another program before this one binds it: WebKit then says so on the error stream and opens
+  // no inspector, and the program is started again on another port. Nothing when it never
+  // listens, or ends.
+  struct Inspected {
+    ChildProcess app;
+    int port;
+  };
+  std::optional<Inspected> start_inspected(const std::string& session_bus = {}) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      const int port = free_local_port();
+      auto app = start_app(port, session_bus);
+      EXPECT_TRUE(app.ok()) << app.error();
+      if (!app.ok()) return std::nullopt;
+      const std::string refused =
+          "Failed to start remote inspector server on 127.0.0.1:" + std::to_string(port);
+      bool listening = false;
+      holds_within(kStepBound, [&] {
+        listening = listens_on(app->pid(), port);
+        return listening || !app->running() ||
+               read_text_file(dir_ / "stderr.txt").find(refused) != std::string::npos;
+      });
+      if (listening) return Inspected{std::move(*app), port};
+      if (!app->running()) break;
+    }
+    ADD_FAILURE() << "the program opened no inspector: " << read_text_file(dir_ / "stderr.txt");
+    return std::nullopt;
   }
 
   // The main window: GTK also maps nothing but keeps a small leader window of the same title.
@@ -109,21 +120,19 @@ class AppWindowTest : public testing::Test {
     std::unique_ptr<Inspector> inspector;
   };
   std::optional<Running> launch(const std::string& session_bus = {}) {
-    const int port = free_local_port();
-    auto app = start_app(port, session_bus);
-    EXPECT_TRUE(app.ok()) << app.error();
+    auto inspected = start_inspected(session_bus);
     auto x = XDisplay::open(xvfb_->display());
     EXPECT_TRUE(x.ok()) << x.error();
-    if (!app.ok() || !x.ok()) return std::nullopt;
+    if (!inspected || !x.ok()) return std::nullopt;
     const auto window = wait_for_main_window(*x, kStepBound);
     EXPECT_TRUE(window.has_value()) << read_text_file(dir_ / "stderr.txt");
-    auto inspector = Inspector::connect(port, kStepBound);
+    auto inspector = Inspector::connect(inspected->port, kStepBound);
     EXPECT_TRUE(inspector.ok()) << inspector.error();
     if (!window || !inspector.ok()) return std::nullopt;
     const bool started = wait_for_start_page(**inspector, kStepBound);
     EXPECT_TRUE(started);
     if (!started) return std::nullopt;
-    return Running{std::move(*app), std::move(*x), *window, std::move(*inspector)};
+    return Running{std::move(inspected->app), std::move(*x), *window, std::move(*inspector)};
   }
 
   // Desktop settings the program's toolkit reads at start, one "key=value" a line, for the next

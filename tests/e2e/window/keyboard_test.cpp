@@ -43,14 +43,6 @@ constexpr const char* kFocused = R"js((() => {
            active.textContent.slice(0, 30), ring: ring(active) };
 })())js";
 
-// Waits until the focus has left `window.left` (for at most a few seconds: a Tab that moves
-// nothing fails on what it reached), then answers as `kFocused`.
-const std::string kFocusMoved = page_script(R"js(
-  for (const end = Date.now() + 5000; document.activeElement === left && Date.now() < end;) {
-    await new Promise((resolve) => setTimeout(resolve, 10));
-  }
-  return )js" + std::string(kFocused) + ";");
-
 // A new character open in the wizard, the window holding the keyboard focus.
 class KeyboardTest : public FocusedWindowTest {
  protected:
@@ -60,12 +52,20 @@ class KeyboardTest : public FocusedWindowTest {
     ASSERT_EQ(evaluate(page_script(kNewCharacter)), true);
   }
 
-  void press(const std::string& key) { input_->key(key); }
+  // Presses `key` `times` times and waits until the page has received them all (the host's key
+  // counter counts them): what they do is done then.
+  void press(const std::string& key, int times = 1) {
+    const nlohmann::json before = evaluate("window.marrowgateKeyCount");
+    ASSERT_TRUE(before.is_number()) << before;
+    for (int n = 0; n < times; ++n) input_->key(key);
+    EXPECT_EQ(evaluate(page_script("return until(() => window.marrowgateKeyCount >= " +
+                                   std::to_string(before.get<int>() + times) + ", 'the keys');")),
+              true);
+  }
   // Presses Tab and answers what the focus moved to.
   nlohmann::json tab() {
-    evaluate("window.left = document.activeElement, true");
     press("Tab");
-    return evaluate(kFocusMoved);
+    return evaluate(kFocused);
   }
   // Presses Tab until the focus is on `window.stops[stop]`, at most `tabs` times; answers what
   // has the focus then.
@@ -288,7 +288,7 @@ TEST_F(KeyboardTest, APressThatTakesOrDisablesItsControlLeavesTheFocusWhereTheUs
     const nlohmann::json prepared =
         evaluate(page_script(std::string(kButtons) + c.prepare + "return !!expected;"));
     ASSERT_EQ(prepared, true);
-    for (int presses = 0; presses < c.presses; ++presses) press(c.key);
+    press(c.key, c.presses);
     const nlohmann::json then_tab = evaluate(page_script(R"js(
       await until(done, 'the presses taken');
       await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
@@ -302,10 +302,7 @@ TEST_F(KeyboardTest, APressThatTakesOrDisablesItsControlLeavesTheFocusWhereTheUs
     if (then_tab.get<bool>()) press("Tab");
     const nlohmann::json focus = evaluate(page_script(R"js(
       const wanted = typeof expected === 'function' ? expected() : expected;
-      // A focus that moves on does so at once; a short grace only for a slow machine.
-      for (const end = Date.now() + 3000; document.activeElement !== wanted && Date.now() < end;) {
-        await new Promise((resolve) => setTimeout(resolve, 20));
-      }
+      await until(() => document.activeElement === wanted, 'the focus').catch(() => {});
       const active = document.activeElement;
       return active === wanted ||
              `${active.tagName} ${active.className} "${active.textContent.slice(0, 30)}"`;
@@ -335,21 +332,17 @@ TEST_F(KeyboardTest, PressesPastASpinnersBoundLeaveItAtTheBound) {
       const row = [...document.querySelectorAll('.attr-row')].find((r) => r.textContent.includes('Charisma'));
       row.querySelectorAll('button')[)js") +
                                    c.button + R"js(].focus();
-      window.keysTaken = 0;
-      window.countKeys ??= addEventListener('keydown', () => window.keysTaken++, true) ?? true;
       return true;
     )js")),
               true);
-    for (int press = 0; press < kPresses; ++press) input_->key("space");
+    press("space", kPresses);
     EXPECT_EQ(evaluate(page_script(
-                  R"js(
-      await until(() => window.keysTaken >= )js" +
-                  std::to_string(kPresses) + R"js(, 'the presses');
+                  std::string(R"js(
       await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
       const row = [...document.querySelectorAll('.attr-row')].find((r) => r.textContent.includes('Charisma'));
       const [minus, plus] = row.querySelectorAll('button');
       const value = () => Number(row.querySelector('.attr-value').textContent);
-      return ()js" +
+      return ()js") +
                   c.bounded +
                   R"js() || `value ${value()}, focus on "${document.activeElement.textContent}"`;
     )js")),
@@ -383,9 +376,7 @@ TEST_F(KeyboardTest, ReturnOnNextLeavesTheFocusOnTheNewStepsNextOrFirstControl) 
       const wanted = () => expected === 'next'
           ? [...document.querySelectorAll('.wizard-footer button')].find((b) => b.textContent === 'Next')
           : document.querySelector('.wizard-content :is(button, input, select, textarea, [tabindex]):not(:disabled)');
-      for (const end = Date.now() + 3000; document.activeElement !== wanted() && Date.now() < end;) {
-        await new Promise((resolve) => setTimeout(resolve, 20));
-      }
+      await until(() => document.activeElement === wanted(), 'the focus').catch(() => {});
       const active = document.activeElement;
       return active === wanted() || `${active.tagName} ${active.className} "${active.textContent.slice(0, 30)}"`;
     )js")),

@@ -6,6 +6,7 @@
 
 #include "app_window_test.h"
 #include "host/start/config.h"
+#include "page_script.h"
 #include "x_input.h"
 
 namespace mg::test {
@@ -50,6 +51,26 @@ void write_library(const std::filesystem::path& data_home, int count) {
 // The wheel's downward turn, as X tells it (XTEST events, as a mouse sends them).
 constexpr int kWheelDown = 5;
 
+// Counts the wheel events the page receives (the web view may fold several notches into one);
+// `viewSettled(events)` settles once it has received more than `events` and the view has come to
+// rest: it scrolls on its own frames, and stands where it is from one frame to the next once it
+// has arrived.
+constexpr const char* kCountWheelEvents = R"js(
+  window.wheelEvents = 0;
+  addEventListener('wheel', (event) => { window.wheelEvents += event.isTrusted; }, true);
+  window.viewSettled = async (events) => {
+    await until(() => window.wheelEvents > events, 'the wheel');
+    const place = () => document.querySelector('.character-card:last-child').getBoundingClientRect().top;
+    const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+    for (let last = place(); ; last = place()) {
+      await frame();
+      await frame();
+      if (place() === last) return window.wheelEvents;
+    }
+  };
+  return true;
+)js";
+
 using LibraryScrollTest = AppWindowTest;
 
 TEST_F(LibraryScrollTest, TheWheelBringsTheLastOf200CardsIntoViewBelowAHeaderThatStays) {
@@ -76,6 +97,7 @@ TEST_F(LibraryScrollTest, TheWheelBringsTheLastOf200CardsIntoViewBelowAHeaderTha
 
   XInput input(xvfb_->display(), app->window.id, dir_ / "xdotool.txt");
   input.aim({640, 500});
+  ASSERT_TRUE(page.evaluate(page_script(kCountWheelEvents), kStepBound).ok());
 
   // Under load the view may still be on its way when the button first answers a click, so the
   // wheel turns on until the whole card is in sight.
@@ -83,9 +105,12 @@ TEST_F(LibraryScrollTest, TheWheelBringsTheLastOf200CardsIntoViewBelowAHeaderTha
   const auto in_sight = [&now] {
     return now["last"]["reached"].get<bool>() && now["last"]["bottom"].get<int>() <= 800;
   };
+  nlohmann::json events = 0;
   for (int turn = 0; turn < 60 && !in_sight(); ++turn) {
     input.press_button(kWheelDown, 20, 20);
-    std::this_thread::sleep_for(100ms);  // the view scrolls on its own frames
+    auto settled = page.evaluate("viewSettled(" + events.dump() + ")", kStepBound);
+    ASSERT_TRUE(settled.ok()) << settled.error();
+    events = *settled;
     auto places = page.evaluate(kPlaces, kStepBound);
     ASSERT_TRUE(places.ok()) << places.error();
     now = *places;

@@ -9,7 +9,9 @@ namespace mg::test {
 // `type` replaces a field's text as typing does (the input event follows), `press` clicks the
 // first button with this text below `root`, `newCharacter(name)` creates a character through the
 // library's dialog (the wizard then opens on it), `step(n)` shows wizard step n (from 1) by its
-// stepper entry.
+// stepper entry, and `libraryCallsDone()` settles once every library call the page has sent so
+// far has taken effect (the host takes them one at a time in the order sent, and this listing
+// comes after them).
 inline constexpr const char* kPagePrelude = R"js(
   const until = (test, what) => new Promise((resolve, reject) => {
     const end = Date.now() + 30000;
@@ -40,6 +42,7 @@ inline constexpr const char* kPagePrelude = R"js(
     await until(() => document.querySelectorAll('.stepper-step')[n - 1].classList.contains('active'),
                 'step ' + n);
   };
+  const libraryCallsDone = () => window.marrowgate.invoke('list_characters', null);
 )js";
 
 // `body` as an async function of the page with the helpers above; its value is awaited.

@@ -23,6 +23,9 @@ namespace {
 using namespace std::chrono_literals;
 using ScreensTest = AppWindowTest;
 
+// How long the window waits for a page that gives no sign of life before it goes.
+constexpr auto kStuckPageBound = 10s;
+
 nlohmann::json read_json(const std::filesystem::path& path) {
   return nlohmann::json::parse(read_text_file(path), nullptr, false);
 }
@@ -34,6 +37,25 @@ const std::string kCreateAndReturn = page_script(R"js(
   press('Back to Library', await until(() => document.querySelector('.wizard-rail'), 'the wizard'));
   return (await until(() => document.querySelector('.character-name'), 'the card')).textContent;
 )js");
+
+// Opens the card's character in the wizard; answers when Open was pressed, as the page's saves
+// stamp their entries.
+const std::string kOpenStamped = page_script(R"js(
+  const card = await until(() => document.querySelector('.character-card'), 'the card');
+  const pressed = new Date().toISOString();
+  press('Open', card);
+  await until(() => document.querySelector('.step-content #char-name'), 'step 1');
+  return pressed;
+)js");
+
+// Waits until the index's first entry was stamped at or after `since`, so that a save begun then
+// has put its index in place. Both times are ISO 8601 in UTC, which compare as text.
+bool wait_for_entry_stamped_since(const std::filesystem::path& index, const std::string& since) {
+  return holds_within(kStepBound, [&] {
+    const nlohmann::json entries = read_json(index);
+    return entries.is_array() && !entries.empty() && entries[0].value("last_modified", "") >= since;
+  });
+}
 
 TEST_F(ScreensTest, EveryRoundOfOpenEditLeaveShowsTheSavedNameOnTheCardAndInTheIndex) {
   auto running = launch();
@@ -104,15 +126,17 @@ TEST_F(ScreensTest, ClosingTheWindowRightAfterAnEditWritesTheEditFirst) {
     auto created = running->inspector->evaluate(kCreateAndReturn, kStepBound);
     ASSERT_TRUE(created.ok()) << created.error();
     const std::string name = "Closed " + std::to_string(random() % 100000);
-    auto edited = running->inspector->evaluate(page_script(R"js(
-      press('Open', document.querySelector('.character-card'));
-      const field = await until(() => document.querySelector('.step-content #char-name'), 'step 1');
-      // Past the save of the opening, so that only the edit waits.
-      await new Promise((resolve) => setTimeout(resolve, 700));
-      type(field, )js" + nlohmann::json(name).dump() + R"js();
-      return true;
-    )js"),
-                                               kStepBound);
+    auto opened = running->inspector->evaluate(kOpenStamped, kStepBound);
+    ASSERT_TRUE(opened.ok()) << opened.error();
+    // Past the save of the opening, so that only the edit waits.
+    const auto index = data_files("library.json");
+    ASSERT_EQ(index.size(), 1u);
+    ASSERT_TRUE(wait_for_entry_stamped_since(index.front(), opened->get<std::string>()))
+        << "the opening's save never landed: " << read_text_file(index.front());
+    auto edited = running->inspector->evaluate(
+        page_script("type(document.querySelector('.step-content #char-name'), " +
+                    nlohmann::json(name).dump() + "); return true;"),
+        kStepBound);
     ASSERT_TRUE(edited.ok()) << edited.error();
     std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
     (running->x.*close)(running->window.id);
@@ -125,15 +149,6 @@ TEST_F(ScreensTest, ClosingTheWindowRightAfterAnEditWritesTheEditFirst) {
   }
 }
 
-// Waits until the index's first entry was stamped at or after `since`, so that a save begun then
-// has put its index in place. Both times are ISO 8601 in UTC, which compare as text.
-bool wait_for_entry_stamped_since(const std::filesystem::path& index, const std::string& since) {
-  return holds_within(kStepBound, [&] {
-    const nlohmann::json entries = read_json(index);
-    return entries.is_array() && !entries.empty() && entries[0].value("last_modified", "") >= since;
-  });
-}
-
 TEST_F(ScreensTest, AFailedSaveIsToldInTheWizardAndGoesOnceASaveSucceeds) {
   auto running = launch();
   ASSERT_TRUE(running.has_value());
@@ -143,14 +158,7 @@ TEST_F(ScreensTest, AFailedSaveIsToldInTheWizardAndGoesOnceASaveSucceeds) {
   const auto index = data_files("library.json");
   ASSERT_EQ(index.size(), 1u);
   const std::string good = read_text_file(index.front());
-  auto opened = page.evaluate(page_script(R"js(
-    const card = await until(() => document.querySelector('.character-card'), 'the card');
-    const pressed = new Date().toISOString();
-    press('Open', card);
-    await until(() => document.querySelector('.step-content #char-name'), 'step 1');
-    return pressed;
-  )js"),
-                              kStepBound);
+  auto opened = page.evaluate(kOpenStamped, kStepBound);
   ASSERT_TRUE(opened.ok()) << opened.error();
   // The opening saves the record once, half a second on; on a loaded machine it can land much
   // later, and landing after the index is spoiled below it would put a readable index back.
@@ -199,16 +207,21 @@ TEST_F(ScreensTest, ClosingTheWindowEndsWithinTheBoundWhenThePageIsStuck) {
   ASSERT_TRUE(running.has_value());
   Inspector& page = *running->inspector;
   // The page's event loop becomes busy for good, so it never answers the window's closing. The
-  // call that starts the loop may itself go unanswered; the next one shows the page is stuck.
-  ASSERT_TRUE(page.evaluate("window.stick = () => { for (;;) {} }, true", kStepBound).ok());
-  (void)page.evaluate("setTimeout(stick, 0), true", 2s);
-  ASSERT_FALSE(page.evaluate("true", 3s).ok()) << "the page still answers";
+  // call that starts the loop may itself go unanswered; the line the page writes as the loop
+  // starts tells that it is stuck.
+  ASSERT_TRUE(page.page_command("Console.enable", {}, kStepBound).ok());
+  ASSERT_TRUE(
+      page.evaluate("window.stick = () => { console.log('stuck'); for (;;) {} }, true", kStepBound)
+          .ok());
+  (void)page.page_command("Runtime.evaluate", {{"expression", "setTimeout(stick, 0)"}}, kStepBound);
+  ASSERT_TRUE(page.console_said("stuck", kStepBound)) << "the page never stuck";
 
   const auto asked = std::chrono::steady_clock::now();
   running->x.request_close(running->window.id);
   // A machine under load may stretch the bound, never shorten it: only a hang fails here.
   EXPECT_EQ(running->app.wait_for_exit(kStepBound), 0) << read_text_file(dir_ / "stderr.txt");
-  EXPECT_GE(std::chrono::steady_clock::now() - asked, 3s) << "the page was not given its bound";
+  EXPECT_GE(std::chrono::steady_clock::now() - asked, kStuckPageBound)
+      << "the page was not given its bound";
 }
 
 TEST_F(ScreensTest, CreatePressedTwiceMakesOneCharacter) {
@@ -223,7 +236,8 @@ TEST_F(ScreensTest, CreatePressedTwiceMakesOneCharacter) {
     create.click();
     press('Back to Library', await until(() => document.querySelector('.wizard-rail'), 'the wizard'));
     await until(() => document.querySelector('.character-card'), 'the card');
-    await new Promise((resolve) => setTimeout(resolve, 500));
+    // A second Create would have sent its save before this listing.
+    await libraryCallsDone();
     return document.querySelectorAll('.character-card').length;
   )js"),
                                               kStepBound);
@@ -294,10 +308,11 @@ TEST_F(ScreensTest, ImportingAnotherVersionOfAStoredCharacterAsksAndEnterCancels
   const auto stored = data_files(".mgchar");
   ASSERT_EQ(stored.size(), 1u);
   const std::filesystem::path index = data_files("library.json").front();
-  // The wizard's last save may still be on its way: the files are read once they hold still.
-  const std::vector<std::string> still = contents_once_still({stored.front(), index});
-  const std::string& stored_text = still[0];
-  const std::string& index_text = still[1];
+  // The files are read once the host has taken every save of the wizard's.
+  ASSERT_TRUE(
+      running->inspector->evaluate(page_script("return libraryCallsDone();"), kStepBound).ok());
+  const std::string stored_text = read_text_file(stored.front());
+  const std::string index_text = read_text_file(index);
   nlohmann::json older = read_json(stored.front());
   older["meta"]["name"] = "Ash, an older copy";
   const std::filesystem::path picked = dir_ / "older.mgchar";
@@ -351,11 +366,13 @@ TEST_F(ScreensTest, ImportingAnotherVersionOfAStoredCharacterAsksAndEnterCancels
     std::this_thread::sleep_for(100ms);
   }
   EXPECT_FALSE(other_window().has_value()) << "the question is still open";
-  std::this_thread::sleep_for(1s);  // what a replacement would have done has had its time
-  auto screen = running->inspector->evaluate(
-      "[!!document.querySelector('.home-screen'), !!document.querySelector('.wizard-rail'), "
-      "document.querySelector('.character-name')?.textContent]",
-      kStepBound);
+  // A replacement would have sent its save as the question was answered, before this listing.
+  auto screen = running->inspector->evaluate(page_script(R"js(
+    await libraryCallsDone();
+    return [!!document.querySelector('.home-screen'), !!document.querySelector('.wizard-rail'),
+            document.querySelector('.character-name')?.textContent];
+  )js"),
+                                             kStepBound);
   ASSERT_TRUE(screen.ok()) << screen.error();
   EXPECT_EQ(*screen, nlohmann::json({true, false, "Ash"}));
   EXPECT_EQ(read_text_file(stored.front()), stored_text);

@@ -24,13 +24,21 @@ namespace {
 using namespace std::chrono_literals;
 using SweepBandTest = AppWindowTest;
 
-// Everything of the page but its black ground hidden: what lights a pixel then is the band.
+// Everything of the page but its black ground hidden: what lights a pixel then is the band, or
+// the page's marker, a small square in the window's lower left corner that starts dark.
 constexpr const char* kBlacken = R"js((() => {
   const style = document.createElement('style');
   style.textContent = 'html, body { background: #000 !important; } body * { visibility: hidden !important; }';
   document.head.append(style);
+  const marker = document.createElement('div');
+  marker.id = 'drawn-marker';
+  marker.style.cssText = 'position: fixed; left: 0; top: 790px; width: 10px; height: 10px; background: #000';
+  document.documentElement.append(marker);
   return true;
 })())js";
+
+constexpr int kMarkerColumn = 5;
+constexpr int kMarkerRow = 795;
 
 constexpr int kColumn = 640;
 constexpr int kBandHeight = 120;
@@ -50,9 +58,25 @@ std::optional<int> band_top(XDisplay& x, XWindowId window, std::vector<int>* col
   return static_cast<int>(reds.rend() - last) - kBandHeight + kUnlitEdge;
 }
 
-// Whether the window's middle column stays as it is now through a second; `column` is what it
+// Lights the page's marker or darkens it again, and waits until the display shows it so: the
+// window has drawn a frame since, and with it any step a running band had made before.
+bool window_drew_since(Inspector& page, XDisplay& x, XWindowId window) {
+  auto lit = page.evaluate(R"js((() => {
+    const marker = document.querySelector('#drawn-marker');
+    marker.style.background = marker.style.background === 'rgb(0, 0, 0)' ? '#fff' : '#000';
+    return marker.style.background !== 'rgb(0, 0, 0)';
+  })())js",
+                           kStepBound);
+  return lit.ok() && holds_within(kStepBound, [&] {
+           const std::vector<int> reds = x.red_column(window, kMarkerColumn);
+           return reds.size() > kMarkerRow && (reds[kMarkerRow] > 0) == lit->get<bool>();
+         });
+}
+
+// Whether the window's middle column stays as it is now through a second, in which a running
+// band steps 29 times, and still once the window has drawn a frame after it; `column` is what it
 // showed.
-bool stands_still(XDisplay& x, XWindowId window, std::vector<int>* column) {
+bool stands_still(Inspector& page, XDisplay& x, XWindowId window, std::vector<int>* column) {
   const std::vector<int> first = x.red_column(window, kColumn);
   if (column != nullptr) *column = first;
   const auto end = std::chrono::steady_clock::now() + 1s;
@@ -60,7 +84,8 @@ bool stands_still(XDisplay& x, XWindowId window, std::vector<int>* column) {
     if (x.red_column(window, kColumn) != first) return false;
     std::this_thread::sleep_for(50ms);
   }
-  return !first.empty();
+  return window_drew_since(page, x, window) && x.red_column(window, kColumn) == first &&
+         !first.empty();
 }
 
 testing::AssertionResult done(const Status& status) {
@@ -123,10 +148,10 @@ TEST_F(SweepBandTest, HoldsStillWhileAnotherWindowHasTheFocusAndGoesOnFromWhereI
   ASSERT_TRUE(other.ok()) << other.error();
   ASSERT_TRUE(page_holds(page, "!document.hasFocus()"));
   std::vector<int> held_column;
-  EXPECT_TRUE(stands_still(x, window, &held_column))
+  EXPECT_TRUE(stands_still(page, x, window, &held_column))
       << "the band moved while another window had the focus";
   const std::optional<int> held = band_top(x, window);
-  EXPECT_TRUE(stands_still(x, window, nullptr));
+  EXPECT_TRUE(stands_still(page, x, window, nullptr));
   ASSERT_TRUE(done(focus_window(xvfb_->display(), window, dir_ / "desktop.txt")));
   EXPECT_TRUE(went_on_from(held, top_after_leaving(x, window, held_column)));
 }
@@ -144,6 +169,8 @@ TEST_F(SweepBandTest, HoldsStillWhileTheWindowIsHiddenAndMovesWhenShownAgain) {
   const std::optional<int> before = band_top(x, window);
   ASSERT_TRUE(done(xdotool(xvfb_->display(), {"windowunmap", "--sync", id}, dir_ / "desktop.txt")));
   ASSERT_TRUE(page_holds(page, "document.visibilityState === 'hidden'"));
+  // Hidden for a second, in which a running band steps 29 times: its place counts the time it
+  // has run, so the first frame drawn after it shows whether it ran.
   std::this_thread::sleep_for(1s);
   ASSERT_TRUE(done(xdotool(xvfb_->display(), {"windowmap", "--sync", id}, dir_ / "desktop.txt")));
   std::optional<int> shown;
@@ -168,7 +195,7 @@ TEST_F(SweepBandTest, StandsAtItsStartWhereTheDesktopAsksForLessMotion) {
   ASSERT_TRUE(page_holds(page, "matchMedia('(prefers-reduced-motion: reduce)').matches"));
   ASSERT_TRUE(page.evaluate(kBlacken, kStepBound).ok());
   ASSERT_TRUE(page_holds(page, "document.hasFocus()"));
-  EXPECT_TRUE(stands_still(x, window, nullptr));
+  EXPECT_TRUE(stands_still(page, x, window, nullptr));
   EXPECT_EQ(band_top(x, window), std::nullopt) << "the band is in view";
   // Losing the focus and getting it back does not set it going.
   {
@@ -178,7 +205,7 @@ TEST_F(SweepBandTest, StandsAtItsStartWhereTheDesktopAsksForLessMotion) {
   }
   ASSERT_TRUE(done(focus_window(xvfb_->display(), window, dir_ / "desktop.txt")));
   ASSERT_TRUE(page_holds(page, "document.hasFocus()"));
-  EXPECT_TRUE(stands_still(x, window, nullptr));
+  EXPECT_TRUE(stands_still(page, x, window, nullptr));
   EXPECT_EQ(band_top(x, window), std::nullopt) << "the band is in view after the focus came back";
 }
 

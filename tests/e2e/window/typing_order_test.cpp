@@ -4,6 +4,7 @@
 // saved shows it.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -71,27 +72,28 @@ std::string answer_centre_of(const std::string& element) {
          "return [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)];";
 }
 
-// What the page shows, to tell when the last late key has come.
-constexpr const char* kSnapshot = R"js(JSON.stringify([
-  document.activeElement?.id, ...[...document.querySelectorAll('input')].map((i) => i.value)]))js";
+// The keys the page has received so far, as the host's key counter counts them.
+int keys_received(Inspector& page) {
+  auto count = page.evaluate("window.marrowgateKeyCount", kStepBound);
+  EXPECT_TRUE(count.ok() && count->is_number()) << (count.ok() ? count->dump() : count.error());
+  return count.ok() && count->is_number() ? count->get<int>() : 0;
+}
 
-// Waits until the page has shown the same thing for a second and a half: keys that still come
-// would change it.
-void wait_until_still(Inspector& page) {
-  std::string last;
-  auto still_since = std::chrono::steady_clock::now();
-  for (auto end = still_since + kStepBound; std::chrono::steady_clock::now() < end;) {
-    auto now = page.evaluate(kSnapshot, kStepBound);
-    ASSERT_TRUE(now.ok()) << now.error();
-    if (now->dump() != last) {
-      last = now->dump();
-      still_since = std::chrono::steady_clock::now();
-    } else if (std::chrono::steady_clock::now() - still_since > 1500ms) {
-      return;
-    }
-    std::this_thread::sleep_for(100ms);
-  }
-  FAIL() << "the page never settled";
+// The key presses typing `text` makes: one a character, and Shift before each capital.
+int presses_typing(const std::string& text) {
+  int presses = 0;
+  for (const char c : text) presses += std::isupper(static_cast<unsigned char>(c)) ? 2 : 1;
+  return presses;
+}
+
+// Waits until the page has received `count` keys, the last late one included.
+void wait_for_keys(Inspector& page, int count) {
+  const auto taken = page.evaluate(
+      page_script("await until(() => window.marrowgateKeyCount >= " + std::to_string(count) +
+                  ", 'the keys'); return true;"),
+      kStepBound);
+  ASSERT_TRUE(taken.ok()) << taken.error() << " (" << keys_received(page) << " of " << count
+                          << " keys)";
 }
 
 TEST_F(TypingOrderTest, KeysTypedFastLandInTheirFieldWhateverIsClickedRightAfter) {
@@ -124,10 +126,11 @@ TEST_F(TypingOrderTest, KeysTypedFastLandInTheirFieldWhateverIsClickedRightAfter
                                 kStepBound);
     ASSERT_TRUE(target.ok()) << target.error() << read_text_file(dir_ / "stderr.txt");
 
+    const int keys = keys_received(page) + presses_typing(kName) + presses_typing(c.then_type);
     input.type(kName);
     input.click(*target);
     if (*c.then_type != '\0') input.type(c.then_type);
-    wait_until_still(page);
+    wait_for_keys(page, keys);
     auto left = page.evaluate(page_script(std::string(c.finish) + R"js(
       return (await until(() => document.querySelector('.character-name'), 'the card')).textContent;
     )js"),
@@ -208,13 +211,14 @@ TEST_F(TypingOrderTest, KeysTypedIntoANewContactStayInTheirFields) {
     )js"),
                                 kStepBound);
     ASSERT_TRUE(fields.ok()) << fields.error();
+    const int keys = keys_received(page) + presses_typing(name) + presses_typing(archetype);
     input.click((*fields)[0]);
     input.type(name, pace.delay_ms);
     std::this_thread::sleep_for(pace.pause);
     input.click((*fields)[1]);
     input.type(archetype, pace.delay_ms);
     typed.push_back({name, archetype});
-    wait_until_still(page);
+    wait_for_keys(page, keys);
   }
   auto shown = page.evaluate(
       "[...document.querySelectorAll('.contact-row')].filter((row) => "
@@ -255,6 +259,7 @@ TEST_F(TypingOrderTest, KeysThatAStalledPageTakesLateLandBeforeTheClickAndTheClo
                     answer_centre_of("document.querySelector('.step-content #char-archetype')")),
         kStepBound);
     ASSERT_TRUE(target.ok()) << target.error() << read_text_file(dir_ / "stderr.txt");
+    const int keys = keys_received(page) + presses_typing(kName) + presses_typing(kArchetype);
     input.type(kName);
     if (close) {
       running->x.request_close(running->window.id);
@@ -262,7 +267,7 @@ TEST_F(TypingOrderTest, KeysThatAStalledPageTakesLateLandBeforeTheClickAndTheClo
     } else {
       input.click(*target);
       input.type(kArchetype);
-      wait_until_still(page);
+      wait_for_keys(page, keys);
       auto left = page.evaluate(page_script(kBackToLibrary), kStepBound);
       ASSERT_TRUE(left.ok()) << left.error();
     }
@@ -292,11 +297,16 @@ TEST_F(TypingOrderTest, AClickHeldBehindKeysKeepsItsPlaceModifiersAndClickCount)
                               kStepBound);
   ASSERT_TRUE(target.ok()) << target.error();
 
+  // The Shift held over the clicks is a key too; the double click ends the page's events.
+  const int keys = keys_received(page) + presses_typing(kName) + 1;
   input.type(kName);
   input.shift_double_click(*target);
-  wait_until_still(page);
-  auto seen = page.evaluate(
-      "({ name: document.querySelector('.step-content #char-name').value, clicks })", kStepBound);
+  wait_for_keys(page, keys);
+  auto seen = page.evaluate(page_script(R"js(
+    await until(() => clicks.some((click) => click.type === 'dblclick'), 'the double click');
+    return { name: document.querySelector('.step-content #char-name').value, clicks };
+  )js"),
+                            kStepBound);
   ASSERT_TRUE(seen.ok()) << seen.error();
   EXPECT_EQ((*seen)["name"], kName);
   nlohmann::json expected = nlohmann::json::array();

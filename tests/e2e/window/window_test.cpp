@@ -70,16 +70,16 @@ constexpr const char* kHostCalls = R"js((async () => {
 using WindowTest = AppWindowTest;
 
 TEST_F(WindowTest, ShowsTheBundleRunsTheModuleAndEndsWhenClosed) {
-  const int port = free_local_port();
-  auto app = start_app(port);
-  ASSERT_TRUE(app.ok()) << app.error();
+  auto started = start_inspected();
+  ASSERT_TRUE(started.has_value());
+  ChildProcess& app = started->app;
   auto x = XDisplay::open(xvfb_->display());
   ASSERT_TRUE(x.ok()) << x.error();
 
   const std::optional<TopLevelWindow> window = wait_for_main_window(*x, kStepBound);
   ASSERT_TRUE(window.has_value()) << read_text_file(dir_ / "stderr.txt");
 
-  auto inspector = Inspector::connect(port, kStepBound);
+  auto inspector = Inspector::connect(started->port, kStepBound);
   ASSERT_TRUE(inspector.ok()) << inspector.error();
   EXPECT_TRUE(wait_for_start_page(**inspector, kStepBound));
 
@@ -107,7 +107,7 @@ TEST_F(WindowTest, ShowsTheBundleRunsTheModuleAndEndsWhenClosed) {
   EXPECT_EQ(*second, (nlohmann::json{{"same", true}, {"added", 0}}));
 
   x->request_close(window->id);
-  EXPECT_EQ(app->wait_for_exit(kStepBound), 0) << read_text_file(dir_ / "stderr.txt");
+  EXPECT_EQ(app.wait_for_exit(kStepBound), 0) << read_text_file(dir_ / "stderr.txt");
 }
 
 // The page's library calls as a hurried page sends them, none waiting for the one before: a
@@ -163,10 +163,10 @@ TEST_F(WindowTest, AsksNeverToBeMadeSmallerThanEveryPageFits) {
 }
 
 TEST_F(WindowTest, LibraryCallsSentTogetherTakeEffectInTheOrderSent) {
-  const int port = free_local_port();
-  auto app = start_app(port);
-  ASSERT_TRUE(app.ok()) << app.error();
-  auto inspector = Inspector::connect(port, kStepBound);
+  auto started = start_inspected();
+  ASSERT_TRUE(started.has_value());
+  ChildProcess& app = started->app;
+  auto inspector = Inspector::connect(started->port, kStepBound);
   ASSERT_TRUE(inspector.ok()) << inspector.error();
   ASSERT_TRUE(wait_for_start_page(**inspector, kStepBound));
 
@@ -175,7 +175,7 @@ TEST_F(WindowTest, LibraryCallsSentTogetherTakeEffectInTheOrderSent) {
   EXPECT_EQ(seen->at("answered"), 2000);
   EXPECT_EQ(seen->at("disagreements"), 0);
   EXPECT_EQ(seen->at("holds_z"), true);
-  EXPECT_TRUE(app->running());
+  EXPECT_TRUE(app.running());
 
   // On disk: the index and the character files agree, and the last save of "y" won.
   std::filesystem::path index;

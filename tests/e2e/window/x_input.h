@@ -49,6 +49,9 @@ class XInput {
   void aim(const nlohmann::json& at) {
     run({"mousemove", "--window", window_, "--sync", x(at), y(at)});
   }
+  // Moves the pointer a pixel down: a pointer event that comes after every earlier one, as the
+  // window keeps them in order.
+  void nudge() { run({"mousemove_relative", "--", "0", "1"}); }
   // `count` presses of `button` (1 the left one, 5 the wheel turned down) where the pointer
   // is, `delay_ms` apart.
   void press_button(int button, int count, int delay_ms) {

@@ -116,9 +116,10 @@ class PageBridgeTest : public ::testing::Test {
   TestWindow& window = host->window;
 };
 
-// Sends `times` messages straight to the handler and tells how the last one settled within
-// `wait_ms`: "resolved", "rejected: <reason>" or "pending".
-std::string post_directly(const std::string& key, int times = 1, int wait_ms = 400) {
+// Sends `times` messages straight to the handler and tells how the last one settled: "resolved",
+// "rejected: <reason>", or "pending" when it has not by the time the promise `later` (a script
+// expression) has.
+std::string post_directly(const std::string& key, int times, const std::string& later) {
   return R"(
     const post = () => window.webkit.messageHandlers.marrowgate
         .postMessage({cmd: "count", key: ")" +
@@ -126,10 +127,15 @@ std::string post_directly(const std::string& key, int times = 1, int wait_ms = 4
         .then(() => "resolved", (reason) => "rejected: " + reason);
     for (let i = 1; i < )" +
          std::to_string(times) + R"(; i++) post();
-    const later = new Promise((resolve) => setTimeout(() => resolve("pending"), )" +
-         std::to_string(wait_ms) + R"());
-    return await Promise.race([post(), later]);)";
+    const last = post();
+    return await Promise.race([last, ()" +
+         later + R"().then(() => "pending")]);)";
 }
+
+// Waits for an answer for at most ten seconds.
+constexpr const char* kAnswerBound = "new Promise((resolve) => setTimeout(resolve, 10000))";
+// A call sent after the others, answered once the host has taken them.
+constexpr const char* kLaterCall = R"(window.marrowgate.invoke("echo", {value: 0}))";
 
 TEST_F(PageBridgeTest, ACallResolvesWithTheResult) {
   EXPECT_EQ(
@@ -254,20 +260,20 @@ TEST_F(PageBridgeTest, ManyCallsAtOnceAreAllAnswered) {
 
 TEST_F(PageBridgeTest, AWrongKeyIsDroppedWithOneLineThatKeepsTheKeySecret) {
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(window.run_script(post_directly("guessed")), "pending");
+  EXPECT_EQ(window.run_script(post_directly("guessed", 1, kLaterCall)), "pending");
   const std::string logged = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(logged, "page call dropped: the invocation key does not match\n");
   EXPECT_EQ(logged.find(kKey), std::string::npos);
   EXPECT_EQ(counted_runs, 0);
-  EXPECT_EQ(window.run_script(post_directly(kKey, 1, 10'000)), "resolved");
+  EXPECT_EQ(window.run_script(post_directly(kKey, 1, kAnswerBound)), "resolved");
   EXPECT_EQ(counted_runs, 1);
 }
 
 TEST_F(PageBridgeTest, DroppedCallsWriteOneLinePerPageLoad) {
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(window.run_script(post_directly("guessed", 300)), "pending");
+  EXPECT_EQ(window.run_script(post_directly("guessed", 300, kLaterCall)), "pending");
   ASSERT_TRUE(window.load("mgtest://app/second.html"));
-  EXPECT_EQ(window.run_script(post_directly("guessed", 300)), "pending");
+  EXPECT_EQ(window.run_script(post_directly("guessed", 300, kLaterCall)), "pending");
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "page call dropped: the invocation key does not match\n"
             "page call dropped: the invocation key does not match\n");
@@ -280,7 +286,7 @@ TEST_F(PageBridgeTest, APageOfAnotherOriginGetsNoHostApiAndIsRefusedAtOnce) {
   // Even with the right key, which such a page cannot know, nothing runs; every call is let go
   // at once, and the page load writes one line however many calls come.
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(window.run_script(post_directly(kKey, 2000, 10'000)),
+  EXPECT_EQ(window.run_script(post_directly(kKey, 2000, kAnswerBound)),
             "rejected: Error: the page is not of the application's origin");
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "page call dropped: the page is not of the application's origin\n");
@@ -304,13 +310,14 @@ TEST_F(PageBridgeTest, ANewContextLinkGoesToTheOpenerAndTheWindowStays) {
     document.getElementById("inner").click();
     document.getElementById("plain").dispatchEvent(
         new MouseEvent("click", {bubbles: true, cancelable: true, ctrlKey: true}));
-    await new Promise((resolve) => setTimeout(resolve, 100));
-    return location.href;)"),
-            "mgtest://app/index.html");
-  testing_window::run_until([&] { return services.opened.size() >= 3; }, 5);
+    return "clicked";)"),
+            "clicked");
+  testing_window::run_until([&] { return services.opened.size() >= 3; });
   EXPECT_EQ(services.opened,
             (std::vector<std::string>{"https://example.org/news?a=1", "mailto:someone@example.org",
                                       "https://example.org/plain"}));
+  // Each click has been decided: none of them took the window along.
+  EXPECT_EQ(window.run_script("return location.href;"), "mgtest://app/index.html");
 }
 
 TEST_F(PageBridgeTest, OtherClicksAreLeftAlone) {
@@ -326,10 +333,12 @@ TEST_F(PageBridgeTest, OtherClicksAreLeftAlone) {
     link.addEventListener("click", cancel);
     link.click();
     link.removeEventListener("click", cancel);
-    await new Promise((resolve) => setTimeout(resolve, 100));
+    // A plain click last, which goes to the opener once the clicks before it have been decided.
+    link.click();
     return "done";)"),
             "done");
-  EXPECT_TRUE(services.opened.empty());
+  testing_window::run_until([&] { return !services.opened.empty(); });
+  EXPECT_EQ(services.opened, (std::vector<std::string>{"https://example.org/news?a=1"}));
 }
 
 TEST_F(PageBridgeTest, APlainLinkNavigatesInsideTheWindow) {

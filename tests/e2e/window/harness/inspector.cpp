@@ -1,10 +1,6 @@
 #include "inspector.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <regex>
 
 #include "child_process.h"
@@ -78,18 +74,6 @@ SoupWebsocketConnection* open_socket(SoupSession* session, int port,
 
 }  // namespace
 
-int free_local_port() {
-  const int probe = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-  close(probe);
-  return ntohs(address.sin_port);
-}
-
 Result<std::unique_ptr<Inspector>> Inspector::connect(int port, std::chrono::milliseconds timeout) {
   std::unique_ptr<Inspector> inspector(new Inspector());
   inspector->session_ = soup_session_new();
@@ -159,8 +143,22 @@ void Inspector::receive(const std::string& text) {
     target_ = params.value("newTargetId", target_);
   } else if (method == "Target.dispatchMessageFromTarget") {
     const nlohmann::json inner = nlohmann::json::parse(params.value("message", ""), nullptr, false);
-    if (inner.is_object() && inner.contains("id")) answers_[inner["id"].get<int>()] = inner;
+    if (!inner.is_object()) return;
+    if (inner.contains("id")) {
+      answers_[inner["id"].get<int>()] = inner;
+    } else if (inner.value("method", "") == "Console.messageAdded") {
+      console_.push_back(inner["params"]["message"].value("text", ""));
+    }
   }
+}
+
+bool Inspector::console_said(const std::string& text, std::chrono::milliseconds timeout) {
+  const auto end = Clock::now() + timeout;
+  while (std::find(console_.begin(), console_.end(), text) == console_.end()) {
+    if (Clock::now() >= end || closed_) return false;
+    pump_events(std::chrono::milliseconds(10));
+  }
+  return true;
 }
 
 Result<nlohmann::json> Inspector::page_command(const std::string& method, nlohmann::json params,

@@ -10,8 +10,10 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "common/result.h"
+#include "local_port.h"
 
 namespace mg::test {
 
@@ -24,6 +26,11 @@ class Inspector {
 
   // The value of a script expression in the page; a promise is awaited.
   Result<nlohmann::json> evaluate(const std::string& expression, std::chrono::milliseconds timeout);
+
+  // Waits until the page has written `text` to its console since the inspector asked for its
+  // console's messages (with "Console.enable"), for at most `timeout`: a message the page writes
+  // right before it stops answering still comes.
+  bool console_said(const std::string& text, std::chrono::milliseconds timeout);
 
   // Sends one command of the inspector's protocol to the page target and answers its result.
   Result<nlohmann::json> page_command(const std::string& method, nlohmann::json params,
@@ -42,9 +49,7 @@ class Inspector {
   std::string transcript_;  // what the inspector said before it showed the page
   int next_id_ = 1;
   std::map<int, nlohmann::json> answers_;  // inner answers of the page target by id
+  std::vector<std::string> console_;       // the texts of the page's console messages
 };
-
-// A TCP port on 127.0.0.1 that was free a moment ago.
-int free_local_port();
 
 }  // namespace mg::test

@@ -29,7 +29,7 @@ class GioOpenerTest : public ::testing::Test {
     std::ofstream(home / "data/applications/mg-recorder.desktop")
         << "[Desktop Entry]\nType=Application\nName=Recorder\n"
         << "Exec=sh -c 'printf %s \"${JSC_useOMGJIT-unset}\" > " << (home / "environment").string()
-        << "; printf %s \"$1\" > " << (home / "opened").string() << "' sh %u\n"
+        << "; echo \"$1\" >> " << (home / "opened").string() << "' sh %u\n"
         << "MimeType=x-scheme-handler/https;x-scheme-handler/mailto;text/html;\n";
     std::ofstream(home / "config/mimeapps.list")
         << "[Default Applications]\nx-scheme-handler/https=mg-recorder.desktop\n"
@@ -47,7 +47,7 @@ class GioOpenerTest : public ::testing::Test {
     fs::remove(home / "environment");
   }
 
-  // What the handler was asked to open, once it has written it down.
+  // What the handler was asked to open, one address a line, once it has written something down.
   static std::string opened() { return written("opened"); }
   // The web processes' tuning option as the handler found it, "unset" when it had none.
   static std::string tuning_seen() { return written("environment"); }
@@ -69,7 +69,7 @@ class GioOpenerTest : public ::testing::Test {
 
 TEST_F(GioOpenerTest, OpensAnAddressWithTheDefaultHandler) {
   ASSERT_TRUE(opener.open_url("https://example.org/a b?c=1").ok());
-  EXPECT_EQ(opened(), "https://example.org/a b?c=1");
+  EXPECT_EQ(opened(), "https://example.org/a b?c=1\n");
 }
 
 TEST_F(GioOpenerTest, OpensAFileByItsAddress) {
@@ -78,7 +78,7 @@ TEST_F(GioOpenerTest, OpensAFileByItsAddress) {
   const Status status = opener.open_path(sheet);
   ASSERT_TRUE(status.ok()) << status.error();
   // GIO hands a local file to the handler by its path.
-  EXPECT_EQ(opened(), sheet.string());
+  EXPECT_EQ(opened(), sheet.string() + "\n");
 }
 
 TEST_F(GioOpenerTest, RefusesWhatItMustNotOpen) {
@@ -86,8 +86,9 @@ TEST_F(GioOpenerTest, RefusesWhatItMustNotOpen) {
   EXPECT_EQ(file_url.error(), "not allowed to open the URL \"file:///etc/passwd\"");
   const Status missing = opener.open_path(home / "missing.html");
   EXPECT_EQ(missing.error(), "No such file or directory");
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_FALSE(fs::exists(home / "opened"));
+  // An address opened after them is the first the handler is asked for.
+  ASSERT_TRUE(opener.open_url("https://example.org/after").ok());
+  EXPECT_EQ(opened(), "https://example.org/after\n");
 }
 
 TEST_F(GioOpenerTest, ASchemeWithoutAHandlerFailsWithGiosText) {
@@ -103,7 +104,7 @@ TEST_F(GioOpenerTest, WhatItOpensGetsTheUsersEnvironmentWithoutTheWebProcessTuni
   tune_web_processes();
   EXPECT_STREQ(getenv("JSC_useOMGJIT"), "1");
   ASSERT_TRUE(opener.open_url("https://example.org/user").ok());
-  EXPECT_EQ(opened(), "https://example.org/user");
+  EXPECT_EQ(opened(), "https://example.org/user\n");
   EXPECT_EQ(tuning_seen(), "1");
 
   SetUp();
@@ -111,7 +112,7 @@ TEST_F(GioOpenerTest, WhatItOpensGetsTheUsersEnvironmentWithoutTheWebProcessTuni
   tune_web_processes();
   EXPECT_STREQ(getenv("JSC_useOMGJIT"), "0") << "the web processes inherit the tuning";
   ASSERT_TRUE(opener.open_url("https://example.org/tuned").ok());
-  EXPECT_EQ(opened(), "https://example.org/tuned");
+  EXPECT_EQ(opened(), "https://example.org/tuned\n");
   EXPECT_EQ(tuning_seen(), "unset");
 }
 
