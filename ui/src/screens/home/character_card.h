@@ -18,8 +18,8 @@ struct CharacterCardProps {
   // reads it once: a context reader in every card costs a registration per card.
   SharedGameData catalogue;
 
-  // An entry the library store kept is the same object: ten thousand unchanged cards compare
-  // their addresses, not their texts.
+  // An entry the library store kept is the same object: an unchanged card compares addresses,
+  // not texts.
   bool operator==(const CharacterCardProps& other) const {
     return (summary == other.summary || *summary == *other.summary) && error == other.error &&
            catalogue == other.catalogue;
