@@ -2,7 +2,9 @@
 // characters: reading the host's listing text into summaries, the first render of the cards once
 // the listing arrives, and the render after a visit to the wizard (the screen is created anew
 // and lists again). Counters give each as a ratio to parsing the listing text alone, timed in
-// the same iterations. The browser's share (the bridge, style and layout) is in bench/pages.
+// the same iterations. The scripted page hands the screen the listing as a value written out
+// again, which the browser's page does not: the two renders count that writing too. The
+// browser's share (the bridge, style and layout) is in bench/pages.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -53,7 +55,7 @@ void BM_ReadListing(benchmark::State& state) {
   double parse_total = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    auto summaries = read_summaries(nlohmann::json::parse(text));
+    auto summaries = read_listing_text(text);
     if (!summaries || summaries->size() != static_cast<std::size_t>(state.range(0))) {
       state.SkipWithError("the listing did not read");
     }

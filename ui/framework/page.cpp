@@ -14,6 +14,14 @@ Page& page() {
 
 void set_page(Page& facilities) { g_page = &facilities; }
 
+void Page::invoke_text(const std::string& command, const nlohmann::json& args,
+                       std::function<void(HostText)> done) {
+  invoke(command, args, [done = std::move(done)](HostAnswer answer) {
+    if (!answer) return done(std::move(answer).take_error());
+    done(answer->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  });
+}
+
 Timer::Timer(Page& facilities, std::uint32_t milliseconds, std::function<void()> fire)
     : page_(&facilities), state_(std::make_shared<Shared>()) {
   id_ = facilities.set_timeout(milliseconds, [state = state_, fire = std::move(fire)] {

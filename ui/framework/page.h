@@ -21,6 +21,8 @@ using TimerId = std::uint32_t;
 
 // What a host call completes with: the command's JSON result, or the host's refusal text.
 using HostAnswer = Result<nlohmann::json>;
+// The same with the result as the JSON text the host wrote, for a caller that reads it itself.
+using HostText = Result<std::string>;
 
 class Page {
  public:
@@ -63,6 +65,11 @@ class Page {
   // from one that refuses. The call itself never fails.
   virtual void invoke(const std::string& command, const nlohmann::json& args,
                       std::function<void(HostAnswer)> done) = 0;
+  // The same call, its result handed over as text: a large answer is read once, straight into
+  // what the caller keeps, rather than into a JSON value first. By default the value is written
+  // back out as text.
+  virtual void invoke_text(const std::string& command, const nlohmann::json& args,
+                           std::function<void(HostText)> done);
 };
 
 // The facilities of this page, installed once at start (the browser's in the page module, a

@@ -82,6 +82,24 @@ TEST(ScriptedPage, HostCallsAreRecordedAndAnsweredInOrder) {
                                                "answer: \"/home/user/Kes.json\""}));
 }
 
+// A page that only answers values hands a caller who reads text the value written out; a
+// refusal stays a refusal, also one whose text is JSON.
+TEST(ScriptedPage, AHostCallForTextGetsTheAnswerAsJsonText) {
+  ScriptedPage page;
+  std::vector<std::string> answers;
+  const auto note = [&](HostText a) {
+    answers.push_back(a ? "answer: " + *a : "refused: " + a.error());
+  };
+  page.invoke_text("list_characters", nullptr, note);
+  page.invoke_text("list_characters", nullptr, note);
+  page.invoke_text("export_foundry_json", nullptr, note);
+  EXPECT_TRUE(page.answer(nlohmann::json::array({{{"name", "Kes"}}})));
+  EXPECT_TRUE(page.reject("[]"));
+  EXPECT_TRUE(page.answer("/home/user/Kes.json"));
+  EXPECT_EQ(answers, (std::vector<std::string>{"answer: [{\"name\":\"Kes\"}]", "refused: []",
+                                               "answer: \"/home/user/Kes.json\""}));
+}
+
 TEST(ScriptedPage, LowerCasesTheWholeOfUnicode) {
   ScriptedPage page;
   struct Case {

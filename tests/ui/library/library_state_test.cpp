@@ -17,7 +17,7 @@ CharacterSummary summary(std::uint8_t tag, std::string name) {
 
 std::vector<std::string> names(const LibraryStore& store) {
   std::vector<std::string> out;
-  for (const CharacterSummary& s : store.value().summaries) out.push_back(s.name);
+  for (const SharedSummary& s : store.value().summaries) out.push_back(s->name);
   return out;
 }
 
@@ -46,6 +46,37 @@ TEST_F(Library, SetReplacesTheListAndTellsOnlyOfARealChange) {
   store.set_summaries({});
   EXPECT_TRUE(store.value().summaries.empty());
   EXPECT_EQ(notified, 3);
+}
+
+// An entry the new listing repeats keeps its object, wherever it now stands; a changed one is
+// new. A listing that repeats every entry is no change at all.
+TEST_F(Library, AListingKeepsTheObjectOfEveryEntryItRepeats) {
+  store.set_summaries({summary(1, "a"), summary(2, "b"), summary(3, "c")});
+  const std::vector<SharedSummary> held = store.value().summaries;
+
+  CharacterSummary saved = summary(2, "b");
+  saved.last_modified = "2026-12-15T21:30:00.000Z";
+  store.set_summaries({summary(1, "a"), saved, summary(3, "c")});
+  std::vector<SharedSummary> now = store.value().summaries;
+  EXPECT_EQ(now[0], held[0]);
+  EXPECT_NE(now[1], held[1]);
+  EXPECT_EQ(*now[1], saved);
+  EXPECT_EQ(now[2], held[2]);
+  EXPECT_EQ(notified, 2);
+
+  // Moved to the front, with a new entry before the others and a duplicated id.
+  store.set_summaries({summary(3, "c"), summary(4, "d"), summary(1, "a"), summary(1, "a")});
+  const std::vector<SharedSummary>& moved = store.value().summaries;
+  EXPECT_EQ(moved[0], now[2]);
+  EXPECT_EQ(*moved[1], summary(4, "d"));
+  EXPECT_EQ(moved[2], now[0]);
+  EXPECT_EQ(moved[3], now[0]);
+  EXPECT_EQ(notified, 3);
+
+  now = store.value().summaries;
+  store.set_summaries({summary(3, "c"), summary(4, "d"), summary(1, "a"), summary(1, "a")});
+  EXPECT_EQ(store.value().summaries, now);
+  EXPECT_EQ(notified, 3) << "the same listing again is no change";
 }
 
 TEST_F(Library, AddAppendsAtTheEnd) {

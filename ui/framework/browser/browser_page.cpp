@@ -105,6 +105,16 @@ void BrowserPage::focus(const std::string& selector) {
 
 void BrowserPage::invoke(const std::string& command, const nlohmann::json& args,
                          std::function<void(HostAnswer)> done) {
+  invoke_text(command, args, [done = std::move(done)](HostText text) {
+    if (!text) return done(std::move(text).take_error());
+    Result<nlohmann::json> answer = mg::json::read(*text);
+    done(answer ? std::move(answer)
+                : HostAnswer(Error{"the host's answer is no JSON: " + answer.error()}));
+  });
+}
+
+void BrowserPage::invoke_text(const std::string& command, const nlohmann::json& args,
+                              std::function<void(HostText)> done) {
   const int id = ++last_id_;
   calls_.emplace(id, std::move(done));
   // A text holding a lone surrogate arrives from the page as bytes that are not UTF-8; dump()
@@ -156,11 +166,9 @@ void BrowserPage::receive(browser::Dispatch kind, int id, int flag, std::string 
       // A refusal carries the host's error text as it is; an answer is the JSON the host wrote.
       if (flag != 1) {
         done(Error{std::move(text)});
-        return;
+      } else {
+        done(std::move(text));
       }
-      Result<nlohmann::json> answer = mg::json::read(text);
-      done(answer ? std::move(answer)
-                  : HostAnswer(Error{"the host's answer is no JSON: " + answer.error()}));
       return;
     }
     default:

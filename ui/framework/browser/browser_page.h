@@ -29,6 +29,8 @@ class BrowserPage final : public Page, private browser::DispatchReceiver {
   void focus(const std::string& selector) override;
   void invoke(const std::string& command, const nlohmann::json& args,
               std::function<void(HostAnswer)> done) override;
+  void invoke_text(const std::string& command, const nlohmann::json& args,
+                   std::function<void(HostText)> done) override;
 
   // Reads a fetched body (used by the responses this page hands out).
   void read_body(int handle, std::function<void(Result<std::string>)> done);
@@ -41,7 +43,7 @@ class BrowserPage final : public Page, private browser::DispatchReceiver {
   std::map<int, std::function<void(Result<std::string>)>> bodies_;
   std::map<int, std::function<void()>> timers_;
   std::map<TimerId, int> timer_handles_;
-  std::map<int, std::function<void(HostAnswer)>> calls_;
+  std::map<int, std::function<void(HostText)>> calls_;
 };
 
 }  // namespace mg::ui

@@ -35,4 +35,8 @@ Result<std::vector<CharacterSummary>> read_summaries(nlohmann::json listing) {
   return json::read_from_value<std::vector<CharacterSummary>>(listing);
 }
 
+Result<std::vector<CharacterSummary>> read_listing_text(std::string_view text) {
+  return json::read_from_text<std::vector<CharacterSummary>>(text);
+}
+
 }  // namespace mg::ui

@@ -2,8 +2,10 @@
 // One entry of the library index as the front end knows it: what a card shows and what every
 // save sends beside the record.
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/json/record_reader.h"
@@ -25,6 +27,10 @@ struct CharacterSummary {
   bool operator==(const CharacterSummary&) const = default;
 };
 
+// An entry as the library store holds it: an entry that a new listing repeats keeps its object,
+// so that what shows it can tell it unchanged by its address alone.
+using SharedSummary = std::shared_ptr<const CharacterSummary>;
+
 // The six keys both programs share (common/library_entry.h); an entry is always an object.
 template <json::RecordOf<CharacterSummary> R, class Visit>
 void visit_fields(R& summary, Visit&& visit) {
@@ -44,5 +50,7 @@ Result<CharacterSummary> read_summary(nlohmann::json entry);
 
 // The host's listing: an array of entries, read whole or not at all; its texts are moved out.
 Result<std::vector<CharacterSummary>> read_summaries(nlohmann::json listing);
+// The same from the listing's JSON text, with no JSON value built on the way.
+Result<std::vector<CharacterSummary>> read_listing_text(std::string_view text);
 
 }  // namespace mg::ui

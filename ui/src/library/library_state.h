@@ -13,7 +13,8 @@
 namespace mg::ui {
 
 struct LibraryState {
-  std::vector<CharacterSummary> summaries;
+  // Never null. Compared by address: an unchanged entry keeps its object (see set_summaries).
+  std::vector<SharedSummary> summaries;
   // Why the last listing could not be read, empty when it could; the screen shows it instead
   // of an empty library.
   std::string listing_error;
@@ -26,7 +27,9 @@ struct LibraryState {
 
 class LibraryStore : public Store<LibraryState> {
  public:
-  // A readable listing: replaces the entries and clears the listing failure.
+  // A readable listing: replaces the entries and clears the listing failure. An entry equal to
+  // one held keeps the held object, so a listing that repeats the library is no change and one
+  // that changes an entry changes only that one.
   void set_summaries(std::vector<CharacterSummary> summaries);
   // An unreadable listing: the entries stay, the failure is shown instead of them.
   void fail_listing(std::string text);

@@ -17,9 +17,10 @@ class Card : public HomeTest {
  protected:
   // One card for `entry`, handed the catalogue unless there is none.
   void show(CharacterSummary entry, bool with_catalogue = true) {
-    renderer.render(dom.body(),
-                    memo(CharacterCard, CharacterCardProps{std::move(entry), "",
-                                                           with_catalogue ? catalogue : nullptr}));
+    renderer.render(dom.body(), memo(CharacterCard,
+                                     CharacterCardProps{
+                                         std::make_shared<const CharacterSummary>(std::move(entry)),
+                                         "", with_catalogue ? catalogue : nullptr}));
   }
   void click(const char* label) { dom.click(button(label)); }
   nlohmann::json stored_json() const { return write_character(stored_character(kKesId, "Kes")); }
@@ -161,7 +162,8 @@ TEST_F(Card, AnUnreadableLoadIsToldOnTheCardForOpenPrintAndFoundry) {
 TEST_F(Card, ShowsTheFailureOfItsLastActionBelowItsButtons) {
   renderer.render(dom.body(),
                   memo(CharacterCard,
-                       CharacterCardProps{summary(kKesId, "Kes", "Human", "Face"),
+                       CharacterCardProps{std::make_shared<const CharacterSummary>(
+                                              summary(kKesId, "Kes", "Human", "Face")),
                                           "The character could not be opened: gone", catalogue}));
   const auto told = dom.by_class("action-error");
   ASSERT_EQ(told.size(), 1u);
@@ -251,14 +253,14 @@ TEST_F(Card, DeleteRemovesTheEntryUnlessTheHostFails) {
   ASSERT_TRUE(page.reject("Permission denied (os error 13)"));
   EXPECT_EQ(page.warnings(),
             std::vector<std::string>{"delete_character failed: Permission denied (os error 13)"});
-  EXPECT_EQ(library_store().value().summaries, (std::vector<CharacterSummary>{kes, other, kes}));
+  EXPECT_EQ(held_summaries(), (std::vector<CharacterSummary>{kes, other, kes}));
   EXPECT_EQ(library_store().value().card_errors,
             (std::map<std::string, std::string>{
                 {kKesId, "The character could not be deleted: Permission denied (os error 13)"}}));
 
   click("Delete");
   ASSERT_TRUE(page.answer(nullptr)) << "a file already gone is no error";
-  EXPECT_EQ(library_store().value().summaries, std::vector<CharacterSummary>{other});
+  EXPECT_EQ(held_summaries(), std::vector<CharacterSummary>{other});
   EXPECT_TRUE(library_store().value().card_errors.empty());
   EXPECT_EQ(page.host_calls().size(), 2u) << "the library is not listed again";
 }

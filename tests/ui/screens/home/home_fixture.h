@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "framework/renderer.h"
 #include "framework/testing/memory_dom.h"
@@ -22,6 +23,13 @@ inline CharacterSummary summary(std::string id, std::string name, std::string me
                                 std::string archetype, std::string last_modified = "") {
   return {*parse_uuid(id),      std::move(name),          std::move(metatype),
           std::move(archetype), std::move(last_modified), ""};
+}
+
+// The library store's entries as values.
+inline std::vector<CharacterSummary> held_summaries() {
+  std::vector<CharacterSummary> held;
+  for (const SharedSummary& entry : library_store().value().summaries) held.push_back(*entry);
+  return held;
 }
 
 // A stored character as `load_character` answers it.

@@ -76,13 +76,62 @@ TEST_F(Home, ListsTheLibraryOnceAsCardsInTheHostsOrder) {
       {listed(kOtherId, "Zed"), listed("{0A1B2C3D-4E5F-4061-8728-394A5B6C7D8E}", "Kes")})));
   EXPECT_EQ(cards(), (std::vector<std::string>{"Zed", "Kes"}));
   EXPECT_TRUE(dom.by_class("empty-state").empty());
-  EXPECT_EQ(library_store().value().summaries[1].id, *parse_uuid(kKesId));
+  EXPECT_EQ(library_store().value().summaries[1]->id, *parse_uuid(kKesId));
   EXPECT_EQ(page.host_calls().size(), 1u);
 
   // Keyed by id: a card removed from the front leaves the other's element in place.
   const NodeId kes = dom.by_class("character-card")[1];
   library_store().remove_summary(*parse_uuid(kOtherId));
   EXPECT_EQ(dom.by_class("character-card"), std::vector<NodeId>{kes});
+}
+
+// Every node below `root` in document order, each with its own text: a node made anew or a text
+// rewritten shows as a difference.
+std::vector<std::pair<NodeId, std::string>> snapshot(const MemoryDom& dom, NodeId root) {
+  std::vector<std::pair<NodeId, std::string>> nodes;
+  const auto walk = [&](const auto& self, NodeId node) -> void {
+    const std::vector<NodeId> children = dom.children(node);
+    nodes.emplace_back(node, children.empty() ? dom.text_content(node) : "");
+    for (NodeId child : children) self(self, child);
+  };
+  walk(walk, root);
+  return nodes;
+}
+
+// The visit after the wizard's save: the new listing repeats the library but for the saved entry,
+// whose card alone changes; every other card keeps its nodes and its entry's object.
+TEST_F(Home, AListingThatChangesOneEntryChangesOnlyItsCard) {
+  constexpr const char* kThirdId = "ffffffff-0000-4000-8000-000000000002";
+  show();
+  ASSERT_TRUE(page.answer(nlohmann::json::array(
+      {listed(kKesId, "Kes"), listed(kOtherId, "Zed"), listed(kThirdId, "Ula")})));
+  const std::vector<SharedSummary> held = library_store().value().summaries;
+
+  go_to_step(WizardStep::Step1RoleHistory);
+  go_to_step(WizardStep::Home);
+  const NodeId library = dom.by_class("character-library").front();
+  const auto before = snapshot(dom, library);
+  nlohmann::json saved = listed(kOtherId, "Zed");
+  saved["last_modified"] = "2026-12-17T10:00:00.000Z";
+  ASSERT_TRUE(
+      page.answer(nlohmann::json::array({listed(kKesId, "Kes"), saved, listed(kThirdId, "Ula")})));
+  EXPECT_EQ(page.host_calls().size(), 2u) << "one listing per visit";
+
+  const std::vector<SharedSummary>& now = library_store().value().summaries;
+  ASSERT_EQ(now.size(), 3u);
+  EXPECT_EQ(now[0], held[0]);
+  EXPECT_NE(now[1], held[1]);
+  EXPECT_EQ(now[2], held[2]);
+
+  // The same nodes, one text rewritten.
+  const auto after = snapshot(dom, library);
+  ASSERT_EQ(after.size(), before.size());
+  std::vector<std::string> changed;
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    EXPECT_EQ(after[i].first, before[i].first) << "node " << i;
+    if (after[i].second != before[i].second) changed.push_back(after[i].second);
+  }
+  EXPECT_EQ(changed, std::vector<std::string>{"2026-12-17T10:00:00.000Z"});
 }
 
 TEST_F(Home, ACardPrintsWithTheCatalogueProvidedAboveTheScreenOnceItIsThere) {
@@ -282,7 +331,7 @@ TEST_F(Home, ANewCharacterIsSavedWithItsSummaryThenOpenedAtTheFirstStep) {
   EXPECT_EQ(ui_store().value().current_step, WizardStep::Step1RoleHistory);
   EXPECT_EQ(dom.html(), "<body><div data-wizard=\"step 1\"></div></body>");
   ASSERT_EQ(library_store().value().summaries.size(), 2u);
-  EXPECT_EQ(library_store().value().summaries[1], summary_of(sent, ""));
+  EXPECT_EQ(*library_store().value().summaries[1], summary_of(sent, ""));
 
   // Back home: a fresh screen without the dialog shows the appended entry until the new listing.
   go_to_step(WizardStep::Home);

@@ -6,7 +6,7 @@
 namespace mg::ui {
 
 VNode CharacterCard(const CharacterCardProps& props) {
-  const CharacterSummary& summary = props.summary;
+  const CharacterSummary& summary = *props.summary;
   const SharedGameData& catalogue = props.catalogue;
   const Uuid id = summary.id;
   return h(

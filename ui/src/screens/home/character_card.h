@@ -12,13 +12,18 @@
 namespace mg::ui {
 
 struct CharacterCardProps {
-  CharacterSummary summary;
-  std::string error;  // the card's last failed action in plain words; empty when none
+  SharedSummary summary;  // never null
+  std::string error;      // the card's last failed action in plain words; empty when none
   // What print and export send; null while none is loaded. Handed down by the screen, which
   // reads it once: a context reader in every card costs a registration per card.
   SharedGameData catalogue;
 
-  bool operator==(const CharacterCardProps&) const = default;
+  // An entry the library store kept is the same object: an unchanged card compares addresses,
+  // not texts.
+  bool operator==(const CharacterCardProps& other) const {
+    return (summary == other.summary || *summary == *other.summary) && error == other.error &&
+           catalogue == other.catalogue;
+  }
 };
 
 // Placed with `memo`, so that a card renders again only when its entry changes.

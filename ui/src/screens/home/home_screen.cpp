@@ -39,8 +39,8 @@ Children library_entries(const LibraryState& library, const SharedGameData& cata
   } else if (library.summaries.empty()) {
     entries.push_back(h("p", {class_name("empty-state")}, "No characters yet. Create one."));
   }
-  for (const CharacterSummary& summary : library.summaries) {
-    std::string id = format_uuid(summary.id);
+  for (const SharedSummary& summary : library.summaries) {
+    std::string id = format_uuid(summary->id);
     const auto error = library.card_errors.find(id);
     entries.push_back(memo(
         CharacterCard,

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/json/value_reader.h"
 #include "src/bridge/invoke.h"
 #include "src/library/args.h"
 #include "src/library/library_state.h"
@@ -25,17 +26,28 @@ void open_in_wizard(CharacterState character) {
   go_to_step(WizardStep::Step1RoleHistory);
 }
 
+// A listing that does not read is told in the words of reading it as a JSON value, without the
+// text's line and column: the host wrote it, the user cannot act on a position. Only a fault
+// the value hides (a key given twice) keeps the text's words.
+std::string listing_fault(const std::string& text, std::string text_fault) {
+  auto value = json::read(text);
+  if (!value) return "the host's answer is no JSON: " + value.error();
+  auto summaries = read_summaries(std::move(*value));
+  return summaries ? std::move(text_fault) : summaries.error();
+}
+
 void send_listing() {
   after_sent_saves([] {
-    invoke("list_characters", nullptr, [](Answer answer) {
+    // Read as text: a listing of thousands of entries builds no JSON value only to copy it.
+    page().invoke_text("list_characters", nullptr, [](HostText answer) {
       const std::string failure = "The library could not be read: ";
       if (!answer) {
         library_store().fail_listing(failure + answer.error());
         return;
       }
-      auto summaries = read_summaries(std::move(*answer));
+      auto summaries = read_listing_text(*answer);
       if (!summaries) {
-        library_store().fail_listing(failure + summaries.error());
+        library_store().fail_listing(failure + listing_fault(*answer, summaries.error()));
         return;
       }
       library_store().set_summaries(std::move(*summaries));
