@@ -321,8 +321,15 @@ int main(int argc, char** argv) {
         return 1;
       }
     }
-    std::printf("start %d: app %.0f ms, bare window %.0f ms to a usable screen\n", i + 1,
-                figures.series["app usable"].back(), figures.series["bare usable"].back());
+    const auto last = [&](const std::string& series) {
+      const auto& values = figures.series[series];
+      return values.empty() ? 0.0 : values.back();
+    };
+    std::printf(
+        "start %d: app %.0f ms, bare window %.0f ms to a usable screen (navigation started at"
+        " %.0f and %.0f ms)\n",
+        i + 1, last("app usable"), last("bare usable"), last("app navigation start"),
+        last("bare navigation start"));
   }
   std::printf("medians over %d alternate starts, %d characters in the library:\n", starts,
               characters);
