@@ -35,7 +35,7 @@ std::vector<std::string> stat_fields(int pid) {
   std::istringstream rest(text.substr(name_end + 2));
   std::vector<std::string> fields;
   for (std::string field; rest >> field;) fields.push_back(field);
-  return fields;  // [0] state, [1] ppid, ... [11] utime, [12] stime
+  return fields;  // [0] state, [1] ppid, ... [11] utime, [12] stime, ... [19] starttime
 }
 
 long number(const std::string& text) {
@@ -84,6 +84,22 @@ std::uint64_t resident_bytes(const std::vector<int>& pids) {
     }
   }
   return bytes;
+}
+
+std::optional<double> started_after_ms(int root, const std::string& prefix) {
+  const auto start_ticks = [](int pid) {
+    const auto fields = stat_fields(pid);
+    return fields.size() > 19 ? number(fields[19]) : 0;
+  };
+  std::optional<long> first;
+  for (int pid : process_tree(root)) {
+    if (pid == root || !command_name(pid).starts_with(prefix)) continue;
+    const long ticks = start_ticks(pid);
+    if (!first || ticks < *first) first = ticks;
+  }
+  if (!first) return std::nullopt;
+  return static_cast<double>(*first - start_ticks(root)) * 1000.0 /
+         static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 std::string command_name(int pid) {

@@ -102,11 +102,22 @@ mg::Status measure(const std::string& name, const std::string& program, const st
   auto run = WindowRun::start(program, display, home, origin, usable);
   if (!run.ok()) return mg::Error{name + ": " + run.error()};
   figures.add(name + " usable", (*run)->usable_ms());
+  // Both programs pay the engine's process starts before their page's navigation can start.
+  for (const auto& [process, prefix] :
+       {std::pair{"network", "WebKitNetworkPr"}, std::pair{"web", "WebKitWebProces"}}) {
+    if (auto at = (*run)->process_started_ms(prefix)) {
+      figures.add(name + " " + process + " process started", *at);
+    }
+  }
+  auto phases = (*run)->page().evaluate(kPhases, 10s);
+  const bool timed = phases.ok() && phases->is_object();
+  if (timed) {
+    figures.add(name + " navigation start",
+                (*phases)["origin"].get<double>() - (*run)->spawned_epoch_ms());
+  }
   if (name == "app") {
-    auto phases = (*run)->page().evaluate(kPhases, 10s);
-    if (phases.ok() && phases->is_object()) {
-      const double navigation = (*phases)["origin"].get<double>() - (*run)->spawned_epoch_ms();
-      figures.add("navigation start", navigation);
+    if (timed) {
+      const double navigation = figures.series["app navigation start"].back();
       figures.add("page answered", (*phases)["page"].get<double>());
       figures.add("module fetched", (*phases)["module"].get<double>());
       figures.add("catalogue fetched", (*phases)["catalogue"].get<double>());
@@ -169,8 +180,8 @@ mg::Status reload_phases(WindowRun& run, const std::string& cards, Figures& figu
 }
 
 // In the real window at the library screen: "Open" and "Back to Library", each round beside the
-// same cards built by plain script in the same page.
-mg::Status library_visits(mg::test::Inspector& page) {
+// same cards built by plain script in the same page. Gives the plain build's median.
+mg::Result<double> library_visits(mg::test::Inspector& page) {
   constexpr int kRounds = 10;
   const auto script = [](const char* path) { return mg::test::read_text_file(path); };
   // One expression, as the inspector evaluates it.
@@ -191,7 +202,7 @@ mg::Status library_visits(mg::test::Inspector& page) {
   std::printf("  \"Back to Library\" to cards and idle: %.0f ms, ratio %.2fx\n", of("home"),
               of("home") / of("plain"));
   std::printf("  \"Open\" to the first wizard page: %.0f ms\n", of("open"));
-  return {};
+  return of("plain");
 }
 
 // In the real window: the listing call as the page module makes it (the host's text handed on)
@@ -225,14 +236,15 @@ mg::Status listing_call(mg::test::Inspector& page) {
 }
 
 // In the real window: the listing call, the library visits, rest on each wizard page, then the
-// keystrokes script on every page.
-mg::Status screen_figures(const std::string& display, const std::filesystem::path& home,
-                          const std::string& usable) {
+// keystrokes script on every page. Gives the plain build of the cards' median.
+mg::Result<double> screen_figures(const std::string& display, const std::filesystem::path& home,
+                                  const std::string& usable) {
   auto run = WindowRun::start(MG_APP_EXECUTABLE, display, home, "marrowgate:", usable);
   if (!run.ok()) return mg::Error{"app: " + run.error()};
   auto& page = (*run)->page();
-  if (auto listed = listing_call(page); !listed) return listed;
-  if (auto visited = library_visits(page); !visited) return visited;
+  if (auto listed = listing_call(page); !listed) return std::move(listed).take_error();
+  auto plain = library_visits(page);
+  if (!plain) return std::move(plain).take_error();
   auto opened = page.evaluate(R"js(new Promise((resolve) => {
     document.querySelector('.character-card .btn-primary').click();
     const shown = () => document.querySelector('.wizard-layout .step-content');
@@ -276,7 +288,7 @@ mg::Status screen_figures(const std::string& display, const std::filesystem::pat
   }
   std::printf("  every event: median %.3f ms, p99 %.3f ms\n", median(every),
               percentile(every, 0.99));
-  return {};
+  return *plain;
 }
 
 }  // namespace
@@ -309,20 +321,35 @@ int main(int argc, char** argv) {
         return 1;
       }
     }
-    std::printf("start %d: app %.0f ms, bare window %.0f ms to a usable screen\n", i + 1,
-                figures.series["app usable"].back(), figures.series["bare usable"].back());
+    const auto last = [&](const std::string& series) {
+      const auto& values = figures.series[series];
+      return values.empty() ? 0.0 : values.back();
+    };
+    std::printf(
+        "start %d: app %.0f ms, bare window %.0f ms to a usable screen (navigation started at"
+        " %.0f and %.0f ms)\n",
+        i + 1, last("app usable"), last("bare usable"), last("app navigation start"),
+        last("bare navigation start"));
   }
   std::printf("medians over %d alternate starts, %d characters in the library:\n", starts,
               characters);
   std::printf("  start-up: app %.0f ms, bare window %.0f ms, ratio %.2fx\n", figures["app usable"],
               figures["bare usable"], figures["app usable"] / figures["bare usable"]);
   // The web view leaves a custom scheme's fetches out of its resource timing: 0 means not recorded.
+  for (const char* program : {"app", "bare"}) {
+    const std::string of = program;
+    std::printf(
+        "  %-4s ms after spawning: network process started %.0f, web process started %.0f,"
+        " navigation started %.0f\n",
+        program, figures[of + " network process started"], figures[of + " web process started"],
+        figures[of + " navigation start"]);
+  }
   std::printf(
       "  app phases: navigation starts %.0f ms after spawning; in the page, page answered at %.0f "
       "ms,"
       " module fetched at %.0f ms, catalogue fetched at %.0f ms (0: not recorded), cards drawn"
       " at %.0f ms (the page's share)\n",
-      figures["navigation start"], figures["page answered"], figures["module fetched"],
+      figures["app navigation start"], figures["page answered"], figures["module fetched"],
       figures["catalogue fetched"], figures["page share"]);
   std::printf(
       "  in the page (watched from %.0f ms): root frame mounted at %.0f ms, home screen at %.0f ms,"
@@ -356,9 +383,18 @@ int main(int argc, char** argv) {
                 figures[app], figures[bare], figures[app] / figures[bare]);
   }
 
-  if (auto screens = screen_figures(xvfb->display(), home, cards); !screens) {
-    std::fprintf(stderr, "%s\n", screens.error().c_str());
+  auto plain = screen_figures(xvfb->display(), home, cards);
+  if (!plain) {
+    std::fprintf(stderr, "%s\n", plain.error().c_str());
     return 1;
   }
+  // The start's reference with a library: the bare window's start plus the same cards built by
+  // plain script in the same page.
+  const double reference = figures["bare usable"] + *plain;
+  std::printf(
+      "start-up against the bare window plus plain script's cards: app %.0f ms, reference %.0f ms"
+      " (%.0f + %.0f), ratio %.2fx\n",
+      figures["app usable"], reference, figures["bare usable"], *plain,
+      figures["app usable"] / reference);
   std::filesystem::remove_all(home);
 }

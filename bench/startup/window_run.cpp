@@ -78,6 +78,10 @@ double WindowRun::idle_cores(std::chrono::milliseconds period) {
   return (cpu_seconds(processes) - before) / elapsed;
 }
 
+std::optional<double> WindowRun::process_started_ms(const std::string& prefix) {
+  return started_after_ms(process_.pid(), prefix);
+}
+
 std::map<std::string, std::uint64_t> WindowRun::resident_by_process() {
   std::map<std::string, std::uint64_t> bytes;
   for (int pid : process_tree(process_.pid())) {

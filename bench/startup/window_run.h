@@ -38,6 +38,10 @@ class WindowRun {
   // the web view's, any other under its command name.
   std::map<std::string, std::uint64_t> resident_by_process();
 
+  // Milliseconds from spawning to the start of the first process below the program whose command
+  // name begins with `prefix`, e.g. "WebKitWebProces".
+  std::optional<double> process_started_ms(const std::string& prefix);
+
   test::Inspector& page() { return *inspector_; }
 
  private:
